@@ -1,0 +1,10 @@
+#include "engine/core/Services.h"
+
+namespace engine {
+
+Services& services() {
+    static Services s;
+    return s;
+}
+
+}  // namespace engine
