@@ -1,0 +1,107 @@
+#pragma once
+// The application: SDL start-up, a window (or an offscreen surface when
+// headless), the scene, and the frame loop:
+//   input -> host answers -> behaviours update -> tween step
+//   -> sweep of destroyed nodes -> render.
+// A frame never advances the game by more than kMaxFrameStep seconds. Headless
+// runs step only when the test driver asks, by kFixedStep each.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/app/CommandLine.h"
+#include "engine/app/Input.h"
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class GameHooks;
+class Scene;
+class Renderer;
+class AppServices;
+
+class Application {
+public:
+    static constexpr float kDesignWidth = 720;
+    static constexpr float kDesignHeight = 1280;
+    static constexpr double kFixedStep = 1.0 / 60.0;
+    static constexpr double kMaxFrameStep = 0.1;
+
+    // Starts SDL and the services named by the options (store in the data
+    // folder, clock, random source, platform, host, audio) and installs them
+    // in engine::services(). Throws std::runtime_error when SDL cannot start.
+    explicit Application(const AppOptions& options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The running application (null when none); the game reaches the frame
+    // state, the back key and quit() through it.
+    static Application* current();
+
+    // Boots the game, then runs the window loop or the driver script until
+    // quit. Returns the process exit status.
+    int run(GameHooks& game);
+
+    // One frame of dt seconds (capped at kMaxFrameStep).
+    void step(double dt);
+
+    double deltaTime() const { return dt_; }  // duration of the current frame
+    std::uint64_t frameCount() const { return frames_; }
+    double gameTime() const { return gameTime_; }  // sum of the frames' durations
+
+    Input& input() { return input_; }
+    // The back key (Escape, key code 27) went up during this frame.
+    bool backReleased() const { return input_.keyReleasedThisFrame(kBackKeyCode); }
+
+    // Lifecycle notifications.
+    Event<> onPause;
+    Event<> onResume;
+    Event<bool> onFocus;  // true: focus gained
+    Event<> onQuit;
+    void pause();
+    void resume();
+    void setFocus(bool focused);
+    // Raises onQuit (once) and ends the loop after the current frame.
+    void quit();
+    bool quitting() const { return quitting_; }
+    bool paused() const { return paused_; }
+
+    void setTargetFrameRate(int fps);
+    int targetFrameRate() const { return targetFps_; }
+    // Off: only one touch is ever delivered. The desktop pointer is always single.
+    void setMultiTouch(bool enabled) { multiTouch_ = enabled; }
+    bool multiTouch() const { return multiTouch_; }
+
+    bool headless() const { return options_.headless; }
+    const AppOptions& options() const { return options_; }
+    Scene& scene();
+    Renderer& renderer();
+    AppServices& appServices();
+
+    // Renders the current frame and writes it as PNG; false (logged) on failure.
+    bool screenshot(const std::filesystem::path& file);
+
+private:
+    void pollEvents();
+    void dispatchPointer(const PointerInput& p);
+    int runWindowLoop();
+    int runScript();
+
+    AppOptions options_;
+    std::unique_ptr<AppServices> services_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Scene> scene_;
+    Input input_;
+    double dt_ = 0;
+    double gameTime_ = 0;
+    std::uint64_t frames_ = 0;
+    int targetFps_ = 60;
+    bool multiTouch_ = false;
+    bool quitting_ = false;
+    bool paused_ = false;
+    bool pointerDown_ = false;
+    bool sdlStarted_ = false;
+};
+
+}  // namespace engine

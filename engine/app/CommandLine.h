@@ -1,0 +1,35 @@
+#pragma once
+// The binary's command line:
+//   tessel-drop [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]
+//               [--clock "YYYY-MM-DD HH:MM:SS"] [--bare] [--assets DIR]
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/LocalTime.h"
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<std::string> script;           // a file path, or "-" for standard input
+    std::optional<std::filesystem::path> dataDir;  // default: the user's data folder
+    std::optional<std::uint64_t> seed;
+    std::optional<LocalTime> clock;              // local time at start (drives the clock)
+    bool bare = false;
+    std::optional<std::filesystem::path> assets;  // default: found beside the binary
+    bool help = false;
+};
+
+struct CommandLineResult {
+    AppOptions options;
+    std::string error;  // empty when the command line is valid
+    bool ok() const { return error.empty(); }
+};
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& args);  // args without argv[0]
+std::string commandLineUsage();
+
+}  // namespace engine
