@@ -1,0 +1,71 @@
+#pragma once
+// The fixed game content, read once at start-up from the JSON tables under
+// "Config/" and read-only afterwards. A missing or malformed table throws
+// engine::ResourceError naming the resource, record and member.
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "Configs/ConfigTable.h"
+#include "Configs/TAchive.h"
+#include "Configs/TActivity.h"
+#include "Configs/TG003.h"
+#include "Configs/TG00301.h"
+#include "Configs/TLanguage.h"
+#include "Configs/TLife.h"
+#include "Configs/TPlayer.h"
+#include "Configs/TSound.h"
+#include "Configs/TTask.h"
+#include "engine/res/JsonRecords.h"
+
+namespace td {
+
+class Configs {
+public:
+    Configs() = delete;
+
+    static inline ConfigTable<td::TPlayer> TPlayers;
+    static inline ConfigTable<td::TLife> TLifes;
+    static inline ConfigTable<td::TLife> TLifes2;
+    static inline ConfigTable<td::TAchive> TAchives;
+    static inline ConfigTable<td::TTask> TTasks;
+    static inline ConfigTable<td::TActivity> TActivitys;
+    static inline ConfigTable<td::TSound> TSounds;
+    static inline ConfigTable<td::TLanguage> TLanguages;
+    static inline ConfigTable<td::TG003> TG003;
+    static inline ConfigTable<td::TG00301> TG00301;
+
+    static void LoadConfig();  // all ten tables, in the order below
+
+    static void LoadPlayers();
+    static void LoadLifes();
+    static void LoadLifes2();
+    static void LoadAchives();
+    static void LoadTasks();
+    static void LoadActivity();
+    static void LoadSound();
+    static void LoadLanguage();
+    static void LoadG003();
+    static void LoadG00301();
+
+    // The records of the JSON array text `json` read from `resource`.
+    template <class T>
+    static std::vector<T> GetJsonArray(std::string_view resource, std::string_view json) {
+        return engine::readRecordArray<T>(resource, json);
+    }
+
+    // Adds the records to `table` in array order; a repeated ID replaces
+    // the earlier record in its place.
+    template <class T>
+    static void Fill(ConfigTable<T>& table, const std::vector<T>& records) {
+        for (const T& r : records) {
+            if constexpr (std::is_same_v<decltype(T::ID), std::string>) table.put(r.ID, r);
+            else table.put(std::to_string(r.ID), r);
+        }
+    }
+
+    static void ResetForTests();  // empties every table
+};
+
+}  // namespace td
