@@ -1,0 +1,139 @@
+#pragma once
+// Game 1: the 5 x 5 merge board and every rule of it. Each rule step runs to
+// its end at once, saves the game, then raises its callbacks; the controller
+// animates and calls the next step. The model never waits or animates.
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "games/game1/IG00101.h"
+#include "games/game1/sDropData.h"
+
+namespace engine {
+class NodeHandle;
+class Random;
+}  // namespace engine
+
+namespace td {
+
+class GameList;
+
+class M001 {
+public:
+    static constexpr int CONSTANT_MAP_ROW = 5;
+    static constexpr int CONSTANT_MAP_COL = 5;
+    static constexpr int CONSTANT_CELL_WIDTH = 120;
+    static constexpr int CONSTANT_CELL_HEIGHT = 120;
+
+    struct SortMap {
+        int idx = 0;
+        int number = 0;
+        SortMap(int idx, int number) : idx(idx), number(number) {}
+    };
+
+    // Draws come from `random`, or from engine::services().random when null
+    // (and from a private clock-seeded source when neither exists). The model
+    // registers itself as GetInstance() until it is destroyed.
+    explicit M001(engine::Random* random = nullptr);
+    ~M001();
+    M001(const M001&) = delete;
+    M001& operator=(const M001&) = delete;
+
+    static M001* GetInstance();
+
+    // First frame of the screen: loads the saved run or sets up a new one.
+    void Start();
+
+    // Board access (no saving, no callbacks). Row 0 is the bottom row.
+    static int GetRow(int index) { return index / CONSTANT_MAP_COL; }
+    static int GetCol(int index) { return index % CONSTANT_MAP_COL; }
+    static int GetIndex(int row, int col) { return col + row * CONSTANT_MAP_COL; }
+    static int GetLeftIdx(int index);
+    static int GetRightIdx(int index);
+    static int GetUpIdx(int index);
+    static int GetDownIdx(int index);
+    int GetNumber(int row, int col) const { return map[row][col]; }
+    int GetNumber(int index) const { return map[GetRow(index)][GetCol(index)]; }
+    void setNumber(int row, int col, int value) { map[row][col] = value; }
+    void setNumber(int index, int value) { map[GetRow(index)][GetCol(index)] = value; }
+    // The cell never goes below 0.
+    void AddNumber(int index, int value);
+    void AddNumber(int row, int col, int value);
+    void InitMap();
+    int GetMapMaxNumber() const;  // at least 1
+
+    // Rule steps.
+    void StartNewGame();
+    int GetBlood();
+    void Delete(int index);
+    void Delete(const std::vector<int>& list, int index);
+    void Down();
+    void AutoDelete();
+    int AddLife();
+    void FillLife(bool isNewGame);
+    std::vector<int> Use(int idx);  // nothing happens unless a prop 1..3 is armed
+    void UseHeart();
+    bool IsGameOver() const;
+    std::vector<int> GetDeletList(int idx) const;
+    int GetNewBloodNumber();
+    int RandomBlood();
+    void AddScore(int number);
+    void SaveGame();
+    void PrintMap() const;
+
+    // Block view pool. blockFactory creates a view from "Prefabs/G00101"
+    // when the pool is empty (set by the controller).
+    IG00101* CreateBlock(int number, int idx, const engine::NodeHandle& parent);
+    void FreeBlock(IG00101* obj);
+
+    // Internal steps, public as the rules name them.
+    void LoadMapData();
+    void LoadBlood();
+    // False, leaving the board empty, when the saved text is not 25 integers.
+    bool LoadLocalData();
+    void LoadLocalLife();
+    void InitBlood();
+    void InitNewGame();
+    void RandomNewGameNumber(int row, int col);
+    void FillDeleteList(std::vector<int>& list, int idx) const;
+    void OnRandomHeart(int idx);
+
+    // The saved board text and incoming text as SaveGame writes them.
+    std::string MapText() const;
+    std::string BloodText() const;
+
+    bool isPlaying = false;
+    int m_finishCount = 0;
+    int m_score = 0;
+    int m_maxScore = 0;
+    engine::Event<IG00101*> DoClickBlock;
+    engine::Event<> DoFillLife;
+    std::function<void()> OnRandomHeartHandle;
+    std::function<void(int)> OnUseHeartHandle;
+    std::function<void(GameList&)> OnClickReturnHandle;
+    std::deque<IG00101*> m_blockPool;
+    std::function<IG00101*()> blockFactory;
+    std::array<std::array<int, CONSTANT_MAP_COL>, CONSTANT_MAP_ROW> map{};  // [row][col]
+    std::vector<int> bloodList;
+    int m_curPropId = 0;
+    int m_heartIndex = -1;
+    engine::Event<> DoRefreshHandle;
+    engine::Event<const std::vector<int>&, int> DoDeleteHandle;
+    engine::Event<const std::vector<sDropData>&, const std::vector<int>&> DoDropHandle;
+    engine::Event<int> DoCompMaxNumber;
+
+private:
+    int draw(int lo, int hi);
+    // Gravity and refill without callbacks, for a board saved mid-step.
+    void Settle();
+
+    engine::Random* rd;
+    std::unique_ptr<engine::Random> ownRandom_;
+    bool restoredRun_ = false;  // Start() found a saved run it could read
+};
+
+}  // namespace td
