@@ -1,0 +1,111 @@
+#include "GameManager/AchiveData.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Configs/Configs.h"
+#include "GameManager/CoreHooks.h"
+#include "GameManager/Constant.h"
+#include "GameManager/GlobalEventHandle.h"
+#include "GameManager/StoreText.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace td {
+
+AchiveData& AchiveData::GetInstance() {
+    if (!m_instance) m_instance = std::make_unique<AchiveData>();
+    return *m_instance;
+}
+
+void AchiveData::ResetForTests() { m_instance.reset(); }
+
+void AchiveData::Initialize() { GetInstance().Read(); }
+
+void AchiveData::Read() {
+    // The first achievement of each type in table order starts its chain.
+    std::vector<const TAchive*> starts;
+    for (const TAchive& a : Configs::TAchives)
+        if (std::none_of(starts.begin(), starts.end(), [&](const TAchive* s) { return s->Type == a.Type; }))
+            starts.push_back(&a);
+    std::sort(starts.begin(), starts.end(), [](const TAchive* x, const TAchive* y) { return x->Type < y->Type; });
+    for (const TAchive* a : starts) {
+        LocalData rec = GetLocalData(a->Type);
+        if (rec.absent()) {
+            rec = {a->Type, a->Type == Constant::CONSATNT_ACHIVE_TYPE_1 ? 1 : 0, a->ID, ACHIVE_STATUS_FINISHING};
+            store(rec);
+        }
+        achives[std::to_string(a->Type)] = rec;
+        // A chain finished under an older table continues if the table now goes on.
+        Update(a->Type);
+    }
+}
+
+LocalData AchiveData::Get(int type) const {
+    auto it = achives.find(std::to_string(type));
+    return it == achives.end() ? LocalData{} : it->second;
+}
+
+bool AchiveData::isFinised(int type) const { return Get(type).status == ACHIVE_STATUS_FINISHED; }
+
+LocalData* AchiveData::find(int type) {
+    auto it = achives.find(std::to_string(type));
+    return it == achives.end() ? nullptr : &it->second;
+}
+
+void AchiveData::moveTo(LocalData& rec, int id) {
+    const TAchive* next = Configs::TAchives.find(id);
+    rec.key = id;
+    rec.status = next && rec.value < next->Value ? ACHIVE_STATUS_FINISHING : ACHIVE_STATUS_FINISHED;
+}
+
+void AchiveData::Add(int type, int value, bool isMerge) {
+    LocalData* rec = find(type);
+    if (!rec) return;
+    rec->value = (isMerge ? rec->value : 0) + value;
+    store(*rec);
+    GlobalEventHandle::EmitRefreshAchiveHandle(type);
+    CoreHooks::call(CoreHooks::checkAchiveBadge);
+    rec = find(type);
+    if (!rec || rec->status != ACHIVE_STATUS_FINISHING) return;
+    if (const TAchive* row = Configs::TAchives.find(rec->key); row && rec->value >= row->Value)
+        rec->status = ACHIVE_STATUS_FINISHED;
+    store(*rec);
+    GlobalEventHandle::EmitRefreshAchiveHandle(type);
+}
+
+bool AchiveData::Finish(int type) {
+    LocalData* rec = find(type);
+    if (!rec || rec->status != ACHIVE_STATUS_FINISHED) return false;
+    const TAchive* current = Configs::TAchives.find(rec->key);
+    if (!current) return false;
+    if (current->Next == 0 || !Configs::TAchives.contains(current->Next)) rec->status = ACHIVE_STATUS_RECEIVED;
+    else moveTo(*rec, current->Next);
+    store(*rec);
+    CoreHooks::call(CoreHooks::checkAchiveBadge);
+    return true;
+}
+
+void AchiveData::Update(int type) {
+    LocalData* rec = find(type);
+    if (!rec || rec->status != ACHIVE_STATUS_RECEIVED) return;
+    const TAchive* current = Configs::TAchives.find(rec->key);
+    if (!current || current->Next == 0 || !Configs::TAchives.contains(current->Next)) return;
+    moveTo(*rec, current->Next);
+    store(*rec);
+}
+
+std::string AchiveData::GetLocalKey(int key) { return Constant::LOCAL_DATA_ACHIVE + std::to_string(key); }
+
+void AchiveData::SetLocalData(int type, int value, int id, int status) {
+    StoreText::Store().setString(GetLocalKey(type), LocalData{type, value, id, status}.ToString());
+}
+
+void AchiveData::store(const LocalData& rec) { SetLocalData(rec.type, rec.value, rec.key, rec.status); }
+
+LocalData AchiveData::GetLocalData(int type) const {
+    return ConvertLocalData(StoreText::Store().getString(GetLocalKey(type), "nil"));
+}
+
+LocalData AchiveData::ConvertLocalData(const std::string& str) { return LocalData::Parse(str).value_or(LocalData{}); }
+
+}  // namespace td
