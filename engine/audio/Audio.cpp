@@ -1,0 +1,116 @@
+#include "engine/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/res/AudioFiles.h"
+
+namespace engine {
+
+// The decoded music of the source that owns the stream.
+struct Audio::MusicStream {
+    Mix_Music* music = nullptr;
+    std::filesystem::path file;
+    ~MusicStream() {
+        if (music) Mix_FreeMusic(music);
+    }
+};
+
+Audio::Audio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::line(std::string("audio: no audio subsystem (") + SDL_GetError() + "); running silent");
+        return;
+    }
+    sdlAudio_ = true;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::line(std::string("audio: no audio device (") + Mix_GetError() + "); running silent");
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kChannels);
+    channelOwner_.assign(kChannels, nullptr);
+}
+
+Audio::~Audio() {
+    clips_.clear();  // chunks and music are freed while the device is still open
+    music_.reset();
+    if (open_) Mix_CloseAudio();
+    if (sdlAudio_) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+AudioClipPtr Audio::loadClip(std::string_view path) {
+    auto it = clips_.find(path);
+    if (it != clips_.end()) return it->second;
+    AudioClipPtr clip;
+    if (auto file = findAudioFile(path)) clip = std::make_shared<AudioClip>(std::string(path), *file);
+    clips_.emplace(std::string(path), clip);  // a missing clip is remembered too
+    return clip;
+}
+
+int Audio::playCount(std::string_view path) const {
+    auto it = counts_.find(path);
+    return it == counts_.end() ? 0 : it->second;
+}
+
+void Audio::reportPlay(const AudioClip& clip, PlayKind kind) {
+    ++counts_[clip.path()];
+    onPlay(clip.path(), kind);
+}
+
+int Audio::startChannel(AudioSource* owner, AudioClip& clip, int loops, int volume) {
+    if (!open_) return -1;
+    Mix_Chunk* chunk = clip.chunk();
+    if (!chunk) return -1;
+    int ch = Mix_PlayChannel(-1, chunk, loops);
+    if (ch < 0) {
+        // Every channel busy: take the one that started first (the oldest sound).
+        ch = Mix_GroupOldest(-1);
+        if (ch < 0 || (ch = Mix_PlayChannel(ch, chunk, loops)) < 0) return -1;
+    }
+    Mix_Volume(ch, volume);
+    channelOwner_[static_cast<std::size_t>(ch)] = owner;
+    return ch;
+}
+
+std::vector<int> Audio::channelsOf(const AudioSource* owner) const {
+    std::vector<int> out;
+    for (std::size_t ch = 0; ch < channelOwner_.size(); ++ch)
+        if (channelOwner_[ch] == owner && Mix_Playing(static_cast<int>(ch))) out.push_back(static_cast<int>(ch));
+    return out;
+}
+
+void Audio::releaseSource(const AudioSource* owner) {
+    for (std::size_t ch = 0; ch < channelOwner_.size(); ++ch) {
+        if (channelOwner_[ch] != owner) continue;
+        Mix_HaltChannel(static_cast<int>(ch));
+        channelOwner_[ch] = nullptr;
+    }
+    if (musicOwner_ == owner) {
+        Mix_HaltMusic();
+        musicOwner_ = nullptr;
+    }
+}
+
+bool Audio::claimMusic(AudioSource* owner, const std::filesystem::path& file, int loops, int volume) {
+    if (!open_) return false;
+    if (!music_ || music_->file != file) {
+        Mix_HaltMusic();
+        music_ = std::make_unique<MusicStream>();
+        music_->file = file;
+        music_->music = Mix_LoadMUS(file.c_str());
+        if (!music_->music) Log::line("audio: cannot decode " + file.string() + ": " + Mix_GetError());
+    }
+    musicOwner_ = owner;
+    if (!music_->music) return false;
+    Mix_VolumeMusic(volume);
+    return Mix_PlayMusic(music_->music, loops) == 0;
+}
+
+}  // namespace engine

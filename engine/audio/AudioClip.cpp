@@ -1,0 +1,24 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL_mixer.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+AudioClip::AudioClip(std::string path, std::filesystem::path file) : path_(std::move(path)), file_(std::move(file)) {}
+
+AudioClip::~AudioClip() {
+    if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+Mix_Chunk* AudioClip::chunk() {
+    if (!tried_) {
+        tried_ = true;
+        chunk_ = Mix_LoadWAV(file_.c_str());
+        if (!chunk_) Log::line("audio: cannot decode " + file_.string() + ": " + Mix_GetError());
+    }
+    return chunk_;
+}
+
+}  // namespace engine
