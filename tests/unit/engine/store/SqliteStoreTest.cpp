@@ -1,0 +1,228 @@
+#include "engine/store/SqliteStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "unit/engine/core/LogCapture.h"
+#include "unit/engine/core/TempDir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using test::LogCapture;
+using test::TempDir;
+
+// Runs SQL on the store's file through a connection of its own.
+void sqlOnFile(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+    std::string msg = err ? err : "";
+    sqlite3_free(err);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << msg;
+}
+
+std::string fileBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SqliteStoreTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    LogCapture log;
+};
+
+TEST_F(SqliteStoreTest, AbsentKeysAndOtherKindsReadAsTheDefault) {
+    SqliteStore store(dir.path());
+    EXPECT_TRUE(store.persistent());
+    EXPECT_EQ(store.getInt("LocalData_Lv", 1), 1);
+    EXPECT_EQ(store.getFloat("LocalData_OldPosX", 2.5f), 2.5f);
+    EXPECT_EQ(store.getString("LocalData_InitTime", "-1"), "-1");
+    EXPECT_FALSE(store.hasKey("LocalData_Lv"));
+
+    struct Case {
+        const char* name;
+        void (*write)(KeyValueStore&);
+        int asInt;
+        float asFloat;
+        std::string asString;
+    };
+    const Case cases[] = {
+        {"int", [](KeyValueStore& s) { s.setInt("k", 7); }, 7, -1.0f, "def"},
+        {"float", [](KeyValueStore& s) { s.setFloat("k", 7.5f); }, -1, 7.5f, "def"},
+        {"string", [](KeyValueStore& s) { s.setString("k", "7"); }, -1, -1.0f, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.write(store);  // replaces the value and its kind
+        EXPECT_TRUE(store.hasKey("k"));
+        EXPECT_EQ(store.getInt("k", -1), c.asInt);
+        EXPECT_EQ(store.getFloat("k", -1.0f), c.asFloat);
+        EXPECT_EQ(store.getString("k", "def"), c.asString);
+    }
+}
+
+TEST_F(SqliteStoreTest, ValuesSurviveReopenWithTheirKinds) {
+    const std::string awkward = "'; DROP TABLE prefs; -- \"quoted\" 中文 \xF0\x9F\x98\x80";
+    {
+        SqliteStore store(dir.path());
+        store.setInt("LocalData_Diamond", 240);
+        store.setInt("LocalData_Min", std::numeric_limits<int>::min());
+        store.setFloat("LocalData_OldPosX", -123.456f);
+        store.setFloat("LocalData_Tiny", 1e-30f);
+        store.setString("LocalData_OldScore", "0,0,0");
+        store.setString("LocalData_Empty", "");
+        store.setString(awkward, awkward);
+        store.setString("LocalData_Lv", "was int");
+        store.setInt("LocalData_Lv", 3);  // kind changes back
+    }
+    SqliteStore store(dir.path());
+    EXPECT_EQ(store.getInt("LocalData_Diamond"), 240);
+    EXPECT_EQ(store.getInt("LocalData_Min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store.getFloat("LocalData_OldPosX"), -123.456f);
+    EXPECT_EQ(store.getFloat("LocalData_Tiny"), 1e-30f);
+    EXPECT_EQ(store.getString("LocalData_OldScore"), "0,0,0");
+    EXPECT_TRUE(store.hasKey("LocalData_Empty"));
+    EXPECT_EQ(store.getString("LocalData_Empty", "def"), "");
+    EXPECT_EQ(store.getString(awkward), awkward);
+    EXPECT_EQ(store.getInt("LocalData_Lv"), 3);
+    EXPECT_EQ(store.getString("LocalData_Lv", "def"), "def");
+    EXPECT_EQ(store.dump().size(), 8u);
+}
+
+TEST_F(SqliteStoreTest, DumpWritesNumbersAsNumbers) {
+    SqliteStore store(dir.path());
+    store.setInt("i", 5);
+    store.setFloat("f", 0.5f);
+    store.setString("s", "5");
+    EXPECT_EQ(store.dump().dump(), R"({"f":0.5,"i":5,"s":"5"})");
+}
+
+TEST_F(SqliteStoreTest, DeleteAndEraseAllReachTheFile) {
+    {
+        SqliteStore store(dir.path());
+        store.setInt("a", 1);
+        store.setInt("b", 2);
+        store.setInt("c", 3);
+        store.deleteKey("a");
+        store.deleteKey("never-there");
+        EXPECT_FALSE(store.hasKey("a"));
+    }
+    {
+        SqliteStore store(dir.path());
+        EXPECT_EQ(store.dump(), nlohmann::json::parse(R"({"b":2,"c":3})"));
+        store.eraseAll();
+        EXPECT_EQ(store.dump(), nlohmann::json::object());
+        store.setInt("after", 1);  // the store stays usable
+    }
+    SqliteStore store(dir.path());
+    EXPECT_EQ(store.dump(), nlohmann::json::parse(R"({"after":1})"));
+}
+
+// A write that SQLite refuses leaves the old value in the mirror and the file,
+// is logged with the key and the reason, and later writes go on working.
+TEST_F(SqliteStoreTest, FailedWriteKeepsTheOldValue) {
+    SqliteStore store(dir.path());
+    store.setInt("LocalData_Diamond", 100);
+    sqlOnFile(store.file(),
+              "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'LocalData_Diamond' "
+              "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
+
+    store.setInt("LocalData_Diamond", 340);
+    EXPECT_EQ(store.getInt("LocalData_Diamond"), 100);
+    store.setString("LocalData_Diamond", "torn?");
+    EXPECT_EQ(store.getInt("LocalData_Diamond"), 100);
+    EXPECT_EQ(store.getString("LocalData_Diamond", "def"), "def");
+    EXPECT_TRUE(log.contains("LocalData_Diamond"));
+    EXPECT_TRUE(log.contains("disk says no"));
+
+    store.setInt("LocalData_Exp", 9);
+    EXPECT_EQ(store.getInt("LocalData_Exp"), 9);
+
+    sqlOnFile(store.file(), "DROP TRIGGER refuse");
+    SqliteStore reopened(dir.path());
+    EXPECT_EQ(reopened.getInt("LocalData_Diamond"), 100);
+    EXPECT_EQ(reopened.getInt("LocalData_Exp"), 9);
+}
+
+TEST_F(SqliteStoreTest, FailedDeleteAndEraseKeepTheValues) {
+    SqliteStore store(dir.path());
+    store.setInt("a", 1);
+    sqlOnFile(store.file(), "CREATE TRIGGER refuse BEFORE DELETE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;");
+    store.deleteKey("a");
+    store.eraseAll();
+    EXPECT_EQ(store.getInt("a"), 1);
+}
+
+// The process ends without any shutdown step right after the write returns.
+TEST_F(SqliteStoreTest, CommittedWriteSurvivesAKilledProcess) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        auto* store = new SqliteStore(dir.path());  // never destroyed
+        for (int i = 0; i < 200; ++i) store->setInt("LocalData_Counter", i);
+        store->setString("LocalData_Last", "written");
+        raise(SIGKILL);
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    SqliteStore store(dir.path());
+    EXPECT_EQ(store.getInt("LocalData_Counter"), 199);
+    EXPECT_EQ(store.getString("LocalData_Last"), "written");
+}
+
+TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
+    const fs::path file = dir.path() / SqliteStore::kFileName;
+    const std::string garbage(4096, 'x');
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << garbage;
+        {
+            SqliteStore store(dir.path());
+            EXPECT_TRUE(store.persistent());
+            EXPECT_EQ(store.dump(), nlohmann::json::object());
+            store.setInt("fresh", n);
+        }
+        fs::path aside = file;
+        aside += ".corrupt-" + std::to_string(n);
+        EXPECT_EQ(fileBytes(aside), garbage);
+        EXPECT_EQ(SqliteStore(dir.path()).getInt("fresh"), n);
+    }
+    EXPECT_TRUE(log.contains("damaged"));
+}
+
+TEST_F(SqliteStoreTest, UnusableFolderFallsBackToMemory) {
+    const fs::path notADir = dir.path() / "plain-file";
+    std::ofstream(notADir) << "x";
+    SqliteStore store(notADir);
+    EXPECT_FALSE(store.persistent());
+    store.setInt("a", 4);
+    EXPECT_EQ(store.getInt("a"), 4);
+    EXPECT_TRUE(log.contains("memory only"));
+}
+
+// Writes keep landing while the background thread checkpoints the log.
+TEST_F(SqliteStoreTest, ManyWritesStayDurable) {
+    {
+        SqliteStore store(dir.path());
+        for (int i = 0; i < 3000; ++i) store.setInt("key" + std::to_string(i % 50), i);
+    }
+    SqliteStore store(dir.path());
+    EXPECT_EQ(store.dump().size(), 50u);
+    EXPECT_EQ(store.getInt("key49"), 2999);
+}
+
+}  // namespace
+}  // namespace engine
