@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Configs/Configs.h"
+#include "engine/res/Resources.h"
+
+namespace td {
+namespace {
+
+TEST(ConfigTable, RepeatedIdReplacesTheRecordInItsFirstPlace) {
+    ConfigTable<TLife> table;
+    Configs::Fill(table, Configs::GetJsonArray<TLife>("Config/Life", R"([
+        {"ID": 1, "Number": 1, "Percent": 10},
+        {"ID": 2, "Number": 2, "Percent": 20},
+        {"ID": 1, "Number": 5, "Percent": 50}])"));
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table.keys(), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(table.begin()->Number, 5);
+    EXPECT_EQ(table.find(1)->Percent, 50);
+}
+
+TEST(ConfigTable, IntegerIdsAreKeyedByPlainDecimalAndTextIdsAsTheyAre) {
+    ConfigTable<TG00301> boards;
+    Configs::Fill(boards, {TG00301{30001, 0, 1, 301, 5, 5, 5, "[[1,0]]", 10}});
+    EXPECT_TRUE(boards.contains("30001"));
+    EXPECT_FALSE(boards.contains("030001"));
+    ConfigTable<TSound> sounds;
+    Configs::Fill(sounds, {TSound{"sound_eff_button", 1, "sound/sound_eff_button"}});
+    EXPECT_EQ(sounds.find("sound_eff_button")->Path, "sound/sound_eff_button");
+}
+
+TEST(ConfigTable, EmptyArrayGivesAnEmptyTable) {
+    EXPECT_TRUE(Configs::GetJsonArray<TTask>("Config/Task", "[]").empty());
+}
+
+// A broken table stops loading with a message naming resource, record and member.
+TEST(Configs, MalformedOrMissingTableNamesWhatIsWrong) {
+    const auto dir = std::filesystem::temp_directory_path() / "td_configs_test";
+    std::filesystem::create_directories(dir / "Config");
+    std::ofstream(dir / "Config" / "Player.json") << R"([{"ID": 1, "Lv": 1, "Exp": "many", "Item": 0}])";
+    const auto oldRoot = engine::Resources::root();
+    engine::Resources::setRoot(dir);
+    auto messageOf = [](auto load) {
+        try {
+            load();
+        } catch (const engine::ResourceError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    const std::string malformed = messageOf(Configs::LoadPlayers);
+    const std::string missing = messageOf(Configs::LoadLifes);
+    engine::Resources::setRoot(oldRoot);
+    std::filesystem::remove_all(dir);
+    EXPECT_NE(malformed.find("Config/Player"), std::string::npos) << malformed;
+    EXPECT_NE(malformed.find("record 0"), std::string::npos) << malformed;
+    EXPECT_NE(malformed.find("\"Exp\""), std::string::npos) << malformed;
+    EXPECT_NE(missing.find("Config/Life"), std::string::npos) << missing;
+    Configs::ResetForTests();
+}
+
+// The shipped tables hold every row that the game looks up.
+class ShippedTables : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        engine::Resources::setRoot(TD_ASSET_DIR);
+        Configs::LoadConfig();
+    }
+    static void TearDownTestSuite() { Configs::ResetForTests(); }
+
+    static bool hasText(const std::string& key) { return Configs::TLanguages.contains(key); }
+};
+
+TEST_F(ShippedTables, LevelsOneTo120GrowSmoothly) {
+    ASSERT_EQ(Configs::TPlayers.size(), 120u);
+    int previous = 0;
+    for (int lv = 1; lv <= 120; ++lv) {
+        const TPlayer* row = Configs::TPlayers.find(lv);
+        ASSERT_NE(row, nullptr) << lv;
+        EXPECT_GT(row->Exp, 0) << lv;
+        EXPECT_GE(row->Exp, previous) << lv;
+        if (lv > 1) {
+            EXPECT_LE(row->Exp - previous, std::max(previous / 10, 20)) << "jump at level " << lv;
+        }
+        EXPECT_GT(row->Item, 0) << lv;
+        previous = row->Exp;
+    }
+}
+
+TEST_F(ShippedTables, IncomingNumbersHaveUsableWeights) {
+    std::set<int> game1;
+    for (const TLife& l : Configs::TLifes) {
+        EXPECT_GE(l.Number, -2);
+        EXPECT_NE(l.Number, 0);
+        EXPECT_GT(l.Percent, 0);
+        game1.insert(l.Number);
+    }
+    EXPECT_TRUE(game1.count(1) && game1.count(-1)) << "small positives and a repair number";
+    ASSERT_FALSE(Configs::TLifes2.empty());
+    for (const TLife& l : Configs::TLifes2) {
+        EXPECT_GE(l.Number, 2);
+        EXPECT_EQ(l.Number & (l.Number - 1), 0) << l.Number << " is not a power of two";
+        EXPECT_GT(l.Percent, 0);
+    }
+}
+
+TEST_F(ShippedTables, DailyTasksAndSignInDays) {
+    for (int id = 100101; id <= 100105; ++id) {
+        const TTask* t = Configs::TTasks.find(id);
+        ASSERT_NE(t, nullptr) << id;
+        EXPECT_GT(t->Value, 0);
+        EXPECT_GT(t->Item, 0);
+        EXPECT_TRUE(hasText(t->Desc)) << t->Desc;
+    }
+    EXPECT_EQ(Configs::TTasks.size(), 5u);
+    int previous = 0;
+    for (int day = 1; day <= 7; ++day) {
+        const TActivity* a = Configs::TActivitys.find(day);
+        ASSERT_NE(a, nullptr) << day;
+        EXPECT_GT(a->Item, previous) << "rewards rise with the day";
+        EXPECT_TRUE(hasText(a->Desc)) << a->Desc;
+        previous = a->Item;
+    }
+}
+
+TEST_F(ShippedTables, SixAchievementChainsLinkTiersFromOne) {
+    std::set<int> types;
+    for (const TAchive& a : Configs::TAchives) {
+        types.insert(a.Type);
+        EXPECT_TRUE(hasText(a.Title) && hasText(a.Desc)) << a.ID;
+        if (a.Next == 0) continue;
+        const TAchive* next = Configs::TAchives.find(a.Next);
+        ASSERT_NE(next, nullptr) << a.ID;
+        EXPECT_EQ(next->Type, a.Type);
+        EXPECT_EQ(next->ID % 100, a.ID % 100 + 1) << "tier numbers follow the chain";
+        EXPECT_GT(next->Value, a.Value);
+    }
+    EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    for (int type = 1; type <= 6; ++type) {
+        // The first row of each type in table order starts its chain at tier 01.
+        for (const TAchive& a : Configs::TAchives)
+            if (a.Type == type) {
+                EXPECT_EQ(a.ID % 100, 1) << type;
+                break;
+            }
+    }
+}
+
+TEST_F(ShippedTables, EverySoundNameHasItsClipPath) {
+    for (const char* name : {"sound_eff_button", "sound_eff_popup", "sound_eff_coin", "sound_eff_levelUp",
+                             "sound_eff_task", "sound_eff_achive", "sound_eff_click_1", "sound_eff_click_2",
+                             "sound_eff_clear_1", "sound_eff_clear_2", "sound_eff_newNum", "sound_eff_item_bomb",
+                             "sound_eff_item_hammer", "sound_eff_item_star", "sound_eff_victory",
+                             "sound_eff_star_2"}) {
+        const TSound* s = Configs::TSounds.find(name);
+        ASSERT_NE(s, nullptr) << name;
+        EXPECT_EQ(s->Path, std::string("sound/") + name);
+    }
+}
+
+TEST_F(ShippedTables, EveryTextIsWrittenInEveryLanguage) {
+    for (const char* key :
+         {"TXT_NO_10001", "TXT_NO_10007", "TXT_NO_20001", "TXT_NO_20002", "TXT_NO_20004", "TXT_NO_50001",
+          "TXT_NO_50006", "TXT_NO_50011", "TXT_NO_50033", "TXT_NO_50034", "TXT_NO_50035", "TXT_NO_50015",
+          "TXT_NO_50016", "TXT_NO_50017", "TXT_NO_50039", "TXT_NO_50040", "TXT_NO_50041", "TXT_NO_50043",
+          "TXT_NO_50045", "TXT_NO_50046", "TXT_NO_50047", "TXT_NO_50049", "TXT_NO_50050", "TXT_NO_50052",
+          "TXT_NO_50055"})
+        EXPECT_TRUE(hasText(key)) << key;
+    for (const TG003& chapter : Configs::TG003) EXPECT_TRUE(hasText(chapter.Lang)) << chapter.ID;
+    for (const TLanguage& t : Configs::TLanguages) {
+        EXPECT_EQ(t.ID.rfind("TXT_NO_", 0), 0u) << t.ID;
+        EXPECT_EQ(t.ID.size(), 12u) << t.ID;
+        for (const std::string* column : {&t.L_ZH_CN, &t.L_ZH_TW, &t.L_EN, &t.L_ID, &t.L_HI, &t.L_PT, &t.L_JP, &t.L_RU})
+            EXPECT_FALSE(column->empty()) << t.ID;
+    }
+}
+
+TEST_F(ShippedTables, FirstGame3CheckpointExists) {
+    const TG00301* first = Configs::TG00301.find(30001);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Configs::TG003.contains(first->G003));
+    EXPECT_EQ(first->Row, 5);
+    EXPECT_EQ(first->Col, 5);
+}
+
+}  // namespace
+}  // namespace td
