@@ -35,10 +35,13 @@ public:
         SortMap(int idx, int number) : idx(idx), number(number) {}
     };
 
-    // Draws come from `random`, or from engine::services().random when null
-    // (and from a private clock-seeded source when neither exists). The model
-    // registers itself as GetInstance() until it is destroyed.
-    explicit M001(engine::Random* random = nullptr);
+    // Uniform integer in [lo, hi], both ends included.
+    using Draw = std::function<int(int lo, int hi)>;
+
+    // Every random draw goes through `draw`; when empty, through
+    // engine::services().random (a private clock-seeded source when unset).
+    // The model registers itself as GetInstance() until it is destroyed.
+    explicit M001(Draw draw = {});
     ~M001();
     M001(const M001&) = delete;
     M001& operator=(const M001&) = delete;
@@ -131,7 +134,7 @@ private:
     // Gravity and refill without callbacks, for a board saved mid-step.
     void Settle();
 
-    engine::Random* rd;
+    Draw rd;
     std::unique_ptr<engine::Random> ownRandom_;
     bool restoredRun_ = false;  // Start() found a saved run it could read
 };

@@ -31,8 +31,13 @@ public:
     static constexpr float CONSTANT_CELL_HEIGHT = 110.0f;
     static constexpr int BLOOD_SLOT = 2;  // the only incoming slot game 2 uses
 
-    // Draws come from `random`, or engine::services().random when null.
-    explicit M002(engine::Random* random = nullptr);
+    // Uniform integer in [lo, hi], both ends included.
+    using Draw = std::function<int(int lo, int hi)>;
+
+    // Every random draw goes through `draw`; when empty, through
+    // engine::services().random (a private clock-seeded source when unset).
+    // The model registers itself as GetInstance() until it is destroyed.
+    explicit M002(Draw draw = {});
     ~M002();
     M002(const M002&) = delete;
     M002& operator=(const M002&) = delete;
@@ -129,7 +134,7 @@ private:
     // Closes up a board saved between a merge and its closing up.
     void Settle();
 
-    engine::Random* rd;
+    Draw rd;
     std::unique_ptr<engine::Random> ownRandom_;
     bool restoredRun_ = false;
 };

@@ -1,0 +1,408 @@
+#include "games/game1/M001.h"
+
+#include <algorithm>
+#include <utility>
+#include <string>
+
+#include "Configs/Configs.h"
+#include "GameManager/AchiveData.h"
+#include "GameManager/Constant.h"
+#include "GameManager/GM.h"
+#include "GameManager/TaskData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Services.h"
+#include "engine/store/KeyValueStore.h"
+#include "games/game1/BoardText.h"
+
+namespace td {
+namespace {
+
+M001* g_instance = nullptr;
+
+constexpr int kCells = M001::CONSTANT_MAP_ROW * M001::CONSTANT_MAP_COL;
+constexpr int kTaskMerge = 100101;
+constexpr int kTaskMaxNumber = 100103;
+
+// The first board a new player sees: no group of three, and a 1 dropped on
+// cell 12 turns it into a 2 joining five other 2s. Row 0 (bottom) first.
+constexpr std::array<int, kCells> kGuideBoard{
+    4, 1, 1, 5, 5,  //
+    1, 3, 2, 4, 2,  //
+    3, 2, 1, 2, 1,  //
+    3, 2, 1, 2, 3,  //
+    5, 4, 5, 3, 2,
+};
+
+}  // namespace
+
+M001::M001(Draw draw) : rd(std::move(draw)) { g_instance = this; }
+
+M001::~M001() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+M001* M001::GetInstance() { return g_instance; }
+
+int M001::draw(int lo, int hi) {
+    if (rd) return rd(lo, hi);
+    if (engine::Random* shared = engine::services().random) return shared->range(lo, hi);
+    if (!ownRandom_) ownRandom_ = std::make_unique<engine::Random>();
+    return ownRandom_->range(lo, hi);
+}
+
+void M001::Start() {
+    GM& gm = GM::GetInstance();
+    m_score = gm.GetScore(1);
+    m_maxScore = gm.GetScoreRecord(1);
+    LoadMapData();
+    LoadBlood();
+    SaveGame();
+    gm.SetSavedGameID(1);
+}
+
+// ---- board access ----
+
+int M001::GetLeftIdx(int index) { return GetCol(index) - 1 >= 0 ? index - 1 : -1; }
+int M001::GetRightIdx(int index) { return GetCol(index) + 1 < CONSTANT_MAP_COL ? index + 1 : -1; }
+int M001::GetUpIdx(int index) { return GetRow(index) + 1 < CONSTANT_MAP_ROW ? index + CONSTANT_MAP_COL : -1; }
+int M001::GetDownIdx(int index) { return GetRow(index) - 1 >= 0 ? index - CONSTANT_MAP_COL : -1; }
+
+void M001::AddNumber(int index, int value) { AddNumber(GetRow(index), GetCol(index), value); }
+void M001::AddNumber(int row, int col, int value) { map[row][col] = std::max(0, map[row][col] + value); }
+
+void M001::InitMap() {
+    for (auto& row : map) row.fill(0);
+}
+
+int M001::GetMapMaxNumber() const {
+    int best = 1;
+    for (const auto& row : map)
+        for (int v : row) best = std::max(best, v);
+    return best;
+}
+
+// ---- new game, saving, restoring ----
+
+void M001::StartNewGame() {
+    GM& gm = GM::GetInstance();
+    gm.SetSavedGameID(1);
+    gm.ResetToNewGame();
+    m_heartIndex = -1;
+    m_score = 0;
+    m_maxScore = gm.GetScoreRecord(1);
+    InitMap();
+    InitNewGame();
+    FillLife(true);
+    SaveGame();
+    DoRefreshHandle.emit();
+}
+
+void M001::LoadMapData() {
+    InitMap();
+    restoredRun_ = GM::GetInstance().isSavedGame() && LoadLocalData();
+    if (!restoredRun_) {
+        InitMap();
+        InitNewGame();
+    }
+}
+
+void M001::LoadBlood() {
+    if (!restoredRun_) {
+        FillLife(true);
+        return;
+    }
+    InitBlood();
+    LoadLocalLife();
+}
+
+bool M001::LoadLocalData() {
+    const auto values = BoardText::Parse(GM::GetInstance().GetSavedGameMap(), kCells);
+    if (!values) {
+        engine::Log::line("M001: saved board is damaged, starting a new game");
+        return false;
+    }
+    for (int i = 0; i < kCells; ++i) setNumber(i, std::max(0, (*values)[i]));
+    Settle();
+    return true;
+}
+
+void M001::LoadLocalLife() {
+    InitBlood();
+    const auto values = BoardText::ParseLenient(GM::GetInstance().GetSavedLife());
+    for (std::size_t i = 0; i < values.size() && i < bloodList.size(); ++i) bloodList[i] = values[i];
+}
+
+void M001::Settle() {
+    for (int c = 0; c < CONSTANT_MAP_COL; ++c) {
+        int k = 0;
+        for (int r = 0; r < CONSTANT_MAP_ROW; ++r)
+            if (map[r][c] != 0) map[k++][c] = map[r][c];
+        for (; k < CONSTANT_MAP_ROW; ++k) map[k][c] = draw(1, 5);
+    }
+}
+
+void M001::InitBlood() { bloodList.assign(Constant::CONSTANT_MAX_BLOOD, 0); }
+
+void M001::InitNewGame() {
+    const int guideDone = engine::services().store->getInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 0);
+    if (guideDone == 0) {
+        for (int i = 0; i < kCells; ++i) setNumber(i, kGuideBoard[i]);
+        return;
+    }
+    // The run's draws stay on the injected source so that a seed replays a
+    // whole game; a fresh clock-seeded source would break that.
+    for (int i = 0; i < kCells; ++i) RandomNewGameNumber(GetRow(i), GetCol(i));
+}
+
+void M001::RandomNewGameNumber(int row, int col) {
+    do {
+        map[row][col] = draw(1, 5);
+    } while (GetDeletList(GetIndex(row, col)).size() > 2);
+}
+
+std::string M001::MapText() const {
+    std::array<int, kCells> cells{};
+    for (int i = 0; i < kCells; ++i) cells[i] = GetNumber(i);
+    return BoardText::Join(cells);
+}
+
+std::string M001::BloodText() const { return BoardText::Join(bloodList); }
+
+void M001::SaveGame() {
+    GM& gm = GM::GetInstance();
+    gm.SaveGame(MapText(), BloodText(), GM::KEEP_POS, GM::KEEP_POS);
+    gm.SaveScore(1, m_score);
+}
+
+void M001::PrintMap() const {
+    for (const auto& row : map) {
+        std::string line;
+        for (int c = 0; c < CONSTANT_MAP_COL; ++c) line += (c ? ", " : "") + std::to_string(row[c]);
+        engine::Log::line(line);
+    }
+    engine::Log::line(std::string(24, '-'));
+}
+
+// ---- groups and merges ----
+
+std::vector<int> M001::GetDeletList(int idx) const {
+    std::vector<int> list;
+    FillDeleteList(list, idx);
+    return list;
+}
+
+void M001::FillDeleteList(std::vector<int>& list, int idx) const {
+    if (std::find(list.begin(), list.end(), idx) != list.end()) return;
+    list.push_back(idx);
+    const int value = GetNumber(idx);
+    for (int n : {GetLeftIdx(idx), GetRightIdx(idx), GetDownIdx(idx), GetUpIdx(idx)})
+        if (n >= 0 && GetNumber(n) == value) FillDeleteList(list, n);
+}
+
+void M001::Delete(int index) {
+    if (GetNumber(index) <= 0) {
+        Down();
+        return;
+    }
+    Delete(GetDeletList(index), index);
+}
+
+void M001::Delete(const std::vector<int>& list, int index) {
+    if (list.size() <= 2) {
+        SaveGame();
+        return;
+    }
+    isPlaying = true;
+    AddNumber(index, 1);
+    GM& gm = GM::GetInstance();
+    TaskData& tasks = TaskData::GetInstance();
+    AchiveData& achives = AchiveData::GetInstance();
+    for (int m : list) {
+        const int n = GetNumber(m);
+        if (m == index) {
+            if (n > tasks.Get(kTaskMaxNumber).value) tasks.Add(kTaskMaxNumber, n, false);
+            if (n > achives.Get(Constant::CONSATNT_ACHIVE_TYPE_3).value) {
+                achives.Add(Constant::CONSATNT_ACHIVE_TYPE_3, n, false);
+                if (n >= 6) DoCompMaxNumber.emit(n);
+            }
+        } else {
+            AddScore(n);
+            gm.AddExp(n);
+            achives.Add(Constant::CONSATNT_ACHIVE_TYPE_2, 1, true);
+            tasks.Add(kTaskMerge, 1, true);
+            setNumber(m, 0);
+        }
+    }
+    OnRandomHeart(index);
+    SaveGame();
+    DoDeleteHandle.emit(list, index);
+}
+
+void M001::AddScore(int number) {
+    m_score += number * 10;
+    if (m_score > m_maxScore) {
+        m_maxScore = m_score;
+        AchiveData::GetInstance().Add(Constant::CONSATNT_ACHIVE_TYPE_5, m_maxScore, false);
+        GM::GetInstance().SaveScoreRecord(1, m_maxScore);
+    }
+}
+
+void M001::Down() {
+    std::vector<sDropData> moves;
+    std::vector<int> refills;
+    for (int c = 0; c < CONSTANT_MAP_COL; ++c) {
+        int k = 0;
+        for (int r = 0; r < CONSTANT_MAP_ROW; ++r) {
+            if (map[r][c] == 0) continue;
+            if (r != k) {
+                map[k][c] = map[r][c];
+                map[r][c] = 0;
+                moves.emplace_back(GetIndex(r, c), GetIndex(k, c));
+            }
+            ++k;
+        }
+        for (; k < CONSTANT_MAP_ROW; ++k) {
+            map[k][c] = draw(1, 5);
+            refills.push_back(GetIndex(k, c));
+        }
+    }
+    SaveGame();
+    DoDropHandle.emit(moves, refills);
+}
+
+void M001::AutoDelete() {
+    for (int index = kCells - 1; index >= 0; --index) {
+        const auto group = GetDeletList(index);
+        if (group.size() >= 3) {
+            Delete(group, index);
+            return;
+        }
+    }
+    UseHeart();
+}
+
+// ---- hearts ----
+
+void M001::OnRandomHeart(int idx) {
+    if (m_heartIndex != -1) return;
+    if (draw(1, 99) < 97) return;
+    m_heartIndex = idx;
+    if (OnRandomHeartHandle) OnRandomHeartHandle();
+}
+
+void M001::UseHeart() {
+    if (m_heartIndex == -1) return;
+    std::vector<SortMap> cells;
+    cells.reserve(kCells);
+    for (int i = 0; i < kCells; ++i) cells.emplace_back(i, GetNumber(i));
+    std::stable_sort(cells.begin(), cells.end(), [](const SortMap& a, const SortMap& b) { return a.number < b.number; });
+    const int idx = cells.front().idx;
+    AddNumber(idx, 1);
+    if (OnUseHeartHandle) OnUseHeartHandle(idx);
+}
+
+// ---- incoming numbers ----
+
+int M001::RandomBlood() {
+    int total = 0;
+    for (const TLife& life : Configs::TLifes) total += life.Percent;
+    if (total <= 0) return 1;
+    const int r = draw(1, total);
+    int sum = 0;
+    for (const TLife& life : Configs::TLifes) {
+        sum += life.Percent;
+        if (sum >= r) return life.Number;
+    }
+    return 1;
+}
+
+int M001::GetNewBloodNumber() {
+    int v = 0;
+    while ((v = RandomBlood()) == 0) {
+    }
+    return v;
+}
+
+void M001::FillLife(bool isNewGame) {
+    InitBlood();
+    for (int& slot : bloodList) slot = isNewGame ? 1 : GetNewBloodNumber();
+    SaveGame();
+}
+
+int M001::AddLife() {
+    const auto it = std::find(bloodList.begin(), bloodList.end(), 0);
+    if (it == bloodList.end()) return -1;
+    *it = GetNewBloodNumber();
+    return static_cast<int>(it - bloodList.begin());
+}
+
+int M001::GetBlood() {
+    if (IsGameOver()) return 0;
+    const int v = bloodList.front();
+    std::rotate(bloodList.begin(), bloodList.begin() + 1, bloodList.end());
+    bloodList.back() = 0;
+    return v;
+}
+
+bool M001::IsGameOver() const {
+    return std::all_of(bloodList.begin(), bloodList.end(), [](int v) { return v == 0; });
+}
+
+// ---- props ----
+
+std::vector<int> M001::Use(int idx) {
+    if (m_curPropId < 1 || m_curPropId > 3) return {};
+    GM::GetInstance().ConsumeGEM(Constant::COMMON_CONFIG_PROP[m_curPropId - 1]);
+    std::vector<int> cleared;
+    const int row = GetRow(idx), col = GetCol(idx);
+    auto clear = [&](int i) {
+        setNumber(i, 0);
+        if (std::find(cleared.begin(), cleared.end(), i) == cleared.end()) cleared.push_back(i);
+    };
+    switch (m_curPropId) {
+        case 3: {
+            const int v = GetNumber(idx);
+            for (int c = 0; c < CONSTANT_MAP_COL; ++c)
+                for (int r = 0; r < CONSTANT_MAP_ROW; ++r)
+                    if (map[r][c] == v) clear(GetIndex(r, c));
+            break;
+        }
+        case 2:
+            for (int c = 0; c < CONSTANT_MAP_COL; ++c) clear(GetIndex(row, c));
+            for (int r = 0; r < CONSTANT_MAP_ROW; ++r) clear(GetIndex(r, col));
+            break;
+        case 1:
+            clear(idx);
+            break;
+    }
+    AchiveData::GetInstance().Add(Constant::CONSATNT_ACHIVE_TYPE_4, 1, true);
+    SaveGame();
+    return cleared;
+}
+
+// ---- block view pool ----
+
+IG00101* M001::CreateBlock(int number, int idx, const engine::NodeHandle& parent) {
+    IG00101* block = nullptr;
+    if (!m_blockPool.empty()) {
+        block = m_blockPool.front();
+        m_blockPool.pop_front();
+    } else {
+        block = blockFactory();
+    }
+    block->SetActive(true);
+    block->Init(number, idx);
+    block->AttachTo(parent);
+    return block;
+}
+
+void M001::FreeBlock(IG00101* obj) {
+    obj->SetActive(false);
+    obj->StopMoves();
+    obj->RemoveClick();
+    obj->StopFade();
+    if (std::find(m_blockPool.begin(), m_blockPool.end(), obj) == m_blockPool.end()) m_blockPool.push_back(obj);
+}
+
+}  // namespace td

@@ -1,0 +1,391 @@
+#include "games/game2/M002.h"
+
+#include <algorithm>
+#include <utility>
+#include <bit>
+
+#include "Configs/Configs.h"
+#include "GameManager/AchiveData.h"
+#include "GameManager/Constant.h"
+#include "GameManager/GM.h"
+#include "GameManager/TaskData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Services.h"
+#include "engine/store/KeyValueStore.h"
+#include "games/game1/BoardText.h"
+
+namespace td {
+namespace {
+
+M002* g_instance = nullptr;
+
+constexpr int kRows = M002::CONSTANT_MAP_ROW;
+constexpr int kCols = M002::CONSTANT_MAP_COL;
+constexpr int kCells = kRows * kCols;
+constexpr int kTopRow = kRows - 1;
+constexpr int kTaskMerge = 100101;
+constexpr int kTaskMaxNumber = 100104;
+
+bool isTile(int v) { return v >= 2 && std::has_single_bit(static_cast<unsigned>(v)); }
+
+}  // namespace
+
+M002::M002(Draw draw) : rd(std::move(draw)) { g_instance = this; }
+
+M002::~M002() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+M002* M002::GetInstance() { return g_instance; }
+
+int M002::draw(int lo, int hi) {
+    if (rd) return rd(lo, hi);
+    if (engine::Random* shared = engine::services().random) return shared->range(lo, hi);
+    if (!ownRandom_) ownRandom_ = std::make_unique<engine::Random>();
+    return ownRandom_->range(lo, hi);
+}
+
+void M002::Start() {
+    GM& gm = GM::GetInstance();
+    m_score = gm.GetScore(2);
+    m_maxScore = gm.GetScoreRecord(2);
+    m_isFinishGuide = engine::services().store->getInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0) == 1;
+    LoadMapData();
+    LoadBlood();
+    SaveGame();
+    gm.SetSavedGameID(2);
+}
+
+// ---- board access ----
+
+int M002::GetLeftIdx(int index) { return GetCol(index) - 1 >= 0 ? index - 1 : -1; }
+int M002::GetRightIdx(int index) { return GetCol(index) + 1 < kCols ? index + 1 : -1; }
+int M002::GetUpIdx(int index) { return GetRow(index) + 1 < kRows ? index + kCols : -1; }
+int M002::GetDownIdx(int index) { return GetRow(index) - 1 >= 0 ? index - kCols : -1; }
+
+void M002::AddNumber(int index, int value) { AddNumber(GetRow(index), GetCol(index), value); }
+void M002::AddNumber(int row, int col, int value) { map[row][col] = std::max(0, map[row][col] + value); }
+
+void M002::InitMap() {
+    for (auto& row : map) row.fill(0);
+}
+
+int M002::GetMapMaxNumber() const {
+    int best = 1;
+    for (const auto& row : map)
+        for (int v : row) best = std::max(best, v);
+    return best;
+}
+
+// ---- new game, saving, restoring ----
+
+void M002::StartNewGame() {
+    GM& gm = GM::GetInstance();
+    gm.SetSavedGameID(2);
+    gm.ResetToNewGame();
+    m_isStart = m_isPuase = m_isGameOver = false;
+    m_coinIndex = -1;
+    m_isFinishGuide = engine::services().store->getInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0) == 1;
+    m_score = 0;
+    m_maxScore = gm.GetScoreRecord(2);
+    InitMap();
+    InitNewGame();
+    FillLife();
+    SaveGame();
+    DoRefreshHandle.emit();
+}
+
+void M002::LoadMapData() {
+    InitMap();
+    restoredRun_ = GM::GetInstance().isSavedGame() && m_isFinishGuide && LoadLocalData();
+    if (!restoredRun_) {
+        InitMap();
+        InitNewGame();
+    }
+}
+
+void M002::LoadBlood() {
+    if (!restoredRun_) {
+        FillLife();
+        return;
+    }
+    InitBlood();
+    LoadLocalLife();
+}
+
+bool M002::LoadLocalData() {
+    const auto values = BoardText::Parse(GM::GetInstance().GetSavedGameMap(), kCells);
+    const bool showable = values && std::all_of(values->begin(), values->end(), [](int v) { return v == 0 || isTile(v); });
+    if (!showable) {
+        engine::Log::line("M002: saved board is damaged, starting a new game");
+        return false;
+    }
+    for (int i = 0; i < kCells; ++i) setNumber(i, (*values)[i]);
+    Settle();
+    return true;
+}
+
+void M002::LoadLocalLife() {
+    InitBlood();
+    const auto values = BoardText::ParseLenient(GM::GetInstance().GetSavedLife());
+    for (std::size_t i = 0; i < values.size() && i < bloodList.size(); ++i) bloodList[i] = values[i];
+    if (!isTile(bloodList[BLOOD_SLOT])) FillLife();
+}
+
+void M002::Settle() {
+    for (int c = 0; c < kCols; ++c) {
+        int k = kTopRow;
+        for (int r = kTopRow; r >= 0; --r)
+            if (map[r][c] != 0) map[k--][c] = map[r][c];
+        for (; k >= 0; --k) map[k][c] = 0;
+    }
+}
+
+void M002::InitBlood() { bloodList.assign(Constant::CONSTANT_MAX_BLOOD, 0); }
+
+void M002::InitNewGame() {
+    // The draws stay on the run's source so that a seed replays a game.
+    GM::GetInstance().SaveGame("", "", 0, 0);
+}
+
+std::string M002::MapText() const {
+    std::array<int, kCells> cells{};
+    for (int i = 0; i < kCells; ++i) cells[i] = GetNumber(i);
+    return BoardText::Join(cells);
+}
+
+std::string M002::BloodText() const { return BoardText::Join(bloodList); }
+
+void M002::SaveGame() {
+    GM& gm = GM::GetInstance();
+    gm.SaveGame(MapText(), BloodText(), GM::KEEP_POS, GM::KEEP_POS);
+    gm.SaveScore(2, m_score);
+}
+
+void M002::PrintMap(const std::string& tag) const {
+    const std::string rule(24, '-');
+    engine::Log::line(tag + ":" + rule);
+    for (const auto& row : map) {
+        std::string line;
+        for (int c = 0; c < kCols; ++c) line += (c ? ", " : "") + std::to_string(row[c]);
+        engine::Log::line(line);
+    }
+    engine::Log::line(rule);
+}
+
+// ---- shots, groups and merges ----
+
+int M002::AddBock(int col) {
+    for (int r = kTopRow; r >= 0; --r) {
+        if (map[r][col] == 0) {
+            map[r][col] = GetBlood();
+            return r;
+        }
+    }
+    return -1;
+}
+
+std::vector<int> M002::GetDeletList(int idx) const {
+    std::vector<int> list;
+    FillDeleteList(list, idx);
+    return list;
+}
+
+void M002::FillDeleteList(std::vector<int>& list, int idx) const {
+    if (std::find(list.begin(), list.end(), idx) != list.end()) return;
+    const int value = GetNumber(idx);
+    if (value == 0) return;
+    list.push_back(idx);
+    for (int n : {GetLeftIdx(idx), GetRightIdx(idx), GetDownIdx(idx), GetUpIdx(idx)})
+        if (n >= 0 && GetNumber(n) == value) FillDeleteList(list, n);
+}
+
+void M002::Delete(int index) {
+    if (GetNumber(index) <= 0) {
+        Down();
+        return;
+    }
+    Delete(GetDeletList(index), index);
+}
+
+void M002::Delete(const std::vector<int>& list, int index) {
+    if (list.size() < 2) {
+        SaveGame();
+        DoNullDelete.emit();
+        return;
+    }
+    isPlaying = true;
+    const int k = static_cast<int>(list.size());
+    const int d = k - k / 2;
+    setNumber(index, GetNumber(index) << d);
+    GM& gm = GM::GetInstance();
+    TaskData& tasks = TaskData::GetInstance();
+    AchiveData& achives = AchiveData::GetInstance();
+    for (int m : list) {
+        const int n = GetNumber(m);
+        if (m == index) {
+            if (n > tasks.Get(kTaskMaxNumber).value) tasks.Add(kTaskMaxNumber, n, false);
+            if (n > achives.Get(Constant::CONSATNT_ACHIVE_TYPE_6).value) {
+                achives.Add(Constant::CONSATNT_ACHIVE_TYPE_6, n, false);
+                if (n >= 65) DoCompMaxNumber.emit(n);
+            }
+        } else {
+            const int p = std::bit_width(static_cast<unsigned>(n)) - 1;
+            AddScore(p);
+            gm.AddExp(2 * p);
+            achives.Add(Constant::CONSATNT_ACHIVE_TYPE_2, 1, true);
+            tasks.Add(kTaskMerge, 1, true);
+            setNumber(m, 0);
+        }
+    }
+    SaveGame();
+    DoDeleteHandle.emit(list, index);
+}
+
+void M002::AddScore(int number) {
+    m_score += number * 10;
+    if (m_score > m_maxScore) {
+        m_maxScore = m_score;
+        AchiveData::GetInstance().Add(Constant::CONSATNT_ACHIVE_TYPE_5, m_maxScore, false);
+        GM::GetInstance().SaveScoreRecord(2, m_maxScore);
+    }
+}
+
+void M002::Down() {
+    std::vector<sDropData> moves;
+    for (int c = 0; c < kCols; ++c) {
+        int target = kTopRow;
+        for (int r = kTopRow; r >= 0; --r) {
+            if (map[r][c] == 0) continue;
+            if (r != target) {
+                map[target][c] = map[r][c];
+                map[r][c] = 0;
+                moves.emplace_back(GetIndex(r, c), GetIndex(target, c));
+            }
+            --target;
+        }
+    }
+    SaveGame();
+    DoDropHandle.emit(moves, {});
+}
+
+void M002::AutoDelete() {
+    for (int index = kCells - 1; index >= 0; --index) {
+        const auto group = GetDeletList(index);
+        if (group.size() >= 2) {
+            Delete(group, index);
+            return;
+        }
+    }
+    RandomCoinPosition();
+}
+
+// ---- coin ----
+
+void M002::RandomCoinPosition() {
+    if (m_coinIndex >= 0) return;
+    if (draw(1, 99) < 70) return;
+    std::vector<int> candidates;
+    for (int c = 0; c < kCols; ++c) {
+        for (int r = kTopRow; r >= 0; --r) {
+            if (map[r][c] == 0) {
+                candidates.push_back(GetIndex(r, c));
+                break;
+            }
+        }
+    }
+    if (candidates.empty()) return;
+    m_coinIndex = candidates[draw(0, static_cast<int>(candidates.size()) - 1)];
+    OnRandomCoinHandle.emit();
+}
+
+// ---- incoming number ----
+
+int M002::RandomBlood() {
+    int total = 0;
+    for (const TLife& life : Configs::TLifes2) total += life.Percent;
+    if (total <= 0) return 1;
+    const int r = draw(1, total);
+    int sum = 0;
+    for (const TLife& life : Configs::TLifes2) {
+        sum += life.Percent;
+        if (sum >= r) return life.Number;
+    }
+    return 1;
+}
+
+int M002::GetNewBloodNumber() {
+    int v = 0;
+    while ((v = RandomBlood()) == 0) {
+    }
+    return v;
+}
+
+void M002::FillLife() {
+    InitBlood();
+    AddLife();
+}
+
+int M002::AddLife() {
+    bloodList[BLOOD_SLOT] = m_isFinishGuide ? GetNewBloodNumber() : 2;
+    return BLOOD_SLOT;
+}
+
+void M002::FinishGuide() {
+    m_isFinishGuide = true;
+    engine::services().store->setInt(Constant::LOCAL_DATA_GUIDE_GAME02, 1);
+}
+
+// ---- props ----
+
+std::vector<int> M002::Use(int idx, int id) {
+    std::vector<int> cleared;
+    const int row = GetRow(idx);
+    auto clear = [&](int r, int c) {
+        map[r][c] = 0;
+        cleared.push_back(GetIndex(r, c));
+    };
+    switch (id) {
+        case 3: {
+            const int v = GetNumber(idx);
+            for (int c = 0; c < kCols; ++c)
+                for (int r = 0; r < kRows; ++r)
+                    if (map[r][c] == v) clear(r, c);
+            break;
+        }
+        case 2:
+            for (int r = row; r < std::min(row, kRows - 3) + 3; ++r)
+                for (int c = 0; c < kCols; ++c) clear(r, c);
+            break;
+        case 1:
+            clear(row, GetCol(idx));
+            break;
+    }
+    SaveGame();
+    return cleared;
+}
+
+// ---- tile pool ----
+
+IG00201* M002::CreateBlock(int number, int idx, const engine::NodeHandle& parent) {
+    IG00201* block = nullptr;
+    if (!m_blockPool.empty()) {
+        block = m_blockPool.front();
+        m_blockPool.pop_front();
+    } else {
+        block = blockFactory();
+    }
+    block->SetActive(true);
+    block->Init(number, idx);
+    block->AttachTo(parent);
+    return block;
+}
+
+void M002::FreeBlock(IG00201* obj) {
+    obj->SetActive(false);
+    obj->StopMoves();
+    if (std::find(m_blockPool.begin(), m_blockPool.end(), obj) == m_blockPool.end()) m_blockPool.push_back(obj);
+}
+
+}  // namespace td
