@@ -1,0 +1,53 @@
+#pragma once
+// Draws a scene with SDL_Renderer in the 720 x 1280 design space, scaled to
+// fit the target and letterboxed. The target is a window's renderer or an
+// offscreen software surface (headless runs); both can be saved as PNG.
+#include <filesystem>
+#include <memory>
+
+#include "engine/scene/Geometry.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class Scene;
+class Textures;
+class Fonts;
+
+class Renderer {
+public:
+    // Draws into the window (accelerated with vsync when available, else software).
+    explicit Renderer(SDL_Window* window);
+    // Draws into an offscreen surface of width x height pixels.
+    Renderer(int width, int height);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void draw(const Scene& scene);
+    // Shows the frame (a window); an offscreen target keeps it for readPixel / writePng.
+    void present();
+    // Writes the last drawn frame; false (logged) on failure.
+    bool writePng(const std::filesystem::path& file);
+
+    // Pixel size of the target, and the mapping between pixels and design units.
+    int width() const;
+    int height() const;
+    Vec2 pixelToDesign(Vec2 px) const;
+    Vec2 designToPixel(Vec2 design) const;
+    // Colour of the last drawn frame at a pixel (offscreen targets; tests).
+    Color readPixel(int x, int y) const;
+    Color clearColor = Color::black();
+
+    SDL_Renderer* sdl() const;
+    Textures& textures();
+    Fonts& fonts();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
