@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Geometry.h"
+
 namespace td {
 
 struct Rgba {
@@ -19,6 +21,8 @@ struct Rgba {
 Rgba parseRgba(std::string_view text);
 // Linear blend in sRGB space, t = 0 gives from, t = 1 gives to.
 Rgba mix(Rgba from, Rgba to, float t);
+// The colour as images and texts take it.
+inline engine::Color toColor(Rgba c) { return {c.r / 255.0F, c.g / 255.0F, c.b / 255.0F, c.a / 255.0F}; }
 
 // A game-3 line colour and the symbol drawn on its end points (sprite "g3_sym_<symbol>"),
 // so that no board depends on colour alone.

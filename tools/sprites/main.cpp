@@ -20,7 +20,7 @@ namespace {
 
 using namespace sprites;
 
-Color toColor(td::Rgba c) { return {c.r / 255.0F, c.g / 255.0F, c.b / 255.0F, c.a / 255.0F}; }
+Color sheetColor(td::Rgba c) { return {c.r / 255.0F, c.g / 255.0F, c.b / 255.0F, c.a / 255.0F}; }
 
 // Box-filtered shrink so that large sprites fit a sheet cell.
 Canvas shrink(const Canvas& src, int maxSide) {
@@ -87,16 +87,16 @@ const SpriteDef& find(const std::string& name) {
 // The colour a view gives a tinted sprite, for the preview.
 Color previewTint(const std::string& name, const td::Palette& p, int skin) {
     const td::SkinColors& s = p.skin(skin);
-    if (name == "tile" || name.starts_with("tile_frame")) return toColor(p.game1Tiles[8]);
-    if (name == "g2_tile") return toColor(p.game2Tiles[4]);
-    if (name == "g3_cell") return toColor(p.game3Cells(skin)[2]);
-    if (name == "g3_end") return toColor(p.game3Lines[1].color);
-    if (name.starts_with("g3_line")) return toColor(p.game3Lines[2].color);
-    if (name == "button" || name == "bar") return toColor(s.accent);
-    if (name == "button_round") return toColor(s.secondary);
-    if (name == "panel") return toColor(s.panel);
-    if (name == "white") return toColor(s.textMuted);
-    return toColor(s.text);
+    if (name == "tile" || name.starts_with("tile_frame")) return sheetColor(p.game1Tiles[8]);
+    if (name == "g2_tile") return sheetColor(p.game2Tiles[4]);
+    if (name == "g3_cell") return sheetColor(p.game3Cells(skin)[2]);
+    if (name == "g3_end") return sheetColor(p.game3Lines[1].color);
+    if (name.starts_with("g3_line")) return sheetColor(p.game3Lines[2].color);
+    if (name == "button" || name == "bar") return sheetColor(s.accent);
+    if (name == "button_round") return sheetColor(s.secondary);
+    if (name == "panel") return sheetColor(s.panel);
+    if (name == "white") return sheetColor(s.textMuted);
+    return sheetColor(s.text);
 }
 
 int contactSheet(const std::string& out, const std::string& palettePath) {
@@ -116,8 +116,8 @@ int contactSheet(const std::string& out, const std::string& palettePath) {
     for (int skin : {1, 2}) {
         const td::SkinColors& s = p.skin(skin);
         const int top = (skin - 1) * half;
-        sheet.fill(roundRect(sheet.width() / 2.0F, top + half / 2.0F, sheet.width() / 2.0F, half / 2.0F, 0), toColor(s.background));
-        labels.draw(sheet, "skin " + std::to_string(skin) + " (" + s.name + ")", 80, top + 16, toColor(s.text));
+        sheet.fill(roundRect(sheet.width() / 2.0F, top + half / 2.0F, sheet.width() / 2.0F, half / 2.0F, 0), sheetColor(s.background));
+        labels.draw(sheet, "skin " + std::to_string(skin) + " (" + s.name + ")", 80, top + 16, sheetColor(s.text));
         for (std::size_t i = 0; i < all.size(); ++i) {
             const SpriteDef& d = all[i];
             const int cx = static_cast<int>(i % cols) * cell + cell / 2;
@@ -132,26 +132,26 @@ int contactSheet(const std::string& out, const std::string& palettePath) {
             if (d.name == "g3_end") img.draw(render(find("g3_sym_" + p.game3Lines[1].symbol)), 32, 30);
             img = shrink(img, cell - 16);
             sheet.draw(img, cx - img.width() / 2, cy - img.height() / 2);
-            labels.draw(sheet, d.name, cx, cy + cell / 2 + 4, toColor(s.textMuted));
+            labels.draw(sheet, d.name, cx, cy + cell / 2 + 4, sheetColor(s.textMuted));
         }
         // Strips as the boards show them: game-1 numbers 1..25 with their frames,
         // game-3 end points of every line colour with their symbols.
         const int stripTop = top + 30 + rows * (cell + labelH);
         const Canvas tile = render(find("tile"));
         for (int n = 1; n <= 25; ++n) {
-            const Color tint = toColor(p.game1Tiles[static_cast<std::size_t>(n % 20)]);
+            const Color tint = sheetColor(p.game1Tiles[static_cast<std::size_t>(n % 20)]);
             Canvas t = tile.tinted(tint);
             if (n % 5 == 0 && n > 5) {
                 const char* frames[] = {"tile_frame_10", "tile_frame_15", "tile_frame_20", "tile_frame_25"};
                 t.draw(render(find(frames[std::min(n / 5 - 2, 3)])).tinted(tint), 0, 0);
             }
-            numbers.draw(t, std::to_string(n), 64, 60, toColor(s.textOnAccent));
+            numbers.draw(t, std::to_string(n), 64, 60, sheetColor(s.textOnAccent));
             t = shrink(t, 58);
             sheet.draw(t, 4 + (n - 1) * 59, stripTop);
         }
         const Canvas end = render(find("g3_end"));
         for (std::size_t k = 1; k < p.game3Lines.size(); ++k) {
-            Canvas e = end.tinted(toColor(p.game3Lines[k].color));
+            Canvas e = end.tinted(sheetColor(p.game3Lines[k].color));
             e.draw(render(find("g3_sym_" + p.game3Lines[k].symbol)), 32, 30);
             e = shrink(e, 70);
             sheet.draw(e, 6 + static_cast<int>(k - 1) * 80, stripTop + 80);

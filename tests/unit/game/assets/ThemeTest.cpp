@@ -48,6 +48,7 @@ TEST(ThemeColor, MixBlendsAndClampsTheWeight) {
     EXPECT_EQ(mix(a, b, 0.5F), (Rgba{100, 100, 100, 155}));
     EXPECT_EQ(mix(a, b, -1.0F), a);
     EXPECT_EQ(mix(a, b, 2.0F), b);
+    EXPECT_EQ(toColor({255, 0, 51, 0}), (engine::Color{1.0F, 0.0F, 0.2F, 0.0F}));
 }
 
 // Simulated colour-vision deficiencies (full severity, linear RGB matrices of
