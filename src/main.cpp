@@ -1,3 +1,32 @@
-// Entry point of the tessel-drop binary. The application loop and the test
-// driver live in the engine; this file hands them the game.
-int main() { return 0; }
+// Entry point of the tessel-drop binary: reads the command line, starts the
+// application and hands it the game (or, with --sample, the engine sample).
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
+#include "engine/automation/Driver.h"
+#include "engine/core/Log.h"
+#include "engine/sample/SampleGame.h"
+
+int main(int argc, char** argv) {
+    const engine::CommandLineResult cl = engine::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!cl.ok()) {
+        std::cerr << "tessel-drop: " << cl.error << "\n" << engine::commandLineUsage();
+        return engine::Driver::kExitFailed;
+    }
+    if (cl.options.help) {
+        std::cout << engine::commandLineUsage();
+        return 0;
+    }
+    try {
+        engine::Application app(cl.options);
+        engine::SampleGame sample;
+        return app.run(sample);
+    } catch (const std::exception& e) {
+        engine::Log::line(std::string("tessel-drop: ") + e.what());
+        return 1;
+    }
+}

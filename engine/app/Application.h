@@ -12,6 +12,9 @@
 #include "engine/app/CommandLine.h"
 #include "engine/app/Input.h"
 #include "engine/core/Event.h"
+#include "engine/scene/Geometry.h"
+
+struct SDL_Window;
 
 namespace engine {
 
@@ -45,6 +48,9 @@ public:
 
     // One frame of dt seconds (capped at kMaxFrameStep).
     void step(double dt);
+    // One frame of kFixedStep as the test driver runs it; with a window it
+    // also handles the window's events and keeps to the target frame rate.
+    void fixedFrame();
 
     double deltaTime() const { return dt_; }  // duration of the current frame
     std::uint64_t frameCount() const { return frames_; }
@@ -84,12 +90,17 @@ public:
 
 private:
     void pollEvents();
+    Vec2 windowToDesign(int x, int y) const;
     void dispatchPointer(const PointerInput& p);
     int runWindowLoop();
     int runScript();
 
     AppOptions options_;
     std::unique_ptr<AppServices> services_;
+    struct WindowDeleter {
+        void operator()(SDL_Window* w) const;
+    };
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Scene> scene_;
     Input input_;

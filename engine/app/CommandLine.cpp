@@ -6,7 +6,7 @@ namespace engine {
 
 std::string commandLineUsage() {
     return "usage: tessel-drop [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]\n"
-           "                   [--clock \"YYYY-MM-DD HH:MM:SS\"] [--bare] [--assets DIR]\n";
+           "                   [--clock \"YYYY-MM-DD HH:MM:SS\"] [--bare] [--assets DIR] [--sample]\n";
 }
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
@@ -31,6 +31,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (name == "--bare" && !inlineValue) {
             o.bare = true;
+        } else if (name == "--sample" && !inlineValue) {
+            o.sample = true;
         } else if ((name == "--help" || name == "-h") && !inlineValue) {
             o.help = true;
         } else if (name == "--script") {

@@ -1,7 +1,7 @@
 #pragma once
 // The binary's command line:
 //   tessel-drop [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]
-//               [--clock "YYYY-MM-DD HH:MM:SS"] [--bare] [--assets DIR]
+//               [--clock "YYYY-MM-DD HH:MM:SS"] [--bare] [--assets DIR] [--sample]
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,6 +20,7 @@ struct AppOptions {
     std::optional<LocalTime> clock;              // local time at start (drives the clock)
     bool bare = false;
     std::optional<std::filesystem::path> assets;  // default: found beside the binary
+    bool sample = false;  // boot the engine sample scene instead of the game
     bool help = false;
 };
 

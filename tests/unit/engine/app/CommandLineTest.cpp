@@ -15,11 +15,12 @@ TEST(CommandLine, EmptyMeansAWindowWithDefaults) {
     EXPECT_FALSE(r.options.seed);
     EXPECT_FALSE(r.options.clock);
     EXPECT_FALSE(r.options.assets);
+    EXPECT_FALSE(r.options.sample);
 }
 
 TEST(CommandLine, ReadsEveryOption) {
     auto r = parseCommandLine({"--headless", "--script", "-", "--data-dir", "/tmp/d", "--seed", "42", "--clock",
-                               "2024-03-05 10:00:00", "--bare", "--assets=/opt/a"});
+                               "2024-03-05 10:00:00", "--bare", "--assets=/opt/a", "--sample"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_TRUE(r.options.bare);
@@ -29,6 +30,7 @@ TEST(CommandLine, ReadsEveryOption) {
     ASSERT_TRUE(r.options.clock);
     EXPECT_EQ(r.options.clock->formatDateTime(), "2024-03-05 10:00:00");
     EXPECT_EQ(r.options.assets, "/opt/a");
+    EXPECT_TRUE(r.options.sample);
 }
 
 TEST(CommandLine, RejectsMalformedInput) {

@@ -1,0 +1,288 @@
+#include "engine/app/Application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/app/AppServices.h"
+#include "engine/app/GameHooks.h"
+#include "engine/app/Paths.h"
+#include "engine/automation/Driver.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/host/DesktopHost.h"
+#include "engine/res/Resources.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+namespace {
+
+Application* g_current = nullptr;
+
+// 540 x 960 unless the screen is smaller: then 90 % of its usable height.
+SDL_Point defaultWindowSize() {
+    SDL_Point size{540, 960};
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h * 9 / 10 < size.y) {
+        size.y = usable.h * 9 / 10;
+        size.x = size.y * 9 / 16;
+    }
+    return size;
+}
+
+std::filesystem::path prepareDataDir(const AppOptions& options) {
+    std::filesystem::path dir = options.dataDir ? *options.dataDir : defaultDataDir();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) throw std::runtime_error("cannot create the data folder " + dir.string() + ": " + ec.message());
+    return dir;
+}
+
+std::filesystem::path assetDir(const AppOptions& options) {
+    if (options.assets) {
+        if (!std::filesystem::is_directory(*options.assets))
+            throw std::runtime_error("no asset folder at " + options.assets->string());
+        return *options.assets;
+    }
+    auto found = findAssetDir(executableDir());
+    if (!found) throw std::runtime_error("no asset folder beside the binary (" + executableDir().string() + "); use --assets DIR");
+    return *found;
+}
+
+}  // namespace
+
+Application* Application::current() { return g_current; }
+
+void Application::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+
+Application::Application(const AppOptions& options) : options_(options) {
+    if (g_current) throw std::runtime_error("only one Application may run at a time");
+    const auto dataDir = prepareDataDir(options_);
+    Log::setFile(dataDir / "log.txt");
+    Resources::setRoot(assetDir(options_));
+
+    if (options_.headless) {
+        // No display and no sound card: the scene is drawn offscreen and SDL's
+        // dummy audio driver stands in for the device.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // the first finger drives the single pointer
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const Uint32 flags = SDL_INIT_EVENTS | (options_.headless ? 0u : SDL_INIT_VIDEO);
+    if (SDL_Init(flags) != 0) throw std::runtime_error(std::string("SDL cannot start: ") + SDL_GetError());
+    sdlStarted_ = true;
+
+    services_ = std::make_unique<AppServices>(options_, dataDir);
+    if (options_.headless) {
+        renderer_ = std::make_unique<Renderer>(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+    } else {
+        const SDL_Point size = defaultWindowSize();
+        window_.reset(SDL_CreateWindow("Tessel Drop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                       SDL_WINDOW_RESIZABLE));
+        if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        renderer_ = std::make_unique<Renderer>(window_.get());
+    }
+    scene_ = std::make_unique<Scene>();
+    g_current = this;
+}
+
+Application::~Application() {
+    g_current = nullptr;
+    TweenManager::instance().clear();
+    scene_.reset();
+    renderer_.reset();
+    window_.reset();
+    services_.reset();
+    if (sdlStarted_) SDL_Quit();
+}
+
+Scene& Application::scene() { return *scene_; }
+Renderer& Application::renderer() { return *renderer_; }
+AppServices& Application::appServices() { return *services_; }
+
+int Application::run(GameHooks& game) {
+    game.boot(*this, options_.bare);
+    int status = 0;
+    if (options_.script) status = runScript();
+    else status = runWindowLoop();
+    if (!quitting_) quit();
+    return status;
+}
+
+void Application::step(double dt) {
+    dt = std::clamp(dt, 0.0, kMaxFrameStep);
+    dt_ = dt;
+    gameTime_ += dt;
+    ++frames_;
+    services_->clock().advance(dt);
+
+    for (const PointerInput& p : input_.beginFrame()) dispatchPointer(p);
+    services_->host().deliver([this](const HostMessage& m) { scene_->sendMessage(m.object, m.method, m.arg); });
+    scene_->update(static_cast<float>(dt));
+    TweenManager::instance().step(static_cast<float>(dt));
+    scene_->endFrame();
+    // A headless run draws only when a screenshot asks for the frame.
+    if (!options_.headless) {
+        renderer_->draw(*scene_);
+        renderer_->present();
+    }
+}
+
+void Application::fixedFrame() {
+    if (options_.headless) {
+        step(kFixedStep);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    pollEvents();
+    step(kFixedStep);
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / targetFps_));
+}
+
+void Application::dispatchPointer(const PointerInput& p) {
+    switch (p.phase) {
+    case PointerPhase::Down:
+        if (pointerDown_) return;  // one touch at a time
+        pointerDown_ = true;
+        scene_->pointerDown(Vec2{p.x, p.y});
+        break;
+    case PointerPhase::Move:
+        if (pointerDown_) scene_->pointerMove(Vec2{p.x, p.y});
+        break;
+    case PointerPhase::Up:
+        if (!pointerDown_) return;
+        pointerDown_ = false;
+        scene_->pointerUp(Vec2{p.x, p.y});
+        break;
+    }
+}
+
+void Application::pause() {
+    if (paused_) return;
+    paused_ = true;
+    onPause();
+}
+
+void Application::resume() {
+    if (!paused_) return;
+    paused_ = false;
+    onResume();
+}
+
+void Application::setFocus(bool focused) { onFocus(focused); }
+
+void Application::quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    onQuit();
+}
+
+void Application::setTargetFrameRate(int fps) { targetFps_ = fps > 0 ? fps : 60; }
+
+bool Application::screenshot(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    renderer_->draw(*scene_);
+    const bool ok = renderer_->writePng(file);
+    if (!options_.headless) renderer_->present();
+    return ok;
+}
+
+void Application::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            pause();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            resume();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED: setFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: setFocus(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED: pause(); break;
+            case SDL_WINDOWEVENT_RESTORED: resume(); break;
+            default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (!e.key.repeat) input_.queueKey(static_cast<int>(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                Vec2 d = windowToDesign(e.button.x, e.button.y);
+                input_.queuePointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, d.x, d.y);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.state & SDL_BUTTON_LMASK) {
+                Vec2 d = windowToDesign(e.motion.x, e.motion.y);
+                input_.queuePointer(PointerPhase::Move, d.x, d.y);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+Vec2 Application::windowToDesign(int x, int y) const {
+    // Window points and renderer pixels differ on high-density screens.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    const float sx = ww > 0 ? static_cast<float>(renderer_->width()) / static_cast<float>(ww) : 1.0f;
+    const float sy = wh > 0 ? static_cast<float>(renderer_->height()) / static_cast<float>(wh) : 1.0f;
+    return renderer_->pixelToDesign({static_cast<float>(x) * sx, static_cast<float>(y) * sy});
+}
+
+int Application::runWindowLoop() {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!quitting_) {
+        pollEvents();
+        if (quitting_) break;
+        if (paused_) {
+            // Hidden: no frames; wake for the event that brings the window back.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = clock::now();
+            continue;
+        }
+        auto now = clock::now();
+        step(std::chrono::duration<double>(now - last).count());
+        last = now;
+        // Sleep to the target rate so an idle screen costs almost nothing.
+        const auto frameEnd = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / targetFps_));
+        std::this_thread::sleep_until(frameEnd);
+    }
+    return 0;
+}
+
+int Application::runScript() {
+    Driver driver(*this, std::cout, std::cerr);
+    if (*options_.script == "-") return driver.run(std::cin);
+    std::ifstream in(*options_.script);
+    if (!in) {
+        std::cerr << "cannot read the script " << *options_.script << "\n";
+        return Driver::kExitFailed;
+    }
+    return driver.run(in);
+}
+
+}  // namespace engine
