@@ -106,6 +106,11 @@ bool GM::AddExp(int value) {
         exp -= need;
         lv += 1;
         AchiveData::GetInstance().Add(C::CONSATNT_ACHIVE_TYPE_1, 1, true);
+        if (lv >= C::CONSTANT_MAXLV) {
+            // One large gain must not carry the level past the cap.
+            if (const TPlayer* top = Configs::TPlayers.find(C::CONSTANT_MAXLV); top && exp > top->Exp) exp = top->Exp;
+            break;
+        }
         if (const TPlayer* next = Configs::TPlayers.find(lv)) need = next->Exp;
     } while (exp > need);
     s.setInt(C::LOCAL_DATA_EXP, exp);

@@ -8,6 +8,7 @@
 
 #include "Configs/Configs.h"
 #include "engine/res/Resources.h"
+#include "unit/engine/core/TempDir.h"
 
 namespace td {
 namespace {
@@ -40,7 +41,8 @@ TEST(ConfigTable, EmptyArrayGivesAnEmptyTable) {
 
 // A broken table stops loading with a message naming resource, record and member.
 TEST(Configs, MalformedOrMissingTableNamesWhatIsWrong) {
-    const auto dir = std::filesystem::temp_directory_path() / "td_configs_test";
+    engine::test::TempDir tmp;
+    const auto& dir = tmp.path();
     std::filesystem::create_directories(dir / "Config");
     std::ofstream(dir / "Config" / "Player.json") << R"([{"ID": 1, "Lv": 1, "Exp": "many", "Item": 0}])";
     const auto oldRoot = engine::Resources::root();
@@ -56,7 +58,6 @@ TEST(Configs, MalformedOrMissingTableNamesWhatIsWrong) {
     const std::string malformed = messageOf(Configs::LoadPlayers);
     const std::string missing = messageOf(Configs::LoadLifes);
     engine::Resources::setRoot(oldRoot);
-    std::filesystem::remove_all(dir);
     EXPECT_NE(malformed.find("Config/Player"), std::string::npos) << malformed;
     EXPECT_NE(malformed.find("record 0"), std::string::npos) << malformed;
     EXPECT_NE(malformed.find("\"Exp\""), std::string::npos) << malformed;

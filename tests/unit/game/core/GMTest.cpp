@@ -65,6 +65,19 @@ TEST_F(GMTest, LevelStopsAtTheCapWithExperienceAtItsRequirement) {
     EXPECT_EQ(store.getInt("LocalData_Exp"), 500);
 }
 
+TEST_F(GMTest, OneLargeGainStopsAtTheCap) {
+    std::vector<int> exps(120, 100);
+    exps[119] = 500;
+    levels(exps);
+    store.setInt("LocalData_Lv", 119);
+    gm().Init();
+    EXPECT_TRUE(gm().AddExp(5000));
+    EXPECT_EQ(gm().lv, 120);
+    EXPECT_EQ(gm().exp, 500);
+    EXPECT_EQ(store.getInt("LocalData_Lv"), 120);
+    EXPECT_EQ(expEvents, (std::vector<bool>{false, true}));
+}
+
 TEST_F(GMTest, DiamondsAreStoredAndAnnounced) {
     std::vector<std::pair<int, bool>> gained;
     std::vector<int> spent;
