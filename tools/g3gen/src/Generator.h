@@ -1,0 +1,34 @@
+#pragma once
+// Makes boards with exactly one solution. A board starts as a random path
+// through every cell (grown by random "backbite" moves), cut into lines of
+// at least three cells and shuffled by moving end cells between touching
+// lines. The solver then looks for a second solution; while there is one,
+// the line through a cell where the two solutions differ is cut there (a
+// new colour whose end point pins that cell), until the board is proven
+// unique or the colour budget runs out and a fresh layout is tried.
+#include <cstdint>
+#include <optional>
+
+#include "Solution.h"
+
+namespace g3gen {
+
+struct BoardSpec {
+    int size = 5;
+    int colours = 5;     // colours of the layout before any cut
+    int maxColours = 6;  // cuts never go beyond this
+};
+
+struct GeneratorStats {
+    int layouts = 0;  // layouts tried
+    int solves = 0;   // solver runs
+};
+
+class Generator {
+public:
+    // Deterministic for a given spec and seed; nullopt when no unique board
+    // was found within the attempt budget.
+    static std::optional<Solution> generate(const BoardSpec& spec, std::uint64_t seed, GeneratorStats* stats = nullptr);
+};
+
+}  // namespace g3gen

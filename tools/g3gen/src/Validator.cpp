@@ -1,0 +1,126 @@
+#include "Validator.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "Campaign.h"
+#include "MapText.h"
+#include "Solver.h"
+
+namespace g3gen {
+
+namespace {
+
+// The tutorial of checkpoint 30001 in step order: the cells it opens and
+// the first and last cell of its hand route.
+struct GuideStep {
+    std::set<int> cells;
+    int from, to;
+};
+
+const std::vector<GuideStep>& guideSteps() {
+    static const std::vector<GuideStep> steps = {
+        {{15, 19, 20, 21, 22, 23, 24}, 19, 15},
+        {{6, 7, 8, 11, 16}, 16, 8},
+        {{0, 1, 2, 3, 4, 5, 9, 10, 13, 14}, 13, 10},
+        {{12, 17, 18}, 12, 18},
+    };
+    return steps;
+}
+
+void checkFirstLesson(const CheckpointRecord& rec, const Solution& sol, std::vector<std::string>& faults) {
+    const auto& steps = guideSteps();
+    const std::string where = "checkpoint " + std::to_string(rec.ID) + ": ";
+    if (rec.Row != 5 || sol.lines.size() != steps.size()) {
+        faults.push_back(where + "the tutorial needs a 5 x 5 board of four colours");
+        return;
+    }
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        const auto& line = sol.lines[k];
+        const std::set<int> cells(line.begin(), line.end());
+        const std::set<int> ends{line.front(), line.back()};
+        const std::string colour = "colour " + std::to_string(k + 1);
+        if (cells != steps[k].cells) faults.push_back(where + colour + " does not cover the cells of tutorial step " + std::to_string(k));
+        if (ends != std::set<int>{steps[k].from, steps[k].to})
+            faults.push_back(where + colour + " does not end where the hand route of step " + std::to_string(k) + " does");
+    }
+}
+
+void checkChapters(const std::vector<ChapterRecord>& chapters, const std::vector<CheckpointRecord>& checkpoints,
+                   std::vector<std::string>& faults) {
+    if (chapters.empty()) faults.push_back("G003: no chapters");
+    if (!chapters.empty() && chapters.front().ID != kFirstChapterId)
+        faults.push_back("G003: the first chapter is not " + std::to_string(kFirstChapterId));
+    std::map<int, int> perChapter;
+    for (const auto& cp : checkpoints) ++perChapter[cp.G003];
+    for (std::size_t i = 0; i < chapters.size(); ++i) {
+        const auto& ch = chapters[i];
+        const std::string where = "chapter " + std::to_string(ch.ID) + ": ";
+        if (i > 0 && ch.ID != chapters[i - 1].ID + 1) faults.push_back(where + "IDs are not consecutive");
+        if (ch.Star < 0 || ch.Star > 5) faults.push_back(where + "Star outside 0..5");
+        if (i > 0 && ch.Star < chapters[i - 1].Star) faults.push_back(where + "fewer stars than the chapter before");
+        if (ch.Count != perChapter[ch.ID])
+            faults.push_back(where + "Count " + std::to_string(ch.Count) + " but " + std::to_string(perChapter[ch.ID]) +
+                             " checkpoints");
+        if (ch.Lang != "TXT_NO_60" + std::to_string(ch.ID)) faults.push_back(where + "Lang is not TXT_NO_60" + std::to_string(ch.ID));
+    }
+}
+
+void checkLinks(const std::vector<ChapterRecord>& chapters, const std::vector<CheckpointRecord>& checkpoints,
+                std::vector<std::string>& faults) {
+    std::set<int> chapterIds;
+    for (const auto& ch : chapters) chapterIds.insert(ch.ID);
+    if (checkpoints.empty()) faults.push_back("G00301: no checkpoints");
+    std::set<int> closed;  // chapters whose run of checkpoints has ended
+    for (std::size_t i = 0; i < checkpoints.size(); ++i) {
+        const auto& cp = checkpoints[i];
+        const std::string where = "checkpoint " + std::to_string(cp.ID) + ": ";
+        const bool last = i + 1 == checkpoints.size();
+        if (cp.ID != kFirstCheckpointId + static_cast<int>(i))
+            faults.push_back(where + "expected ID " + std::to_string(kFirstCheckpointId + static_cast<int>(i)));
+        if (cp.Level != static_cast<int>(i) + 1) faults.push_back(where + "Level is not its position " + std::to_string(i + 1));
+        if (cp.Next != (last ? cp.ID : checkpoints[i + 1].ID))
+            faults.push_back(where + "Next is not " + (last ? std::string("itself") : "the following checkpoint"));
+        if (!chapterIds.count(cp.G003)) faults.push_back(where + "chapter " + std::to_string(cp.G003) + " does not exist");
+        if (i > 0 && cp.G003 != checkpoints[i - 1].G003) closed.insert(checkpoints[i - 1].G003);
+        if (closed.count(cp.G003)) faults.push_back(where + "the checkpoints of its chapter are not consecutive");
+        if (i > 0 && cp.Award < checkpoints[i - 1].Award) faults.push_back(where + "Award lower than the checkpoint before");
+        if (cp.Award <= 0) faults.push_back(where + "Award is not positive");
+        if (i > 0 && cp.Row < checkpoints[i - 1].Row) faults.push_back(where + "board smaller than the checkpoint before");
+    }
+}
+
+}  // namespace
+
+Validation validateTables(const std::vector<ChapterRecord>& chapters, const std::vector<CheckpointRecord>& checkpoints) {
+    Validation v;
+    checkChapters(chapters, checkpoints, v.faults);
+    checkLinks(chapters, checkpoints, v.faults);
+    for (const auto& cp : checkpoints) {
+        const std::string where = "checkpoint " + std::to_string(cp.ID) + ": ";
+        if (cp.Row != cp.Col) {
+            v.faults.push_back(where + "board is not square");
+            continue;
+        }
+        std::string error;
+        const auto pairs = parseMaps(cp.Maps, error);
+        const auto sol = pairs ? linesFromPairs(cp.Row, cp.Target, *pairs, error) : std::nullopt;
+        if (!sol) {
+            v.faults.push_back(where + error);
+            continue;
+        }
+        const Grid grid(cp.Row);
+        for (std::size_t k = 0; k < sol->lines.size(); ++k)
+            if (!hintOrderIsChain(grid, sol->lines[k]))
+                v.faults.push_back(where + "the hint would draw colour " + std::to_string(k + 1) + " out of order");
+        if (cp.ID == kFirstCheckpointId) checkFirstLesson(cp, *sol, v.faults);
+        Solver solver(sol->board());
+        const int found = solver.count(2);
+        if (found == 1) ++v.boardsProven;
+        else v.faults.push_back(where + (found ? "more than one solution" : "no solution"));
+    }
+    return v;
+}
+
+}  // namespace g3gen
