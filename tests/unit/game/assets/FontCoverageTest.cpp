@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "Utils/Theme.h"
+#include "engine/res/Resources.h"
+
 namespace {
 
 const std::filesystem::path kFonts = std::filesystem::path(TD_ASSET_DIR) / "font";
@@ -111,6 +114,35 @@ TEST_F(FontCoverage, FacesCoverTheirScripts) {
         if (!f) continue;
         for (char32_t cp : c.chars)
             EXPECT_TRUE(TTF_GlyphIsProvided32(f, cp)) << c.file << " U+" << std::hex << static_cast<unsigned>(cp);
+    }
+}
+
+// Tile numbers at the style's sizes fit their tiles (game 1: 120 units, game 2:
+// 110) with a margin, in both bold faces, up to the longest number shown.
+TEST_F(FontCoverage, TileNumbersFitTheirTiles) {
+    engine::Resources::setRoot(TD_ASSET_DIR);
+    const td::Style style = td::Style::parse(engine::Resources::requireText("theme/style"));
+    struct Case {
+        const char* what;
+        const std::vector<int>& sizes;
+        float tile;
+    };
+    const Case cases[] = {{"game 1", style.type.tileByDigits, 120.0F}, {"game 2", style.type.game2ByDigits, 110.0F}};
+    for (const char* file : {"font_common_bold.ttc", "font_ru_bold.ttf"}) {
+        for (const Case& c : cases) {
+            for (std::size_t digits = 1; digits <= c.sizes.size(); ++digits) {
+                TTF_Font* f = TTF_OpenFontIndex((kFonts / file).string().c_str(), c.sizes[digits - 1], 0);
+                ASSERT_NE(f, nullptr) << TTF_GetError();
+                int w = 0, h = 0;
+                // 8 and 0 are the widest digits in these faces.
+                TTF_SizeUTF8(f, std::string(digits, '8').c_str(), &w, &h);
+                EXPECT_LE(w, c.tile * 0.84F) << c.what << ", " << digits << " digits, " << file;
+                int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+                TTF_GlyphMetrics32(f, U'8', &minx, &maxx, &miny, &maxy, &advance);
+                EXPECT_LE(maxy - miny, c.tile * 0.6F) << c.what << ", " << digits << " digits, " << file;
+                TTF_CloseFont(f);
+            }
+        }
     }
 }
 
