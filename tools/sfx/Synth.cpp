@@ -8,6 +8,7 @@ namespace sfx {
 
 namespace {
 constexpr float kTwoPi = 2.0F * std::numbers::pi_v<float>;
+constexpr float kBandLimit = 0.4F * kRate;  // no partial above about 17.6 kHz
 
 float& sampleAt(Buffer& out, long i, bool wrap) {
     static float sink = 0.0F;
@@ -39,6 +40,8 @@ void addVoice(Buffer& out, float start, float length, const Voice& v, bool wrap)
     const long count = std::lround(v.env.total(length) * kRate);
     double modPhase = 0;
     std::vector<double> partialPhase(v.partials.size(), 0.0);
+    float topRatio = 0;
+    for (const auto& part : v.partials) topRatio = std::max(topRatio, part.ratio);
     for (long k = 0; k < count; ++k) {
         const float t = static_cast<float>(k) / kRate;
         float f = v.freq;
@@ -46,12 +49,17 @@ void addVoice(Buffer& out, float start, float length, const Voice& v, bool wrap)
         float mod = 0;
         if (v.modRatio > 0) {
             modPhase += kTwoPi * f * v.modRatio / kRate;
-            mod = v.modIndex * std::exp(-v.modDecay * t) * static_cast<float>(std::sin(modPhase));
+            // FM side bands reach about f + (index + 1) * fm; keep them below the
+            // band limit, where they would fold back as harsh noise.
+            const float fm = f * v.modRatio;
+            const float index = std::min(v.modIndex, std::max(0.0F, (kBandLimit - f * topRatio) / fm - 1.0F));
+            mod = index * std::exp(-v.modDecay * t) * static_cast<float>(std::sin(modPhase));
         }
         float s = 0;
         for (std::size_t p = 0; p < v.partials.size(); ++p) {
             const auto& part = v.partials[p];
             partialPhase[p] += kTwoPi * f * part.ratio / kRate;
+            if (f * part.ratio >= kBandLimit) continue;
             s += part.gain * std::exp(-part.decay * t) * static_cast<float>(std::sin(partialPhase[p] + mod));
         }
         sampleAt(out, first + k, wrap) += v.gain * v.env.at(t, length) * s;

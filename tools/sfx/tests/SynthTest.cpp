@@ -45,6 +45,27 @@ TEST(Synth, PitchAndTailsRunPastTheEndOrWrap) {
     EXPECT_FLOAT_EQ(loop[kRate / 10], grown[kRate / 10 + kRate / 2]);
 }
 
+TEST(Synth, NothingAboveTheBandLimitIsRendered) {
+    // Partials past the band limit would fold back as inharmonic noise.
+    Voice high;
+    high.freq = 6000.0F;
+    high.partials = {{1.0F, 1.0F, 0.0F}, {3.0F, 1.0F, 0.0F}};
+    high.env = {0.001F, 0.01F, 1.0F, 0.01F};
+    Buffer with = silence(0.1F), without = silence(0.1F);
+    addVoice(with, 0, 0.05F, high);
+    high.partials = {{1.0F, 1.0F, 0.0F}};
+    addVoice(without, 0, 0.05F, high);
+    EXPECT_EQ(with, without);
+    // FM depth is cut back where its side bands would pass the limit.
+    Voice fm = bell(midi(108), 1.0F);
+    Voice plain = fm;
+    plain.modIndex = 0.0F;
+    Buffer a = silence(0.1F), b = silence(0.1F);
+    addVoice(a, 0, 0.05F, fm);
+    addVoice(b, 0, 0.05F, plain);
+    EXPECT_EQ(a, b);
+}
+
 TEST(Synth, WrappedEchoIsPeriodic) {
     // An echo on a loop must sound the same on every pass: the echo of the
     // last beat is heard at the start.
