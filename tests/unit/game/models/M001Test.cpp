@@ -190,7 +190,9 @@ TEST_F(M001Test, HeartRollsOnlyWhenNonePendingAndOnHighDraws) {
         m.OnRandomHeart(12);
         EXPECT_EQ(!events.empty(), c.heart) << c.roll;
         EXPECT_EQ(m.m_heartIndex, c.heart ? 12 : c.pending);
-        if (c.pending == -1) EXPECT_EQ(draws.asked.front(), (std::pair<int, int>{1, 99}));
+        if (c.pending == -1) {
+            EXPECT_EQ(draws.asked.front(), (std::pair<int, int>{1, 99}));
+        }
     }
 }
 

@@ -41,7 +41,9 @@ TEST_F(M002Test, ShotsStickBelowTheLowestBlock) {
         m.InitMap();
         for (int k = 0; k < c.filledFromTop; ++k) m.setNumber(6 - k, 2, 2);
         EXPECT_EQ(m.AddBock(2), c.row) << c.filledFromTop;
-        if (c.row >= 0) EXPECT_EQ(m.GetNumber(c.row, 2), 16);
+        if (c.row >= 0) {
+            EXPECT_EQ(m.GetNumber(c.row, 2), 16);
+        }
     }
     EXPECT_EQ(m.GetBlood(), 16);  // the shot does not use the number up
 }
