@@ -80,8 +80,7 @@ TEST_F(AudioTest, FindsWavThenOggInsideTheAssetRoot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         auto found = findAudioFile(c.path);
-        if (c.file) EXPECT_EQ(found, assets.path() / c.file);
-        else EXPECT_FALSE(found);
+        EXPECT_EQ(found, c.file ? std::optional(assets.path() / c.file) : std::nullopt);
     }
 }
 
@@ -169,8 +168,11 @@ TEST_F(AudioTest, MuteAndVolumeApplyToPlayingAndLaterSounds) {
     source.setMute(true);
     EXPECT_EQ(channelVolume(channels[0]), 0);
     source.playOneShot(audio.loadClip("sound/sound_eff_popup"));
-    for (int ch = 0; ch < Audio::kChannels; ++ch)
-        if (Mix_Playing(ch)) EXPECT_EQ(channelVolume(ch), 0) << "channel " << ch;
+    for (int ch = 0; ch < Audio::kChannels; ++ch) {
+        if (Mix_Playing(ch)) {
+            EXPECT_EQ(channelVolume(ch), 0) << "channel " << ch;
+        }
+    }
     EXPECT_EQ(audio.playCount("sound/sound_eff_popup"), 1);  // muted sounds still count as played
 
     source.setMute(false);
