@@ -41,6 +41,7 @@ public:
     VideoAnswer videoAnswer() const { return answer_; }
     // "ready" / "none" and "instant" / "simulate" / "never"; false for another word.
     bool setVideoReady(std::string_view word);
+    bool setVideoReady(const char* word) { return setVideoReady(std::string_view(word)); }  // not the bool one
     bool setVideoAnswer(std::string_view word);
 
     // Names of the screen objects that receive the answers.

@@ -130,20 +130,20 @@ TEST_F(DesktopHostTest, HelperQueriesShareAndLoggedCalls) {
 }
 
 TEST_F(DesktopHostTest, DriverWords) {
-    EXPECT_TRUE(host.setVideoReady(std::string_view("none")));
+    EXPECT_TRUE(host.setVideoReady("none"));
     EXPECT_FALSE(host.videoReady());
-    EXPECT_TRUE(host.setVideoReady(std::string_view("ready")));
+    EXPECT_TRUE(host.setVideoReady(std::string("ready")));
     EXPECT_TRUE(host.videoReady());
-    EXPECT_FALSE(host.setVideoReady(std::string_view("maybe")));
+    EXPECT_FALSE(host.setVideoReady("maybe"));
     EXPECT_TRUE(host.videoReady());
 
     const std::pair<const char*, Answer> words[] = {
         {"simulate", Answer::Simulate}, {"never", Answer::Never}, {"instant", Answer::Instant}};
     for (auto [word, answer] : words) {
-        EXPECT_TRUE(host.setVideoAnswer(std::string_view(word)));
+        EXPECT_TRUE(host.setVideoAnswer(word));
         EXPECT_EQ(host.videoAnswer(), answer);
     }
-    EXPECT_FALSE(host.setVideoAnswer(std::string_view("later")));
+    EXPECT_FALSE(host.setVideoAnswer("later"));
     EXPECT_EQ(host.videoAnswer(), Answer::Instant);
 }
 
