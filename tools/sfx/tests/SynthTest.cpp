@@ -94,7 +94,15 @@ TEST(Synth, NormaliseMeetsLoudnessUnlessThePeakWouldPassTheLimit) {
     EXPECT_LT(loudness(spiky), 0.2F);
 }
 
-TEST(Effects, UnknownNameGivesNoClip) { EXPECT_TRUE(makeEffect("sound_eff_missing").empty()); }
+TEST(Effects, EveryClipIsReproducibleAndUnknownNamesGiveNone) {
+    // The build regenerates the clips; the same sources must give the same files.
+    for (const std::string& name : effectNames()) {
+        const Buffer first = makeEffect(name);
+        EXPECT_FALSE(first.empty()) << name;
+        EXPECT_EQ(first, makeEffect(name)) << name;
+    }
+    EXPECT_TRUE(makeEffect("sound_eff_missing").empty());
+}
 
 TEST(Wav, HeaderAndSamplesAreMono16BitPcm) {
     const auto path = std::filesystem::temp_directory_path() / "tessel_sfx_test.wav";

@@ -84,6 +84,7 @@ TEST(Catalogue, NamesAreUniqueAndEverySpriteDrawsSomething) {
                 if (p.a > 0 && (std::abs(p.r - p.g) > 1e-3 || std::abs(p.g - p.b) > 1e-3)) greyOnly = false;
             }
         EXPECT_GT(ink, 0.05F * c.width() * c.height());
+        EXPECT_EQ(c.rgba8(), render(d).rgba8()) << "not reproducible";
         // A tinted sprite must be grey, or the tint would shift its hue.
         if (d.tinted) EXPECT_TRUE(greyOnly);
     }
