@@ -13,6 +13,7 @@
 namespace engine {
 
 class Node;
+class Behaviour;
 
 class Prefabs {
 public:
@@ -33,6 +34,9 @@ public:
 private:
     friend class Node;
     static Node* build(std::string_view path, Node& parent, bool active);
+    // Behaviours that come alive when the outermost build returns.
+    static void holdAwake(Node& node, Behaviour& b);
+    static void releaseHeld();
 };
 
 struct PrefabRegistration {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/DrawList.h"
 #include "engine/scene/Geometry.h"
 #include "engine/scene/Node.h"

@@ -54,8 +54,7 @@ private:
     Vec2 velocity_{};
     Vec2 dragStartContent_{};
     Vec2 dragStartPointer_{};
-    Vec2 lastDelta_{};
-    float lastDt_ = 1.0f / 60;
+    Vec2 prevContent_{};
 };
 
 }  // namespace engine

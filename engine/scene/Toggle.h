@@ -13,6 +13,9 @@ class Toggle : public PointerReceiver {
 public:
     Event<bool> onValueChanged;
 
+    Toggle() = default;
+    ~Toggle() override;
+
     bool isOn() const { return isOn_; }
     // Raises onValueChanged when the value changes.
     void setIsOn(bool on);

@@ -11,6 +11,8 @@ class Toggle;
 
 class ToggleGroup : public Behaviour {
 public:
+    ToggleGroup() = default;
+    ~ToggleGroup() override;
     bool allowSwitchOff() const { return allowSwitchOff_; }
     void setAllowSwitchOff(bool on) { allowSwitchOff_ = on; }
     const std::vector<Toggle*>& toggles() const { return toggles_; }

@@ -43,7 +43,7 @@ private:
     std::vector<std::unique_ptr<TweenCore>> pending_;
     std::unordered_map<std::uint64_t, TweenCore*> byId_;
     std::uint64_t nextId_ = 0;
-    bool stepping_ = false;
+    int busy_ = 0;  // inside a step or a kill: removals wait for the sweep
 };
 
 }  // namespace engine

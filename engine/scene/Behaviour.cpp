@@ -1,0 +1,26 @@
+#include "engine/scene/Behaviour.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+NodeHandle Behaviour::nodeHandle() const { return NodeHandle(node_); }
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && !removed_ && node_ && !node_->destroyed() && node_->activeInHierarchy();
+}
+
+void Behaviour::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!awoken_ || !node_ || node_->destroyed() || !node_->activeInHierarchy()) return;
+    if (enabled && !live_) {
+        live_ = true;
+        onEnable();
+    } else if (!enabled && live_) {
+        live_ = false;
+        onDisable();
+    }
+}
+
+}  // namespace engine
