@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Campaign.h"
+#include "Rng.h"
+#include "Solver.h"
+
+using namespace g3gen;
+
+namespace {
+
+// Reference count by plain enumeration: every simple path for colour 1,
+// then for colour 2 on the cells left, and so on; a full board counts.
+class BruteForce {
+public:
+    explicit BruteForce(const Board& b) : board_(b), grid_(b.size), used_(static_cast<std::size_t>(grid_.cells()), 0) {
+        for (const auto& e : b.ends) used_[static_cast<std::size_t>(e[0])] = used_[static_cast<std::size_t>(e[1])] = 1;
+    }
+    int count(int limit) {
+        limit_ = limit;
+        colour(0);
+        return found_;
+    }
+
+private:
+    void colour(int k) {
+        if (found_ >= limit_) return;
+        if (k == board_.colours()) {
+            found_ += std::all_of(used_.begin(), used_.end(), [](char u) { return u; });
+            return;
+        }
+        walk(k, board_.ends[static_cast<std::size_t>(k)][0]);
+    }
+    void walk(int k, int at) {
+        for (int d = 0; d < 4; ++d) {
+            const int n = grid_.neighbour(at, d);
+            if (n < 0) continue;
+            if (n == board_.ends[static_cast<std::size_t>(k)][1]) colour(k + 1);
+            else if (!used_[static_cast<std::size_t>(n)]) {
+                used_[static_cast<std::size_t>(n)] = 1;
+                walk(k, n);
+                used_[static_cast<std::size_t>(n)] = 0;
+            }
+        }
+    }
+    Board board_;
+    Grid grid_;
+    std::vector<char> used_;
+    int limit_ = 2, found_ = 0;
+};
+
+Board randomBoard(int size, int colours, Rng& rng) {
+    std::vector<int> cells(static_cast<std::size_t>(size * size));
+    for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = static_cast<int>(i);
+    for (std::size_t i = 0; i < 2 * static_cast<std::size_t>(colours); ++i)
+        std::swap(cells[i], cells[static_cast<std::size_t>(rng.range(static_cast<int>(i), static_cast<int>(cells.size()) - 1))]);
+    Board b;
+    b.size = size;
+    for (int k = 0; k < colours; ++k) b.ends.push_back({cells[static_cast<std::size_t>(2 * k)], cells[static_cast<std::size_t>(2 * k + 1)]});
+    return b;
+}
+
+}  // namespace
+
+TEST(Solver, CountsNoneOneOrSeveralOnHandMadeBoards) {
+    const struct {
+        Board board;
+        int expected;  // with limit 2
+        const char* why;
+    } cases[] = {
+        // 3 x 3, one colour from corner to opposite corner: several routes cover all nine cells.
+        {{3, {{0, 8}}}, 2, "several routes"},
+        // 3 x 3, one colour from a corner (a "black" square) to a "white" one: a route through
+        // all nine cells starts and ends on black, so every route leaves a cell empty.
+        {{3, {{0, 5}}}, 0, "every route leaves a cell empty"},
+        // 2 x 2 with the two colours on the diagonals: the lines would have to cross.
+        {{2, {{0, 3}, {1, 2}}}, 0, "lines would cross"},
+        // 3 x 3: the three rows are the only cover.
+        {{3, {{0, 2}, {3, 5}, {6, 8}}}, 1, "three straight rows"},
+        // Side by side end points may be joined directly by the player.
+        {{2, {{0, 1}, {2, 3}}}, 1, "two direct joins"},
+        {firstLesson().board(), 1, "the tutorial board"},
+    };
+    for (const auto& c : cases) {
+        Solver solver(c.board);
+        EXPECT_EQ(solver.count(2), c.expected) << c.why;
+        EXPECT_EQ(static_cast<int>(solver.found().size()), c.expected) << c.why;
+    }
+}
+
+TEST(Solver, FindsTheOnlySolutionCellForCell) {
+    const Solution lesson = firstLesson();
+    Solver solver(lesson.board());
+    ASSERT_EQ(solver.count(2), 1);
+    EXPECT_EQ(solver.found()[0], lesson.colours());
+}
+
+TEST(Solver, StopsAtTheLimit) {
+    Solver solver({4, {{0, 3}}});
+    EXPECT_EQ(solver.count(1), 1);
+    EXPECT_EQ(solver.count(3), 3);
+}
+
+TEST(Solver, AgreesWithPlainEnumerationOnRandomSmallBoards) {
+    Rng rng(7);
+    int seen[3] = {0, 0, 0};
+    for (int i = 0; i < 600; ++i) {
+        const int size = rng.range(3, 4);
+        const Board b = randomBoard(size, rng.range(1, size == 3 ? 3 : 4), rng);
+        const int expected = BruteForce(b).count(3);
+        Solver solver(b);
+        ASSERT_EQ(solver.count(3), expected) << "board " << i;
+        ++seen[std::min(expected, 2)];
+    }
+    // The sample must reach all three verdicts to mean anything.
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+    EXPECT_GT(seen[2], 0);
+}
