@@ -49,7 +49,7 @@ void checkFirstLesson(const CheckpointRecord& rec, const Solution& sol, std::vec
 
 void checkChapters(const std::vector<ChapterRecord>& chapters, const std::vector<CheckpointRecord>& checkpoints,
                    std::vector<std::string>& faults) {
-    if (chapters.empty()) faults.push_back("G003: no chapters");
+    if (chapters.size() != kChapters) faults.push_back("G003: expected " + std::to_string(kChapters) + " chapters");
     if (!chapters.empty() && chapters.front().ID != kFirstChapterId)
         faults.push_back("G003: the first chapter is not " + std::to_string(kFirstChapterId));
     std::map<int, int> perChapter;
@@ -60,9 +60,9 @@ void checkChapters(const std::vector<ChapterRecord>& chapters, const std::vector
         if (i > 0 && ch.ID != chapters[i - 1].ID + 1) faults.push_back(where + "IDs are not consecutive");
         if (ch.Star < 0 || ch.Star > 5) faults.push_back(where + "Star outside 0..5");
         if (i > 0 && ch.Star < chapters[i - 1].Star) faults.push_back(where + "fewer stars than the chapter before");
-        if (ch.Count != perChapter[ch.ID])
-            faults.push_back(where + "Count " + std::to_string(ch.Count) + " but " + std::to_string(perChapter[ch.ID]) +
-                             " checkpoints");
+        if (ch.Count != kCheckpointsPerChapter || ch.Count != perChapter[ch.ID])
+            faults.push_back(where + "Count " + std::to_string(ch.Count) + " and " + std::to_string(perChapter[ch.ID]) +
+                             " checkpoints; expected " + std::to_string(kCheckpointsPerChapter) + " of each");
         if (ch.Lang != "TXT_NO_60" + std::to_string(ch.ID)) faults.push_back(where + "Lang is not TXT_NO_60" + std::to_string(ch.ID));
     }
 }
@@ -71,7 +71,10 @@ void checkLinks(const std::vector<ChapterRecord>& chapters, const std::vector<Ch
                 std::vector<std::string>& faults) {
     std::set<int> chapterIds;
     for (const auto& ch : chapters) chapterIds.insert(ch.ID);
-    if (checkpoints.empty()) faults.push_back("G00301: no checkpoints");
+    if (checkpoints.size() != kChapters * kCheckpointsPerChapter)
+        faults.push_back("G00301: expected " + std::to_string(kChapters * kCheckpointsPerChapter) + " checkpoints");
+    if (!checkpoints.empty() && (checkpoints.front().Row != 5 || checkpoints.back().Row < 9))
+        faults.push_back("G00301: boards must grow from 5 x 5 to at least 9 x 9");
     std::set<int> closed;  // chapters whose run of checkpoints has ended
     for (std::size_t i = 0; i < checkpoints.size(); ++i) {
         const auto& cp = checkpoints[i];
