@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Configs/Configs.h"
+#include "engine/res/AudioFiles.h"
 #include "engine/res/Resources.h"
 #include "unit/engine/core/TempDir.h"
 
@@ -161,6 +162,7 @@ TEST_F(ShippedTables, EverySoundNameHasItsClipPath) {
         const TSound* s = Configs::TSounds.find(name);
         ASSERT_NE(s, nullptr) << name;
         EXPECT_EQ(s->Path, std::string("sound/") + name);
+        EXPECT_TRUE(engine::findAudioFile(s->Path)) << "no clip for " << name;
     }
 }
 
