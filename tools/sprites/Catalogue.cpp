@@ -356,6 +356,17 @@ void language(Canvas& c) {
     c.fill(intersect(globe, unite(roundRect(64, 40, 50, 3.5F, 0), roundRect(64, 88, 50, 3.5F, 0))), grey(1.0F));
 }
 
+void skinStateOwned(Canvas& c) {
+    c.fill(circle(32, 32, 28), grey(1.0F, 0.9F));
+    c.fill(outline(circle(32, 32, 24), 3), rgb(0x9AA3B8));
+}
+
+void skinStateUsed(Canvas& c) {
+    c.fill(circle(32, 32, 28), grey(1.0F));
+    c.fill(circle(32, 32, 24), rgb(0x36BF78));
+    c.fill(unite(capsule({19, 33}, {28, 42}, 4), capsule({28, 42}, {45, 24}, 4)), grey(1.0F));
+}
+
 std::vector<SpriteDef> build() {
     std::vector<SpriteDef> v = {
         {"tile", 128, 128, true, "game-1 number tile and incoming number, tinted by tile colour", tile},
@@ -376,6 +387,8 @@ std::vector<SpriteDef> build() {
         {"switch_on", 128, 72, false, "settings switch on", [](Canvas& c) { switchOf(c, true); }},
         {"switch_off", 128, 72, false, "settings switch off", [](Canvas& c) { switchOf(c, false); }},
         {"badge", 48, 48, false, "red dot on a button with something to claim", badge},
+        {"skin_state_owned", 64, 64, false, "skin entry state: owned, not in use", skinStateOwned},
+        {"skin_state_used", 64, 64, false, "skin entry state: in use (locked: icon_lock)", skinStateUsed},
         {"star", 128, 128, false, "star: joined end point, rating, rewards", starGold},
         {"star_empty", 128, 128, false, "star not earned", starEmpty},
         {"icon_diamond", 128, 128, false, "diamond (the purse)", diamond},

@@ -1,4 +1,5 @@
-// Renders every sprite of the catalogue to <out>/<name>.png, or with
+// Renders every sprite of the catalogue, and the skin previews drawn in the
+// palette's colours, to <out>/<name>.png, or with
 // --contact-sheet composes all of them, tinted as the game tints them, on the
 // backgrounds of both skins into one picture for review.
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "Catalogue.h"
 #include "Shapes.h"
+#include "SkinPreview.h"
 #include "Utils/Theme.h"
 
 namespace {
@@ -99,16 +101,21 @@ Color previewTint(const std::string& name, const td::Palette& p, int skin) {
     return sheetColor(s.text);
 }
 
-int contactSheet(const std::string& out, const std::string& palettePath) {
-    std::ifstream in(palettePath);
+td::Palette loadPalette(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
     std::stringstream text;
     text << in.rdbuf();
-    const td::Palette p = td::Palette::parse(text.str());
+    return td::Palette::parse(text.str());
+}
+
+int contactSheet(const std::string& out, const std::string& palettePath) {
+    const td::Palette p = loadPalette(palettePath);
 
     const auto& all = catalogue();
     const int cell = 150, cols = 10, labelH = 22;
     const int rows = static_cast<int>((all.size() + cols - 1) / cols);
-    const int stripH = 2 * (cell + 10);
+    const int stripH = 2 * (cell + 10) + 160;
     const int half = rows * (cell + labelH) + stripH + 40;
     Canvas sheet(cols * cell, half * 2);
     Labeller labels(13), numbers(44);
@@ -149,6 +156,10 @@ int contactSheet(const std::string& out, const std::string& palettePath) {
             t = shrink(t, 58);
             sheet.draw(t, 4 + (n - 1) * 59, stripTop);
         }
+        for (int k : {1, 2}) {
+            const Canvas preview = shrink(skinPreview(p, k), 150);
+            sheet.draw(preview, sheet.width() - 230 + (k - 1) * 110, stripTop + 170);
+        }
         const Canvas end = render(find("g3_end"));
         for (std::size_t k = 1; k < p.game3Lines.size(); ++k) {
             Canvas e = end.tinted(sheetColor(p.game3Lines[k].color));
@@ -165,31 +176,33 @@ int contactSheet(const std::string& out, const std::string& palettePath) {
     return 0;
 }
 
-int renderAll(const std::filesystem::path& dir) {
+bool write(const Canvas& c, const std::filesystem::path& path) {
+    std::string error;
+    if (savePng(c, path.string(), error)) return true;
+    std::fprintf(stderr, "tessel-sprites: %s: %s\n", path.string().c_str(), error.c_str());
+    return false;
+}
+
+int renderAll(const std::filesystem::path& dir, const std::string& palettePath) {
+    const td::Palette p = loadPalette(palettePath);
     std::filesystem::create_directories(dir);
-    for (const SpriteDef& d : catalogue()) {
-        std::string error;
-        const std::string path = (dir / (d.name + ".png")).string();
-        if (!savePng(render(d), path, error)) {
-            std::fprintf(stderr, "tessel-sprites: %s: %s\n", path.c_str(), error.c_str());
-            return 1;
-        }
-    }
+    for (const SpriteDef& d : catalogue())
+        if (!write(render(d), dir / (d.name + ".png"))) return 1;
+    for (int skin : {1, 2})
+        if (!write(skinPreview(p, skin), dir / ("skin_preview_" + std::to_string(skin) + ".png"))) return 1;
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string usage = "usage: tessel-sprites OUT_DIR | tessel-sprites --contact-sheet OUT.png PALETTE.json\n";
-    if (argc == 2 && std::string(argv[1]) != "--contact-sheet") return renderAll(argv[1]);
-    if (argc == 4 && std::string(argv[1]) == "--contact-sheet") {
-        try {
-            return contactSheet(argv[2], argv[3]);
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "tessel-sprites: %s\n", e.what());
-            return 1;
-        }
+    const std::string usage = "usage: tessel-sprites OUT_DIR PALETTE.json | tessel-sprites --contact-sheet OUT.png PALETTE.json\n";
+    try {
+        if (argc == 3 && std::string(argv[1]) != "--contact-sheet") return renderAll(argv[1], argv[2]);
+        if (argc == 4 && std::string(argv[1]) == "--contact-sheet") return contactSheet(argv[2], argv[3]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tessel-sprites: %s\n", e.what());
+        return 1;
     }
     std::fputs(usage.c_str(), stderr);
     return 2;

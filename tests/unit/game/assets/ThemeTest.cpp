@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -131,6 +132,28 @@ TEST(ShippedStyle, Parses) {
         EXPECT_LT(s.type.tileByDigits[i], s.type.tileByDigits[i - 1]) << "more digits need a smaller size";
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TD_ASSET_DIR) / "sprites" / (s.button.sprite + ".png")));
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TD_ASSET_DIR) / "sprites" / (s.panel.sprite + ".png")));
+}
+
+// Screen builders pick sprites by the names in the asset table; each must exist.
+TEST(ShippedSprites, EveryNameInTheAssetTableIsBuilt) {
+    std::ifstream in(std::filesystem::path(TD_SOURCE_DIR) / "assets/README.md");
+    std::string line;
+    int rows = 0;
+    bool inSprites = false;
+    while (std::getline(in, line)) {
+        if (line.starts_with("## ")) inSprites = line == "## Sprites";
+        if (!inSprites || !line.starts_with("| `")) continue;
+        for (std::size_t at = 0; (at = line.find('`', at)) != std::string::npos && at < line.find(" |", 2);) {
+            const std::size_t end = line.find('`', at + 1);
+            const std::string name = line.substr(at + 1, end - at - 1);
+            at = end + 1;
+            if (name.find('<') != std::string::npos || name.find('/') != std::string::npos) continue;
+            ++rows;
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TD_ASSET_DIR) / "sprites" / (name + ".png")))
+                << name;
+        }
+    }
+    EXPECT_GT(rows, 0) << "no sprite table found";
 }
 
 // A fault in a theme file names the file and the member.
