@@ -98,7 +98,7 @@ void ScrollView::onBeginDrag(const PointerEvent& e) {
     dragging_ = true;
     velocity_ = {};
     dragStartContent_ = c->position();
-    dragStartPointer_ = node().worldToLocal(e.position);
+    dragStartPointer_ = node().worldToLocal(e.pressPosition);  // the content follows the finger from where it went down
     prevContent_ = c->position();
 }
 
