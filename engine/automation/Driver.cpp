@@ -46,6 +46,13 @@ std::optional<long long> wholeNumber(const std::string& s) {
     return v;
 }
 
+// Whole frames that cover s seconds of game time; nothing for a negative or
+// absurdly long time (more than a year of frames).
+std::optional<long long> framesFor(double s) {
+    if (s < 0 || s > 365.0 * 86400.0) return std::nullopt;
+    return static_cast<long long>(std::ceil(s / Application::kFixedStep - 1e-9));
+}
+
 struct Spec {
     std::size_t minArgs;
     std::size_t maxArgs;
@@ -143,19 +150,16 @@ std::string Driver::execute(const DriverCommand& c) {
         frames(*n);
     } else if (c.name == "wait") {
         auto s = number(a[0]);
-        if (!s || *s < 0) return "wait: S must be a number >= 0, got \"" + a[0] + "\"";
-        frames(static_cast<long long>(std::ceil(*s / Application::kFixedStep - 1e-9)));
+        auto n = s ? framesFor(*s) : std::nullopt;
+        if (!n) return "wait: S must be a number >= 0, got \"" + a[0] + "\"";
+        frames(*n);
     } else if (c.name == "until") {
-        double limit = 10;
-        if (a.size() == 2) {
-            auto s = number(a[1]);
-            if (!s || *s < 0) return "until: S must be a number >= 0, got \"" + a[1] + "\"";
-            limit = *s;
-        }
-        const auto maxFrames = static_cast<long long>(std::ceil(limit / Application::kFixedStep - 1e-9));
+        auto limit = a.size() == 2 ? number(a[1]) : std::optional<double>(10);
+        auto maxFrames = limit ? framesFor(*limit) : std::nullopt;
+        if (!maxFrames) return "until: S must be a number >= 0, got \"" + a[1] + "\"";
         for (long long i = 0; !activeNode(a[0]); ++i) {
-            if (i >= maxFrames || app_.quitting())
-                return "until: " + noNode(a[0]) + " after " + a.back() + (a.size() == 2 ? "" : " (default 10)") + " s";
+            if (i >= *maxFrames || app_.quitting())
+                return "until: " + noNode(a[0]) + " after " + (a.size() == 2 ? a[1] : std::string("10")) + " s";
             frames(1);
         }
     } else if (c.name == "tap") {
