@@ -367,6 +367,39 @@ void skinStateUsed(Canvas& c) {
     c.fill(unite(capsule({19, 33}, {28, 42}, 4), capsule({28, 42}, {45, 24}, 4)), grey(1.0F));
 }
 
+// ---- effects and the start screen ---------------------------------------------------------------
+
+void particleDot(Canvas& c) { c.fill(circle(16, 16, 6), grey(1.0F), 14.0F); }
+
+void particleSpark(Canvas& c) {
+    c.fill(circle(32, 32, 6), grey(1.0F, 0.6F), 10.0F);
+    c.fill(star(32, 32, 30, 5, 4), grey(1.0F));
+}
+
+void glow(Canvas& c) {
+    for (int i = 0; i < 6; ++i) c.fill(circle(64, 64, 12.0F + i * 9.0F), grey(1.0F, 0.16F), 18.0F);
+}
+
+// The game's emblem: four tiles, one of them dropping into place.
+void logoMark(Canvas& c) {
+    const std::uint32_t colours[4] = {0xF25C54, 0x3DBE7A, 0x3C7BE8, 0xF7A33C};
+    const Pt centres[4] = {{70, 110}, {150, 110}, {70, 190}, {150, 190}};
+    for (int i = 0; i < 4; ++i) {
+        const float dy = i == 1 ? -58.0F : 0.0F;
+        const Sdf t = roundRect(centres[i].x, centres[i].y + dy, 36, 36, 12);
+        softShadow(c, t);
+        const Color face = rgb(colours[i]);
+        c.fill(roundRect(centres[i].x, centres[i].y + dy + 3, 36, 34, 12), Color{face.r * 0.7F, face.g * 0.7F, face.b * 0.7F, 1});
+        c.fill(roundRect(centres[i].x, centres[i].y + dy - 2, 36, 34, 12), rgb(colours[i]));
+        c.fill(intersect(roundRect(centres[i].x, centres[i].y + dy - 2, 32, 30, 10),
+                         [y0 = centres[i].y + dy - 14](float, float y) { return y - y0; }),
+               grey(1.0F, 0.3F));
+    }
+    // Motion streaks above the falling tile.
+    for (float x : {136.0F, 150.0F, 164.0F}) c.fill(capsule({x, 4}, {x, 24}, 3), rgb(colours[1], 0.5F));
+    c.fill(outline(roundRect(150, 110, 37, 37, 12), 2.0F), grey(0.6F, 0.5F));
+}
+
 std::vector<SpriteDef> build() {
     std::vector<SpriteDef> v = {
         {"tile", 128, 128, true, "game-1 number tile and incoming number, tinted by tile colour", tile},
@@ -389,6 +422,10 @@ std::vector<SpriteDef> build() {
         {"badge", 48, 48, false, "red dot on a button with something to claim", badge},
         {"skin_state_owned", 64, 64, false, "skin entry state: owned, not in use", skinStateOwned},
         {"skin_state_used", 64, 64, false, "skin entry state: in use (locked: icon_lock)", skinStateUsed},
+        {"particle_dot", 32, 32, true, "soft particle of the burst effects, tinted by the start colour", particleDot},
+        {"particle_spark", 64, 64, true, "sparkle particle", particleSpark},
+        {"glow", 128, 128, true, "soft halo behind rewards and the level-up badge", glow},
+        {"logo_mark", 220, 232, false, "the game's emblem on the start screen, beside the title text", logoMark},
         {"star", 128, 128, false, "star: joined end point, rating, rewards", starGold},
         {"star_empty", 128, 128, false, "star not earned", starEmpty},
         {"icon_diamond", 128, 128, false, "diamond (the purse)", diamond},
