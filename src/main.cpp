@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameManager/Boot.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/automation/Driver.h"
@@ -23,8 +24,15 @@ int main(int argc, char** argv) {
     }
     try {
         engine::Application app(cl.options);
-        engine::SampleGame sample;
-        return app.run(sample);
+        if (cl.options.sample) {
+            engine::SampleGame sample;
+            return app.run(sample);
+        }
+        // Until a game screen registers itself as the first one, the game
+        // boots its services and shows the engine sample.
+        if (!td::Boot::firstScreen) td::Boot::firstScreen = [](engine::Node& root) { engine::SampleGame::open(root); };
+        td::Boot game;
+        return app.run(game);
     } catch (const std::exception& e) {
         engine::Log::line(std::string("tessel-drop: ") + e.what());
         return 1;

@@ -127,7 +127,10 @@ void Application::step(double dt) {
     services_->clock().advance(dt);
 
     for (const PointerInput& p : input_.beginFrame()) dispatchPointer(p);
-    services_->host().deliver([this](const HostMessage& m) { scene_->sendMessage(m.object, m.method, m.arg); });
+    services_->host().deliver([this](const HostMessage& m) {
+        if (!scene_->sendMessage(m.object, m.method, m.arg))
+            Log::line("host: no active object \"" + m.object + "\" for " + m.method);
+    });
     scene_->update(static_cast<float>(dt));
     TweenManager::instance().step(static_cast<float>(dt));
     scene_->endFrame();

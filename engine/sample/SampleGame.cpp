@@ -67,11 +67,20 @@ Node& buildSample(Node& parent) {
     return root;
 }
 
+void registerSample() {
+    if (!Prefabs::has(SampleGame::kResource)) Prefabs::add(SampleGame::kResource, &buildSample);
+}
+
 }  // namespace
 
+Node& SampleGame::open(Node& parent) {
+    registerSample();
+    return *Prefabs::instantiate(kResource, parent);
+}
+
 void SampleGame::boot(Application& app, bool bare) {
-    if (!Prefabs::has(kResource)) Prefabs::add(kResource, &buildSample);
-    if (!bare) Prefabs::instantiate(kResource, app.scene().root());
+    registerSample();
+    if (!bare) open(app.scene().root());
 }
 
 }  // namespace engine

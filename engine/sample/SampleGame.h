@@ -7,12 +7,16 @@
 
 namespace engine {
 
+class Node;
+
 class SampleGame final : public GameHooks {
 public:
     static constexpr const char* kResource = "Prefabs/EngineSample";
 
     // Registers the sample's screen resource; unless bare, opens it.
     void boot(Application& app, bool bare) override;
+    // Registers the resource (once) and builds the sample under parent.
+    static Node& open(Node& parent);
 };
 
 }  // namespace engine
