@@ -154,6 +154,17 @@ TEST_F(SqliteStoreTest, FailedWriteKeepsTheOldValue) {
     EXPECT_EQ(reopened.getInt("LocalData_Exp"), 9);
 }
 
+// SQLite keeps no NaN (it becomes NULL, which the table refuses).
+TEST_F(SqliteStoreTest, NotANumberIsRefusedLikeAnyFailedWrite) {
+    SqliteStore store(dir.path());
+    store.setFloat("LocalData_OldPosY", 1.5f);
+    store.setFloat("LocalData_OldPosY", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(store.getFloat("LocalData_OldPosY"), 1.5f);
+    EXPECT_TRUE(log.contains("LocalData_OldPosY"));
+    store.setFloat("LocalData_OldPosX", std::numeric_limits<float>::infinity());
+    EXPECT_EQ(SqliteStore(dir.path()).getFloat("LocalData_OldPosX"), std::numeric_limits<float>::infinity());
+}
+
 TEST_F(SqliteStoreTest, FailedDeleteAndEraseKeepTheValues) {
     SqliteStore store(dir.path());
     store.setInt("a", 1);
