@@ -6,6 +6,7 @@
 
 #include "Configs/Configs.h"
 #include "GameManager/AchiveData.h"
+#include "GameManager/AudioManager.h"
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
 #include "GameManager/TaskData.h"
@@ -299,6 +300,8 @@ void M001::UseHeart() {
     std::stable_sort(cells.begin(), cells.end(), [](const SortMap& a, const SortMap& b) { return a.number < b.number; });
     const int idx = cells.front().idx;
     AddNumber(idx, 1);
+    // Saved at once, so that a crash during the heart animation keeps the bonus.
+    SaveGame();
     if (OnUseHeartHandle) OnUseHeartHandle(idx);
 }
 
@@ -360,22 +363,27 @@ std::vector<int> M001::Use(int idx) {
         setNumber(i, 0);
         if (std::find(cleared.begin(), cleared.end(), i) == cleared.end()) cleared.push_back(i);
     };
+    const char* sound = nullptr;
     switch (m_curPropId) {
         case 3: {
             const int v = GetNumber(idx);
             for (int c = 0; c < CONSTANT_MAP_COL; ++c)
                 for (int r = 0; r < CONSTANT_MAP_ROW; ++r)
                     if (map[r][c] == v) clear(GetIndex(r, c));
+            sound = "sound_eff_item_star";
             break;
         }
         case 2:
             for (int c = 0; c < CONSTANT_MAP_COL; ++c) clear(GetIndex(row, c));
             for (int r = 0; r < CONSTANT_MAP_ROW; ++r) clear(GetIndex(r, col));
+            sound = "sound_eff_item_hammer";
             break;
-        case 1:
+        default:
             clear(idx);
+            sound = "sound_eff_item_bomb";
             break;
     }
+    if (AudioManager* audio = AudioManager::GetInstance()) audio->PlayEffect(sound);
     AchiveData::GetInstance().Add(Constant::CONSATNT_ACHIVE_TYPE_4, 1, true);
     SaveGame();
     return cleared;
