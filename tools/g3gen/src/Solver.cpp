@@ -1,5 +1,6 @@
 #include "Solver.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace g3gen {
@@ -105,57 +106,52 @@ bool Solver::examine(const State& s, Branch& b) const {
             if (n < b.n) b = {k, t, n, m};
         }
     }
-    // An empty cell must lie inside some line: two neighbours that can carry
-    // one line through it. When only one empty neighbour and one end are
-    // left, that end has to step into the cell.
-    for (int c = 0; c < cells_; ++c) {
-        if (s.colour[c]) continue;
-        int free = 0, ends = 0, lastEnd = -1;
-        std::uint32_t seen = 0, twice = 0;
-        for (int n : nb_[c]) {
-            if (n < 0) continue;
-            if (!s.colour[n]) {
-                ++free;
-            } else if (const int k = tipOf[n]) {
-                const std::uint32_t bit = 1u << (k - 1);
-                twice |= seen & bit;
-                seen |= bit;
-                ++ends;
-                lastEnd = n;
-            }
-        }
-        if (free >= 2) continue;
-        if (free == 1 && ends == 0) return false;
-        if (free == 0 && !twice) return false;
-        if (b.n > 1 && ((free == 1 && ends == 1) || (free == 0 && ends == 2))) {
-            b.k = tipOf[lastEnd] - 1;
-            b.t = endOf[lastEnd];
-            b.n = 1;
-            b.moves[0] = c;
-        }
-    }
-    // Empty areas: each open colour needs an area touched by both its ends
-    // (or its ends side by side), and each area needs a colour to fill it.
+    // One pass over the empty areas. An empty cell must lie inside some
+    // line: two neighbours that can carry one line through it. When only one
+    // empty neighbour and one end are left, that end has to step into it.
     std::array<std::int16_t, kMaxCells> area;
     area.fill(-1);
-    std::array<std::int16_t, kMaxCells> queue{};
+    std::array<std::int16_t, kMaxCells> queue;
     int areas = 0;
-    for (int c = 0; c < cells_; ++c) {
-        if (s.colour[c] || area[c] >= 0) continue;
+    for (int c0 = 0; c0 < cells_; ++c0) {
+        if (s.colour[c0] || area[c0] >= 0) continue;
         int head = 0, tail = 0;
-        queue[tail++] = static_cast<std::int16_t>(c);
-        area[c] = static_cast<std::int16_t>(areas);
+        queue[tail++] = static_cast<std::int16_t>(c0);
+        area[c0] = static_cast<std::int16_t>(areas);
         while (head < tail) {
-            const int x = queue[head++];
-            for (int n : nb_[x]) {
-                if (n < 0 || s.colour[n] || area[n] >= 0) continue;
-                area[n] = static_cast<std::int16_t>(areas);
-                queue[tail++] = static_cast<std::int16_t>(n);
+            const int c = queue[head++];
+            int free = 0, ends = 0, lastEnd = -1;
+            std::uint32_t seen = 0, twice = 0;
+            for (int n : nb_[c]) {
+                if (n < 0) continue;
+                if (!s.colour[n]) {
+                    ++free;
+                    if (area[n] < 0) {
+                        area[n] = static_cast<std::int16_t>(areas);
+                        queue[tail++] = static_cast<std::int16_t>(n);
+                    }
+                } else if (const int k = tipOf[n]) {
+                    const std::uint32_t bit = 1u << (k - 1);
+                    twice |= seen & bit;
+                    seen |= bit;
+                    ++ends;
+                    lastEnd = n;
+                }
+            }
+            if (free >= 2) continue;
+            if (free == 1 && ends == 0) return false;
+            if (free == 0 && !twice) return false;
+            if (b.n > 1 && ((free == 1 && ends == 1) || (free == 0 && ends == 2))) {
+                b.k = tipOf[lastEnd] - 1;
+                b.t = endOf[lastEnd];
+                b.n = 1;
+                b.moves[0] = c;
             }
         }
         ++areas;
     }
-    std::array<bool, kMaxCells> filled{};
+    std::array<bool, kMaxCells> filled;
+    std::fill(filled.begin(), filled.begin() + areas, false);
     for (int k = 0; k < colours_; ++k) {
         if (!(s.open >> k & 1u)) continue;
         const int a = s.tip[k][0], z = s.tip[k][1];
