@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -18,25 +19,26 @@ LocalTime systemLocalNow() {
 }  // namespace
 
 Clock::Clock() = default;
-Clock::Clock(LocalTime start) : driven_(true), driven_now_(start) {}
+Clock::Clock(LocalTime start) : driven_(true), driven_start_(start) {}
 
 LocalTime Clock::now() const {
-    if (driven_) return driven_now_;
+    if (driven_) return driven_start_.plusSeconds(static_cast<double>(driven_elapsed_ns_) * 1e-9);
     return systemLocalNow().plusSeconds(offset_);
 }
 
 void Clock::set(LocalTime t) {
     driven_ = true;
-    driven_now_ = t;
+    driven_start_ = t;
+    driven_elapsed_ns_ = 0;
 }
 
 void Clock::shift(double seconds) {
-    if (driven_) driven_now_ = driven_now_.plusSeconds(seconds);
+    if (driven_) driven_elapsed_ns_ += std::llround(seconds * 1e9);
     else offset_ += seconds;
 }
 
 void Clock::advance(double seconds) {
-    if (driven_) driven_now_ = driven_now_.plusSeconds(seconds);
+    if (driven_) driven_elapsed_ns_ += std::llround(seconds * 1e9);
 }
 
 }  // namespace engine

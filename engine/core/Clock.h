@@ -19,8 +19,11 @@ public:
     void advance(double seconds);  // frame time; only moves a driven clock
 
 private:
+    // A driven clock is its start plus whole nanoseconds of elapsed time, so
+    // that summing frame steps never drifts below the moment they add up to.
     bool driven_ = false;
-    LocalTime driven_now_{};
+    LocalTime driven_start_{};
+    long long driven_elapsed_ns_ = 0;
     double offset_ = 0;  // added to the system clock in a normal run
 };
 
