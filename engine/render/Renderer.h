@@ -2,6 +2,7 @@
 // Draws a scene with SDL_Renderer in the 720 x 1280 design space, scaled to
 // fit the target and letterboxed. The target is a window's renderer or an
 // offscreen software surface (headless runs); both can be saved as PNG.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -40,6 +41,9 @@ public:
     // Colour of the last drawn frame at a pixel (offscreen targets; tests).
     Color readPixel(int x, int y) const;
     Color clearColor = Color::black();
+
+    // Text pictures made so far (each change of what a text shows makes one).
+    std::uint64_t textRenders() const;
 
     SDL_Renderer* sdl() const;
     Textures& textures();

@@ -30,6 +30,11 @@ public:
     bool fillClockwise() const { return fillClockwise_; }
     void setFillClockwise(bool cw) { fillClockwise_ = cw; }
 
+    // Nine-slice drawing: the sprite's outer `pixels` on each side keep their
+    // size (one sprite pixel per design unit) while the middle stretches. 0: off.
+    float sliceBorder() const { return sliceBorder_; }
+    void setSliceBorder(float pixels) { sliceBorder_ = pixels < 0 ? 0 : pixels; }
+
     // Rounded corners for plain rectangles, in design units.
     float cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(float r) { cornerRadius_ = r; }
@@ -40,6 +45,7 @@ private:
     float fillAmount_ = 1;
     int fillOrigin_ = 0;
     bool fillClockwise_ = true;
+    float sliceBorder_ = 0;
     float cornerRadius_ = 0;
 };
 

@@ -1,0 +1,250 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/ImageMesh.h"
+#include "engine/render/SdlPtr.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/res/Fonts.h"
+#include "engine/res/Textures.h"
+#include "engine/scene/Button.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/ParticleBurst.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+
+namespace engine {
+namespace {
+
+// A pressed button's picture is drawn this much darker.
+constexpr float kPressedShade = 0.8f;
+
+SDL_Color toSdl(Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    SDL_Window* window = nullptr;
+    SurfacePtr surface;  // the offscreen target
+    RendererPtr renderer;
+    std::unique_ptr<Fonts> fonts;
+    std::unique_ptr<Textures> textures;
+    std::unique_ptr<TextRenderer> texts;
+    int width = 0, height = 0;
+    float scale = 1, offsetX = 0, offsetY = 0;
+    Mesh mesh;
+    std::vector<SDL_Vertex> vertices;
+    bool clipping = false;
+    SDL_Rect clip{};
+
+    void init() {
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+        fonts = std::make_unique<Fonts>();
+        textures = std::make_unique<Textures>(renderer.get());
+        texts = std::make_unique<TextRenderer>(renderer.get(), *fonts);
+        measure();
+    }
+    void measure() {
+        if (!renderer) return;
+        SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+        scale = std::min(static_cast<float>(width) / Scene::kDesignWidth, static_cast<float>(height) / Scene::kDesignHeight);
+        offsetX = (static_cast<float>(width) - Scene::kDesignWidth * scale) / 2;
+        offsetY = (static_cast<float>(height) - Scene::kDesignHeight * scale) / 2;
+    }
+    SDL_FPoint toPixel(Vec2 d) const {
+        return {offsetX + (d.x + Scene::kDesignWidth / 2) * scale, offsetY + (Scene::kDesignHeight / 2 - d.y) * scale};
+    }
+    void setClip(const DrawItem& item) {
+        if (!item.clipped) {
+            if (clipping) SDL_RenderSetClipRect(renderer.get(), nullptr);
+            clipping = false;
+            return;
+        }
+        SDL_FPoint a = toPixel({item.clip.x, item.clip.y + item.clip.h});
+        SDL_FPoint b = toPixel({item.clip.x + item.clip.w, item.clip.y});
+        SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+                   static_cast<int>(std::ceil(b.x - a.x)), static_cast<int>(std::ceil(b.y - a.y))};
+        if (clipping && r.x == clip.x && r.y == clip.y && r.w == clip.w && r.h == clip.h) return;
+        clipping = true;
+        clip = r;
+        SDL_RenderSetClipRect(renderer.get(), &clip);
+    }
+    void drawMesh(const Affine& world, Color color, SDL_Texture* texture) {
+        if (mesh.indices.empty() || color.a <= 0) return;
+        SDL_Color c = toSdl(color);
+        vertices.clear();
+        for (const MeshVertex& v : mesh.vertices)
+            vertices.push_back({toPixel(world.apply(v.pos)), c, {v.uv.x, v.uv.y}});
+        SDL_RenderGeometry(renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
+                           static_cast<int>(mesh.indices.size()));
+    }
+    void drawImage(const DrawItem& item, const Image& img) {
+        Color color = img.color();
+        color.a *= item.alpha;
+        if (const Button* b = item.node->get<Button>(); b && b->pressed()) {
+            color.r *= kPressedShade;
+            color.g *= kPressedShade;
+            color.b *= kPressedShade;
+        }
+        const Textures::Entry* sprite = img.sprite().empty() ? nullptr : &textures->get(img.sprite());
+        SDL_Texture* texture = sprite ? sprite->texture : nullptr;
+        ImageMesh::Shape shape;
+        shape.fill = img.fillMethod();
+        shape.amount = img.fillAmount();
+        shape.origin = img.fillOrigin();
+        shape.clockwise = img.fillClockwise();
+        if (texture && img.sliceBorder() > 0) {
+            shape.border = img.sliceBorder();
+            shape.borderUv = {img.sliceBorder() / static_cast<float>(sprite->width), img.sliceBorder() / static_cast<float>(sprite->height)};
+        }
+        if (!texture) shape.cornerRadius = img.cornerRadius();
+        ImageMesh::build(item.node->localRect(), shape, mesh);
+        drawMesh(item.world, color, texture);
+    }
+    void drawText(const DrawItem& item, const Text& text) {
+        const TextRenderer::Picture& pic = texts->render(text, scale);
+        if (!pic.texture) return;
+        Rect r = item.node->localRect();
+        float w = static_cast<float>(pic.width) / scale, h = static_cast<float>(pic.height) / scale;
+        int col = static_cast<int>(text.alignment()) % 3, row = static_cast<int>(text.alignment()) / 3;
+        float x = col == 0 ? r.x : col == 1 ? r.x + (r.w - w) / 2 : r.x + r.w - w;
+        float y = row == 0 ? r.y + r.h - h : row == 1 ? r.y + (r.h - h) / 2 : r.y;
+        mesh.clear();
+        ImageMesh::build({x, y, w, h}, {}, mesh);
+        Color color = text.color();
+        color.a *= item.alpha;
+        drawMesh(item.world, color, pic.texture);
+    }
+    void drawParticles(const DrawItem& item, const ParticleBurst& burst) {
+        for (const ParticleBurst::Particle& p : burst.particles()) {
+            Color c = burst.startColor();
+            c.a *= ParticleBurst::fade(p) * item.alpha;
+            mesh.clear();
+            ImageMesh::build({-p.size / 2, -p.size / 2, p.size, p.size}, {}, mesh);
+            drawMesh(item.world * Affine::trs(p.position, p.rotation, {1, 1}), c, nullptr);
+        }
+    }
+};
+
+Renderer::Renderer(SDL_Window* window) : impl_(std::make_unique<Impl>()) {
+    impl_->window = window;
+    impl_->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!impl_->renderer) impl_->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (!impl_->renderer) Log::line(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());
+    impl_->init();
+}
+
+Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>()) {
+    impl_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888));
+    if (impl_->surface) impl_->renderer.reset(SDL_CreateSoftwareRenderer(impl_->surface.get()));
+    if (!impl_->renderer) Log::line(std::string("Renderer: cannot create an offscreen renderer: ") + SDL_GetError());
+    impl_->init();
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(const Scene& scene) {
+    Impl& m = *impl_;
+    if (!m.renderer) return;
+    m.measure();
+    SDL_RenderSetClipRect(m.renderer.get(), nullptr);
+    m.clipping = false;
+    SDL_SetRenderDrawColor(m.renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(m.renderer.get());
+    SDL_Color bg = toSdl(clearColor);
+    SDL_SetRenderDrawColor(m.renderer.get(), bg.r, bg.g, bg.b, 255);
+    SDL_FRect design{m.offsetX, m.offsetY, Scene::kDesignWidth * m.scale, Scene::kDesignHeight * m.scale};
+    SDL_RenderFillRectF(m.renderer.get(), &design);
+
+    for (const DrawItem& item : scene.drawList()) {
+        const Node& node = *item.node;
+        const Graphic* g = node.graphic();
+        const ParticleBurst* burst = node.get<ParticleBurst>();
+        bool drawsGraphic = g && g->enabled();
+        bool drawsParticles = burst && burst->enabled() && burst->playing();
+        if (!drawsGraphic && !drawsParticles) continue;
+        m.setClip(item);
+        if (drawsGraphic) {
+            if (const auto* img = dynamic_cast<const Image*>(g))
+                m.drawImage(item, *img);
+            else if (const auto* text = dynamic_cast<const Text*>(g))
+                m.drawText(item, *text);
+        }
+        if (drawsParticles) m.drawParticles(item, *burst);
+    }
+    SDL_RenderSetClipRect(m.renderer.get(), nullptr);
+    m.clipping = false;
+    m.texts->endFrame();
+}
+
+void Renderer::present() {
+    if (impl_->renderer && impl_->window) SDL_RenderPresent(impl_->renderer.get());
+}
+
+bool Renderer::writePng(const std::filesystem::path& file) {
+    Impl& m = *impl_;
+    if (!m.renderer) return false;
+    SurfacePtr shot;
+    SDL_Surface* source = m.surface.get();
+    if (!source) {
+        shot.reset(SDL_CreateRGBSurfaceWithFormat(0, m.width, m.height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!shot || SDL_RenderReadPixels(m.renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+            Log::line(std::string("Renderer: cannot read the frame: ") + SDL_GetError());
+            return false;
+        }
+        source = shot.get();
+    }
+    if (IMG_SavePNG(source, file.string().c_str()) != 0) {
+        Log::line("Renderer: cannot write " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+int Renderer::width() const { return impl_->width; }
+
+int Renderer::height() const { return impl_->height; }
+
+Vec2 Renderer::pixelToDesign(Vec2 px) const {
+    const Impl& m = *impl_;
+    return {(px.x - m.offsetX) / m.scale - Scene::kDesignWidth / 2, Scene::kDesignHeight / 2 - (px.y - m.offsetY) / m.scale};
+}
+
+Vec2 Renderer::designToPixel(Vec2 d) const {
+    SDL_FPoint p = impl_->toPixel(d);
+    return {p.x, p.y};
+}
+
+Color Renderer::readPixel(int x, int y) const {
+    const Impl& m = *impl_;
+    Uint32 pixel = 0;
+    if (m.surface) {
+        if (x < 0 || y < 0 || x >= m.surface->w || y >= m.surface->h) return Color::clear();
+        SDL_LockSurface(m.surface.get());
+        pixel = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(m.surface->pixels) + y * m.surface->pitch + x * 4);
+        SDL_UnlockSurface(m.surface.get());
+    } else {
+        SDL_Rect r{x, y, 1, 1};
+        if (!m.renderer || SDL_RenderReadPixels(m.renderer.get(), &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return Color::clear();
+    }
+    return {((pixel >> 16) & 0xff) / 255.0f, ((pixel >> 8) & 0xff) / 255.0f, (pixel & 0xff) / 255.0f, ((pixel >> 24) & 0xff) / 255.0f};
+}
+
+std::uint64_t Renderer::textRenders() const { return impl_->texts->renders(); }
+
+SDL_Renderer* Renderer::sdl() const { return impl_->renderer.get(); }
+
+Textures& Renderer::textures() { return *impl_->textures; }
+
+Fonts& Renderer::fonts() { return *impl_->fonts; }
+
+}  // namespace engine

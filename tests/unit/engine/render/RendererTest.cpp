@@ -1,0 +1,160 @@
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/res/Resources.h"
+#include "engine/res/Textures.h"
+#include "engine/scene/AlphaGroup.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Text.h"
+
+namespace engine {
+namespace {
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override { Resources::setRoot(TD_ASSET_DIR); }
+
+    Node& rect(const char* name, Vec2 p, Vec2 size, Color c, Node* parent = nullptr) {
+        Node& n = (parent ? *parent : scene.root()).addChild(name);
+        n.setPosition(p);
+        n.setSize(size);
+        n.add<Image>(c);
+        return n;
+    }
+    Color at(Renderer& r, Vec2 design) {
+        Vec2 px = r.designToPixel(design);
+        return r.readPixel(static_cast<int>(px.x), static_cast<int>(px.y));
+    }
+
+    Scene scene;
+};
+
+void expectColor(Color got, Color want) {
+    EXPECT_NEAR(got.r, want.r, 0.02f);
+    EXPECT_NEAR(got.g, want.g, 0.02f);
+    EXPECT_NEAR(got.b, want.b, 0.02f);
+}
+
+TEST_F(RendererTest, ImagesDrawInDesignSpaceScaledToTheTarget) {
+    Renderer r(360, 640);
+    r.clearColor = Color::rgb(0x202020);
+    rect("red", {0, 0}, {100, 100}, Color{1, 0, 0, 1});
+    rect("blue", {200, 400}, {100, 100}, Color{0, 0, 1, 1});
+    r.draw(scene);
+    expectColor(at(r, {0, 0}), {1, 0, 0, 1});
+    expectColor(at(r, {200, 400}), {0, 0, 1, 1});
+    expectColor(at(r, {-200, -400}), Color::rgb(0x202020));
+    EXPECT_EQ(r.readPixel(180, 320).r, at(r, {0, 0}).r);  // the centre pixel is the origin
+    Vec2 back = r.pixelToDesign(r.designToPixel({123, -45}));
+    EXPECT_NEAR(back.x, 123, 1e-3f);
+    EXPECT_NEAR(back.y, -45, 1e-3f);
+}
+
+TEST_F(RendererTest, WideTargetIsLetterboxed) {
+    Renderer r(720, 640);  // twice as wide as the design aspect needs
+    r.clearColor = Color::white();
+    r.draw(scene);
+    expectColor(r.readPixel(10, 320), Color::black());
+    expectColor(r.readPixel(360, 320), Color::white());
+}
+
+TEST_F(RendererTest, LaterSiblingsSortingOrderAndAlphaGroups) {
+    Renderer r(360, 640);
+    Node& low = rect("low", {0, 0}, {200, 200}, Color{1, 0, 0, 1});
+    rect("top", {0, 0}, {200, 200}, Color{0, 1, 0, 1});
+    r.draw(scene);
+    expectColor(at(r, {0, 0}), {0, 1, 0, 1});
+    low.setSortingOrder(1);
+    r.draw(scene);
+    expectColor(at(r, {0, 0}), {1, 0, 0, 1});
+
+    low.add<AlphaGroup>(0.5f);
+    r.draw(scene);
+    expectColor(at(r, {0, 0}), {0.5f, 0.5f, 0, 1});
+}
+
+TEST_F(RendererTest, ClippedChildrenStayInsideTheirParent) {
+    Renderer r(360, 640);
+    Node& view = rect("view", {0, 0}, {200, 200}, Color{0, 0, 1, 1});
+    view.setClipChildren(true);
+    rect("wide", {0, 0}, {600, 50}, Color{1, 0, 0, 1}, &view);
+    r.draw(scene);
+    expectColor(at(r, {50, 0}), {1, 0, 0, 1});
+    expectColor(at(r, {200, 0}), Color::black());
+}
+
+TEST_F(RendererTest, FilledImagesShowOnlyTheirPart) {
+    Renderer r(360, 640);
+    auto& h = rect("h", {0, 300}, {200, 100}, Color{1, 0, 0, 1}).get<Image>()[0];
+    h.setFillMethod(FillMethod::Horizontal);
+    h.setFillAmount(0.5f);
+    auto& radial = rect("radial", {0, -300}, {200, 200}, Color{0, 1, 0, 1}).get<Image>()[0];
+    radial.setFillMethod(FillMethod::Radial360);
+    radial.setFillAmount(0.25f);  // from 12 to 3 o'clock
+    r.draw(scene);
+    expectColor(at(r, {-50, 300}), {1, 0, 0, 1});
+    expectColor(at(r, {50, 300}), Color::black());
+    expectColor(at(r, {50, -250}), {0, 1, 0, 1});
+    expectColor(at(r, {-50, -250}), Color::black());
+    expectColor(at(r, {50, -350}), Color::black());
+}
+
+TEST_F(RendererTest, SpriteIsTintedAndMissingSpriteFallsBackToItsColour) {
+    Renderer r(360, 640);
+    Node& s = rect("sprite", {0, 0}, {160, 96}, Color{1, 0, 0, 1});
+    s.get<Image>()->setSprite("button");
+    Node& missing = rect("missing", {0, 300}, {100, 100}, Color{0, 0, 1, 1});
+    missing.get<Image>()->setSprite("no_such_sprite");
+    r.draw(scene);
+    ASSERT_NE(r.textures().get("button").texture, nullptr);
+    Color c = at(r, {0, 0});
+    EXPECT_GT(c.r, 0.3f);
+    EXPECT_LT(c.g, 0.05f);  // a white or grey picture multiplied by red
+    expectColor(at(r, {0, 300}), {0, 0, 1, 1});
+}
+
+TEST_F(RendererTest, TextDrawsGlyphsInEveryScriptAndIsMadeOncePerChange) {
+    Renderer r(720, 1280);
+    const char* samples[] = {"Score 12,345", "Новая игра", "开始游戏", "ゲーム", "नया खेल"};
+    std::vector<Text*> texts;
+    float y = 400;
+    for (const char* s : samples) {
+        Node& n = scene.root().addChild(s);
+        n.setPosition({0, y});
+        n.setSize({600, 100});
+        texts.push_back(&n.add<Text>(s, 48));
+        y -= 150;
+    }
+    r.draw(scene);
+    y = 400;
+    for (const char* s : samples) {
+        SCOPED_TRACE(s);
+        int lit = 0;
+        for (int dx = -300; dx < 300; dx += 3)
+            for (int dy = -30; dy <= 30; dy += 3)
+                if (at(r, {static_cast<float>(dx), y + static_cast<float>(dy)}).r > 0.5f) ++lit;
+        EXPECT_GT(lit, 20);
+        y -= 150;
+    }
+    // Colour changes reuse the picture; a new text makes a new one.
+    std::uint64_t made = r.textRenders();
+    EXPECT_EQ(made, std::size(samples));
+    texts[0]->setColor(Color{1, 0, 0, 1});
+    r.draw(scene);
+    EXPECT_EQ(r.textRenders(), made);
+    texts[0]->setText("Score 99");
+    r.draw(scene);
+    EXPECT_EQ(r.textRenders(), made + 1);
+    std::filesystem::path png = std::filesystem::temp_directory_path() / "td_render_text.png";
+    EXPECT_TRUE(r.writePng(png));
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
+    std::filesystem::remove(png);
+}
+
+}  // namespace
+}  // namespace engine
