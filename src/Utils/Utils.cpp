@@ -1,0 +1,143 @@
+#include "Utils/Utils.h"
+
+#include <algorithm>
+
+#include "GameManager/GM.h"
+#include "GameManager/LoginData.h"
+#include "GameManager/TaskData.h"
+#include "engine/app/Application.h"
+#include "engine/res/Prefabs.h"
+#include "engine/scene/Node.h"
+#include "platform/ADSimulator.h"
+#include "platform/AdsManager.h"
+#include "shell/Confirm.h"
+#include "shell/DialogManager.h"
+#include "shell/Pause.h"
+
+namespace td {
+namespace {
+
+// Builds a dialog resource and hands it to the dialog stack's container; null
+// without a stack.
+engine::Node* createDialog(std::string_view path) {
+    DialogManager* dm = DialogManager::GetInstance();
+    return dm ? dm->Create(path) : nullptr;
+}
+
+}  // namespace
+
+std::string Utils::FormatNumber(long long value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    if (value < 1000 && value > -1000) return std::to_string(value);
+    std::string out;
+    int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return value < 0 ? "-" + out : out;
+}
+
+void Utils::ShowConfirm(std::function<void()> confirmCallFunc, const std::string& text, bool) {
+    engine::Node* obj = createDialog("Prefabs/confirm");
+    if (!obj) return;
+    if (auto* c = obj->get<Confirm>()) {
+        c->SetType(ConfirmType::OK);
+        c->SetText(text, true);
+        c->SetCallFunc(std::move(confirmCallFunc), nullptr);
+    }
+    DialogManager::GetInstance()->show(*obj, false);
+}
+
+void Utils::ShowConfirmOrCancel(std::function<void()> confirmCallFunc, std::function<void()> cancelConfirm,
+                                const std::string& text, bool) {
+    engine::Node* obj = createDialog("Prefabs/confirm");
+    if (!obj) return;
+    if (auto* c = obj->get<Confirm>()) {
+        c->SetText(text, true);
+        c->SetCallFunc(std::move(confirmCallFunc), std::move(cancelConfirm));
+    }
+    DialogManager::GetInstance()->show(*obj, false);
+}
+
+void Utils::ShowVideoConfirm(int value, const std::string& txtID, ConfirmType type) {
+    engine::Node* obj = createDialog("Prefabs/confirm02");
+    if (!obj) return;
+    if (auto* c = obj->get<Confirm>()) {
+        c->SetText(txtID, true);
+        c->SetValue(value);
+        c->SetType(type);
+        c->SetCallFunc(
+            [value] {
+                if (!AdsManager::instance) return;
+                AdsManager::instance->ShowVideo([value] {
+                    GM::GetInstance().AddDiamond(value, true);
+                    TaskData::GetInstance().Add(100105, 1, true);
+                });
+            },
+            nullptr);
+    }
+    DialogManager::GetInstance()->show(*obj, false);
+}
+
+Pause* Utils::ShowPause(int score, std::function<void()> homeCallFunc, std::function<void()> refreshCallFunc,
+                        std::function<void()> continueCallFunc) {
+    engine::Node* obj = createDialog("Prefabs/pause");
+    if (!obj) return nullptr;
+    Pause* p = obj->get<Pause>();
+    if (p) {
+        p->OnClickHomeHandle = std::move(homeCallFunc);
+        p->OnClickRefreshHandle = std::move(refreshCallFunc);
+        p->OnClickContinueHandle = std::move(continueCallFunc);
+        p->SetScore(score);
+    }
+    DialogManager::GetInstance()->show(*obj, false);
+    return p;
+}
+
+void Utils::ShowLoginRewards() {
+    if (GM::GetInstance().IsNewUser()) return;
+    auto days = LoginData::GetInstance().GetSignInData();
+    if (std::find(days.begin(), days.end(), 1) == days.end()) return;
+    if (!engine::Prefabs::has("Prefabs/activity")) return;
+    if (engine::Node* obj = createDialog("Prefabs/activity")) DialogManager::GetInstance()->show(*obj, true);
+}
+
+void Utils::ShowWinAds(std::function<void()> onFinish, std::function<void()> onCancel) {
+    engine::Node* obj = createDialog(ADSimulator::kPrefab);
+    if (!obj) {
+        // No dialog stack to show it on: the simulated advert is abandoned.
+        if (onCancel) onCancel();
+        return;
+    }
+    if (auto* sim = obj->get<ADSimulator>()) sim->SetCallbacks(std::move(onFinish), std::move(onCancel));
+    DialogManager::GetInstance()->show(*obj, false);
+}
+
+void Utils::ShowInterstitialNotice() {
+    DialogManager* dm = DialogManager::GetInstance();
+    engine::Node* parent = dm ? dm->m_parent.get() : nullptr;
+    if (parent) engine::Prefabs::instantiate(ADSimulator::kInterstitialPrefab, *parent);
+}
+
+void Utils::AndroidBack(const std::function<void()>& action) {
+    DialogManager* dm = DialogManager::GetInstance();
+    if (!dm || !dm->IsShow()) {
+        if (action) action();
+        return;
+    }
+    if (dm->isIgnoreBack()) return;
+    dm->Close(nullptr);
+}
+
+void Utils::BackListener(const engine::Node& activty, const std::function<void()>& action) {
+    engine::Application* app = engine::Application::current();
+    if (!app || !activty.activeInHierarchy() || !app->backReleased()) return;
+    AndroidBack(action);
+}
+
+void Utils::ExitGame() {
+    if (engine::Application* app = engine::Application::current()) app->quit();
+}
+
+}  // namespace td

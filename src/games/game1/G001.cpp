@@ -1,0 +1,798 @@
+#include "games/game1/G001.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "GameManager/AudioManager.h"
+#include "GameManager/Constant.h"
+#include "GameManager/GM.h"
+#include "GameManager/GlobalEventHandle.h"
+#include "GameManager/TaskData.h"
+#include "Utils/Utils.h"
+#include "engine/core/Services.h"
+#include "engine/res/Prefabs.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/tween/Tween.h"
+#include "games/game1/G00101.h"
+#include "games/game1/G00102.h"
+#include "games/game1/G00105.h"
+#include "games/game1/G00106.h"
+#include "games/game1/M001.h"
+#include "games/game1/MergeRoutes.h"
+#include "platform/AdsManager.h"
+#include "shell/DialogManager.h"
+#include "shell/Finish.h"
+#include "shell/OverlayNumber.h"
+#include "shell/ParticlesControl.h"
+
+namespace td {
+
+using engine::Node;
+using engine::NodeHandle;
+using engine::Vec2;
+namespace tween = engine::tween;
+
+namespace {
+
+void playEffect(std::string_view name) {
+    if (auto* a = AudioManager::GetInstance()) a->PlayEffect(name);
+}
+
+template <class T>
+T* behaviourOf(const NodeHandle& h) {
+    Node* n = h.get();
+    return n ? n->get<T>() : nullptr;
+}
+
+}  // namespace
+
+std::function<void()> G001::guard(std::function<void()> fn) const {
+    NodeHandle self = nodeHandle();
+    return [self, fn = std::move(fn)] {
+        if (self.valid() && fn) fn();
+    };
+}
+
+G00101* G001::BlockAt(int index) const {
+    return index >= 0 && index < kCells ? behaviourOf<G00101>(blocks[index]) : nullptr;
+}
+
+G00105* G001::LifeAt(int slot) const {
+    return slot >= 0 && slot < kSlots ? behaviourOf<G00105>(bloodList[slot]) : nullptr;
+}
+
+Vec2 G001::ToScreen(const Node& n) const { return node().worldToLocal(n.worldPosition()); }
+
+G001::G001() = default;
+G001::~G001() = default;
+
+void G001::awake() {
+    m_model = std::make_unique<M001>();
+    m_model->blockFactory = [this]() -> IG00101* {
+        Node* parent = gameBox.get();
+        Node* n = engine::Prefabs::instantiate("Prefabs/G00101", parent ? *parent : node());
+        return n ? n->get<G00101>() : nullptr;
+    };
+}
+
+void G001::onDestroy() {
+    // The pooled views die with the screen; the model must not hand them out.
+    if (m_model) m_model->m_blockPool.clear();
+}
+
+void G001::start() {
+    m_model->Start();
+    LoadUI();
+    LoadBlock();
+    InitEvent();
+    runGuide();
+}
+
+void G001::update(float dt) {
+    if (standalone) Utils::BackListener(node(), [this] { OnClickReturn(nullptr); });
+    if (m_model->bloodList.size() < 2 || m_model->bloodList[1] != 0 || !m_markTips) return;
+    m_tips_time += dt;
+    if (m_tips_time < 30) return;
+    m_tips_time = 0;
+    m_markTips = false;
+    DialogManager* dm = DialogManager::GetInstance();
+    if (!dm) return;
+    Node* obj = dm->Create(G00106::kPrefab);
+    if (!obj) return;
+    if (auto* prompt = obj->get<G00106>()) {
+        prompt->OnClickAdsHandle = guard([this] {
+            OnClickProp(1);
+            m_markTips = false;
+        });
+        prompt->OnClickCloseHandle = guard([this] { m_markTips = true; });
+    }
+    dm->show(*obj, false);
+}
+
+// ---- building the views
+
+void G001::LoadUI() {
+    RefreshScore(false);
+    InitLife();
+    if (Node* heart = m_img_heart.get()) {
+        tween::kill(*heart);
+        heart->setActive(false);
+    }
+}
+
+void G001::LoadBlock() {
+    for (int i = 0; i < kCells; ++i) {
+        IG00101* v = m_model->CreateBlock(m_model->GetNumber(i), i, gameBox);
+        auto* view = dynamic_cast<G00101*>(v);
+        blocks[i] = view ? view->nodeHandle() : NodeHandle();
+    }
+}
+
+void G001::InitEvent() {
+    M001& m = *m_model;
+    m.DoRefreshHandle.add(this, 0, [this] { RefreshMap(); });
+    m.DoDeleteHandle.add(this, 0, [this](const std::vector<int>& list, int index) { Delete(list, index); });
+    m.DoDropHandle.add(this, 0, [this](const std::vector<sDropData>& d, const std::vector<int>& n) { Drop(d, n); });
+    m.DoClickBlock.add(this, 0, [this](IG00101* b) { OnClickBlock(b); });
+    m.DoFillLife.add(this, 0, [this] { InitLife(); });
+    m.DoCompMaxNumber.add(this, 0, [this](int n) { PlayNewNumber(n); });
+    m.OnClickReturnHandle = [this](GameList& list) { OnClickReturn(&list); };
+    m.OnRandomHeartHandle = [this] { OnRandomHeart(); };
+    m.OnUseHeartHandle = [this](int idx) { UseHeart(idx); };
+}
+
+void G001::NameLives() {
+    for (int k = 0; k < kSlots; ++k)
+        if (Node* n = bloodList[k].get()) n->setName("blood_" + std::to_string(k));
+}
+
+void G001::InitLife() {
+    Node* box = bloodBox.get();
+    if (!box) return;
+    for (int k = 0; k < kSlots && k < static_cast<int>(m_model->bloodList.size()); ++k) {
+        int value = m_model->bloodList[k];
+        if (value == 0) continue;
+        // A slot keeps one view: a refill never stacks a second one on it.
+        if (Node* old = bloodList[k].get()) old->destroy();
+        G00105* view = CreateNewLife(value, *box, k);
+        if (!view) continue;
+        if (Node* marker = bloodPosList[k].get()) {
+            view->node().setPosition(marker->position());
+            view->node().setScale(marker->scale());
+        }
+        view->DisableDrag(k != 0);
+    }
+    NameLives();
+    m_markTips = true;
+}
+
+G00105* G001::CreateNewLife(int number, Node& parent, int idx) {
+    Node* n = engine::Prefabs::instantiate("Prefabs/G00105", parent);
+    if (!n) return nullptr;
+    auto* view = n->get<G00105>();
+    if (!view) return nullptr;
+    view->Init(number, idx);
+    view->OnDownHandle = [this](Node& o, const engine::PointerEvent& e) { onBegainDragLife(o, e); };
+    view->OnDragHandle = [this](Node& o, const engine::PointerEvent& e) { OnDragLife(o, e); };
+    view->OnUpHandle = [this](Node& o, const engine::PointerEvent& e) { OnEndDragLife(o, e); };
+    bloodList[idx] = n->handle();
+    n->setName("blood_" + std::to_string(idx));
+    return view;
+}
+
+void G001::RefreshMap() {
+    for (NodeHandle& h : blocks) {
+        if (auto* b = behaviourOf<G00101>(h)) m_model->FreeBlock(b);
+        h.reset();
+    }
+    for (NodeHandle& h : bloodList) {
+        if (Node* n = h.get()) n->destroy();
+        h.reset();
+    }
+    LoadBlock();
+    LoadUI();
+}
+
+void G001::RefreshScore(bool isAni) {
+    auto* counter = behaviourOf<OverlayNumber>(txt_score);
+    if (isAni) {
+        if (counter) counter->setNum(m_model->m_score);
+        return;
+    }
+    if (counter) {
+        counter->Reset();
+        counter->SetStartNumber(m_model->m_score);
+    }
+    if (auto* t = behaviourOf<engine::Text>(txt_score)) t->setText(Utils::FormatNumber(m_model->m_score));
+}
+
+// ---- dragging an incoming number
+
+void G001::onBegainDragLife(Node& obj, const engine::PointerEvent&) {
+    if (obj.handle() != bloodList[0]) return;
+    if (m_model->isPlaying || m_model->m_heartIndex != -1) return;
+    tween::kill(obj);
+    tween::scaleTo(obj, 1.0f, 0.1f);
+}
+
+void G001::OnDragLife(Node& obj, const engine::PointerEvent& e) {
+    if (obj.handle() != bloodList[0]) return;
+    if (m_model->isPlaying || m_model->m_heartIndex != -1) return;
+    m_markTips = false;
+    tween::kill(obj);
+    tween::scaleTo(obj, 1.0f, 0.1f);
+    if (m_guideStatus != 0 && obj.parent() != &node()) obj.setParent(node(), true);
+    // The number floats 100 units above the finger.
+    obj.setWorldPosition(node().localToWorld(node().worldToLocal(e.position) + Vec2{0, 100}));
+}
+
+void G001::SendBackToSlot(G00105& view) {
+    Node& obj = view.node();
+    Node* marker = bloodPosList[0].get();
+    Node* box = bloodBox.get();
+    if (!marker || !box) return;
+    view.DisableDrag(true);
+    tween::kill(obj);
+    if (obj.parent() != &node()) obj.setParent(node(), true);
+    NodeHandle h = obj.handle();
+    NodeHandle boxH = box->handle();
+    Vec2 to = ToScreen(*marker);
+    tween::moveTo(obj, to, 0.1f);
+    tween::scaleTo(obj, marker->scale(), 0.1f).onComplete([h, boxH] {
+        Node* n = h.get();
+        Node* b = boxH.get();
+        if (!n) return;
+        if (b) n->setParent(*b, true);
+        if (auto* v = n->get<G00105>()) v->DisableDrag(false);
+    });
+}
+
+void G001::OnEndDragLife(Node& obj, const engine::PointerEvent& e) {
+    if (obj.handle() != bloodList[0]) return;
+    if (m_model->isPlaying || m_model->m_heartIndex != -1) return;
+    auto* view = obj.get<G00105>();
+    if (!view) return;
+    m_markTips = true;
+    if (!e.dragging) {
+        view->DisableDrag(true);
+        tween::kill(obj);
+        Node* marker = bloodPosList[0].get();
+        NodeHandle h = obj.handle();
+        tween::scaleTo(obj, marker ? marker->scale() : Vec2{1, 1}, 0.1f).onComplete([h] {
+            if (auto* v = behaviourOf<G00105>(h)) v->DisableDrag(false);
+        });
+        return;
+    }
+    Node* box = gameBox.get();
+    if (!box || !box->worldRect().contains(obj.worldPosition())) {
+        SendBackToSlot(*view);
+        return;
+    }
+    Vec2 p = box->worldToLocal(obj.worldPosition());
+    Vec2 size = box->size();
+    int row = static_cast<int>(std::floor((p.y + size.y / 2) / M001::CONSTANT_CELL_HEIGHT));
+    int col = static_cast<int>(std::floor((p.x + size.x / 2) / M001::CONSTANT_CELL_WIDTH));
+    G00101* target = nullptr;
+    int index = -1;
+    if (row >= 0 && row < M001::CONSTANT_MAP_ROW && col >= 0 && col < M001::CONSTANT_MAP_COL) {
+        index = M001::GetIndex(row, col);
+        target = BlockAt(index);
+    }
+    // A drop on the board's very edge, or while the guide allows only the
+    // centre, goes back to its slot rather than staying where it fell.
+    if (target && (m_guideStatus != 0 || index == kGuideCell)) {
+        MoveBloodToMap(target);
+    } else {
+        SendBackToSlot(*view);
+    }
+    playEffect("sound_eff_click_1");
+}
+
+// ---- taps and placing
+
+void G001::OnClickBlock(IG00101* b) {
+    auto* block = dynamic_cast<G00101*>(b);
+    if (!block || m_model->isPlaying || m_model->m_heartIndex != -1) return;
+    if (m_model->m_curPropId == 0) {
+        MoveBloodToMap(block);
+        return;
+    }
+    m_dobleTotal = 0;
+    if (auto* ps = ParticlesControl::GetInstance()) ps->StopChooseAllEffic();
+    if (m_model->m_curPropId == 1) {
+        if (!AdsManager::instance) return;
+        NodeHandle target = block->nodeHandle();
+        const int index = block->Index();
+        // The board may have moved on while the video played: the bomb goes
+        // off only if it is still armed and the cell still shows that block.
+        AdsManager::instance->ShowVideo(guard([this, target, index] {
+            G00101* v = BlockAt(index);
+            if (!v || v->nodeHandle() != target || m_model->m_curPropId != 1 || m_model->isPlaying ||
+                m_model->m_heartIndex != -1)
+                return;
+            m_model->isPlaying = true;
+            ControlPropsPannel(true);
+            UseProps(v);
+            m_markTips = true;
+        }));
+        return;
+    }
+    m_model->isPlaying = true;
+    ControlPropsPannel(true);
+    UseProps(block);
+}
+
+void G001::MoveBloodToMap(G00101* toObj) {
+    G00105* life = LifeAt(0);
+    if (!toObj || !life || m_model->IsGameOver()) return;
+    if (m_guideStatus == 0) {
+        m_guideStatus = 1;
+        if (auto* store = engine::services().store) store->setInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 1);
+        if (Node* finger = m_figner.get()) {
+            tween::kill(*finger);
+            finger->setActive(false);
+        }
+        ToMask(m_transformList, "", true, {});
+        life->node().clearSortingOrder();
+    }
+    const int index = toObj->Index();
+    const int value = m_model->GetBlood();
+    m_model->AddNumber(index, value);
+    const int n = m_model->GetNumber(index);
+
+    Node& fly = life->node();
+    fly.setParent(node(), true);
+    fly.setName("blood_flying");
+    life->DisableDrag(true);
+    NodeHandle flyH = fly.handle();
+    NodeHandle targetH = toObj->nodeHandle();
+    auto s = tween::sequence();
+    s.append(tween::worldMoveTo(fly, toObj->node().worldPosition(), 0.2f));
+    s.appendCallback(guard([this, targetH, index, n] {
+        auto* target = behaviourOf<G00101>(targetH);
+        if (n <= 0) {
+            if (target) m_model->FreeBlock(target);
+            blocks[index].reset();
+        } else if (target) {
+            target->setNum(n);
+        }
+        m_dobleTotal = 0;
+        m_model->isPlaying = false;
+        m_model->Delete(index);
+        TaskData::GetInstance().Add(100102, 1, true);
+        GameOver();
+    }));
+    if (n >= 1) {
+        engine::Color c = toObj->GetCurrentColor();
+        s.appendCallback([flyH, c] {
+            if (auto* v = behaviourOf<G00105>(flyH)) v->FadeOut(c);
+        });
+        s.append(tween::scaleTo(fly, 1.5f, 0.5f));
+    }
+    s.appendCallback([flyH] {
+        if (Node* f = flyH.get()) f->destroy();
+    });
+    s.setTarget(fly);
+
+    for (int k = 0; k < kSlots - 1; ++k) {
+        bloodList[k] = bloodList[k + 1];
+        Node* v = bloodList[k].get();
+        Node* marker = bloodPosList[k].get();
+        if (!v || !marker) continue;
+        tween::kill(*v);
+        tween::moveTo(*v, marker->position(), 0.2f);
+        auto t = tween::scaleTo(*v, marker->scale(), 0.2f);
+        if (k == 0) {
+            NodeHandle h = v->handle();
+            t.onComplete([h] {
+                if (auto* view = behaviourOf<G00105>(h)) view->DisableDrag(false);
+            });
+        }
+    }
+    bloodList[kSlots - 1].reset();
+    NameLives();
+    m_model->isPlaying = true;
+}
+
+// ---- merge, fall, new numbers
+
+std::vector<PathRDM> G001::FindPath(const std::vector<int>& list, int index) const {
+    return MergeRoutes::FindPath(list, index, M001::CONSTANT_MAP_COL);
+}
+
+void G001::Delete(const std::vector<int>& list, int index) {
+    playEffect("sound_eff_clear_1");
+    std::vector<PathRDM> paths = FindPath(list, index);
+    ++m_dobleTotal;
+    const std::size_t longest = paths.empty() ? 0 : paths.front().paths.size();
+    auto s = tween::sequence();
+    for (const PathRDM& route : paths) {
+        G00101* view = BlockAt(route.index);
+        blocks[route.index].reset();
+        if (!view) continue;
+        view->ShowScore();
+        if (route.paths.size() < 2) {
+            m_model->FreeBlock(view);
+            continue;
+        }
+        const AVec2 step{route.paths[1].x - route.paths[0].x, route.paths[1].y - route.paths[0].y};
+        const int next = route.index + step.y * M001::CONSTANT_MAP_COL + step.x;
+        s.insert(0, view->DelayMove(next, static_cast<float>(longest - route.paths.size()) * 0.1f));
+    }
+    s.appendInterval(0.1f);
+    s.appendCallback(guard([this, index] {
+        PlayDoubleAni();
+        G00101* target = BlockAt(index);
+        if (target) target->setNum(m_model->GetNumber(index));
+        AddNewLife(target);
+        m_model->Down();
+    }));
+    s.setTarget(node());
+    m_model->isPlaying = true;
+    RefreshScore(true);
+}
+
+void G001::Drop(const std::vector<sDropData>& dropList, const std::vector<int>& newList) {
+    auto s = tween::sequence();
+    for (const sDropData& d : dropList) {
+        G00101* view = BlockAt(d.srcIdx);
+        blocks[d.srcIdx].reset();
+        if (!view) continue;
+        blocks[d.dstIdx] = view->nodeHandle();
+        view->Index(d.dstIdx);
+        view->node().setName("block_" + std::to_string(d.dstIdx));
+        s.insert(0, view->Move(d.dstIdx));
+    }
+    for (int c = 0; c < M001::CONSTANT_MAP_COL; ++c) {
+        int k = 0;
+        for (int idx : newList) {
+            if (M001::GetCol(idx) != c) continue;
+            auto* view = dynamic_cast<G00101*>(m_model->CreateBlock(m_model->GetNumber(idx), idx, gameBox));
+            if (!view) continue;
+            view->SetPosition(M001::CONSTANT_MAP_ROW + k, c);
+            blocks[idx] = view->nodeHandle();
+            s.insert(0, view->Move(idx));
+            ++k;
+        }
+    }
+    s.appendInterval(0.2f);
+    s.onComplete(guard([this] {
+        m_model->isPlaying = false;
+        m_model->AutoDelete();
+        GameOver();
+    }));
+    s.setTarget(node());
+    m_model->isPlaying = true;
+}
+
+void G001::AddNewLife(G00101*) {
+    const int slot = m_model->AddLife();
+    Node* box = bloodBox.get();
+    if (slot < 0 || !box) return;
+    G00105* view = CreateNewLife(m_model->bloodList[slot], *box, slot);
+    Node* marker = bloodPosList[slot].get();
+    if (!view || !marker) return;
+    view->node().setWorldPosition(marker->worldPosition());
+    view->node().setScale(1);
+    tween::scaleTo(view->node(), marker->scale(), 0.3f);
+}
+
+void G001::PlayDoubleAni() {
+    if (m_dobleTotal < 2) return;
+    Node* badge = m_img_double.get();
+    if (!badge) return;
+    if (Node* txt = badge->find("txt"))
+        if (auto* t = txt->get<engine::Text>()) t->setText(std::to_string(m_dobleTotal));
+    tween::kill(*badge);
+    badge->setActive(true);
+    badge->setScale(0.5f);
+    NodeHandle h = badge->handle();
+    auto s = tween::sequence();
+    s.append(tween::scaleTo(*badge, 1.0f, 0.2f).ease(engine::Ease::OutBack));
+    s.appendInterval(0.5f);
+    s.appendCallback([h] {
+        if (Node* b = h.get()) b->setActive(false);
+    });
+    s.setTarget(*badge);
+}
+
+void G001::PlayNewNumber(int number) {
+    playEffect("sound_eff_newNum");
+    Node* banner = engine::Prefabs::instantiate("Prefabs/G00104", node());
+    if (!banner) return;
+    if (auto* block = banner->getInChildren<G00101>()) block->setNum(number);
+    banner->setScale(Vec2{1, 0});
+    NodeHandle h = banner->handle();
+    auto s = tween::sequence();
+    s.append(tween::scaleTo(*banner, Vec2{1, 1}, 0.1f));
+    s.appendInterval(1.0f);
+    s.appendCallback([h] {
+        if (Node* b = h.get()) b->destroy();
+        if (AdsManager::instance) AdsManager::instance->ShowInsertVideo();
+    });
+    s.setTarget(*banner);
+}
+
+// ---- the heart
+
+void G001::OnRandomHeart() {
+    Node* heart = m_img_heart.get();
+    Node* box = gameBox.get();
+    if (!heart || !box) return;
+    tween::kill(*heart);
+    heart->setActive(true);
+    heart->setScale(0.2f);
+    heart->setWorldPosition(box->localToWorld(G00101::GetToPosition(m_model->m_heartIndex)));
+    NodeHandle h = heart->handle();
+    auto s = tween::sequence();
+    s.append(tween::scaleTo(*heart, 1.1f, 0.5f));
+    s.append(tween::scaleTo(*heart, 1.0f, 0.3f));
+    s.appendCallback([h] {
+        Node* n = h.get();
+        if (!n) return;
+        auto pulse = tween::sequence();
+        pulse.append(tween::scaleTo(*n, 1.1f, 0.5f));
+        pulse.append(tween::scaleTo(*n, 1.0f, 0.5f));
+        pulse.setLoops(-1);
+        pulse.setTarget(*n);
+    });
+    s.setTarget(*heart);
+}
+
+void G001::UseHeart(int idx) {
+    Node* heart = m_img_heart.get();
+    Node* box = gameBox.get();
+    auto finish = guard([this] {
+        m_model->m_heartIndex = -1;
+        m_model->AutoDelete();
+        GameOver();
+    });
+    if (!heart || !box || !heart->parent()) {
+        if (G00101* b = BlockAt(idx)) b->setNum(m_model->GetNumber(idx));
+        finish();
+        return;
+    }
+    tween::kill(*heart);
+    heart->setScale(1);
+    heart->setActive(true);
+    const Vec2 to = heart->parent()->worldToLocal(box->localToWorld(G00101::GetToPosition(idx)));
+    NodeHandle h = heart->handle();
+    // The jump's height is in design units: a low hop of a third of a cell.
+    tween::jumpTo(*heart, to, 40.0f, 1, 0.5f).setTarget(*heart).onComplete(guard([this, idx, h, finish] {
+        G00101* block = BlockAt(idx);
+        if (block) block->setNum(m_model->GetNumber(idx));
+        if (Node* n = h.get()) n->setActive(false);
+        playEffect("sound_eff_click_1");
+        Node* copy = block ? engine::Prefabs::instantiate("Prefabs/G00101", node()) : nullptr;
+        auto* view = copy ? copy->get<G00101>() : nullptr;
+        if (!view) {
+            finish();
+            return;
+        }
+        copy->setName("heart_copy");
+        view->colors = block->colors;
+        view->setNum(block->Number());
+        copy->setWorldPosition(block->node().worldPosition());
+        tween::scaleTo(*copy, 1.5f, 0.5f);
+        NodeHandle copyH = copy->handle();
+        view->FadeOut().onComplete([copyH, finish] {
+            if (Node* c = copyH.get()) c->destroy();
+            finish();
+        });
+    }));
+}
+
+// ---- props
+
+void G001::OnClickProp(int type) {
+    m_markTips = true;
+    if (m_model->isPlaying || m_model->m_heartIndex != -1 || type < 1 || type > 3) return;
+    if (!GM::GetInstance().isFullGEM(Constant::COMMON_CONFIG_PROP[type - 1])) {
+        GlobalEventHandle::EmitClickPageButtonHandle("shop", 0);
+        return;
+    }
+    if (m_model->m_curPropId != 0) {
+        m_model->m_curPropId = 0;
+        ControlPropsPannel(true);
+    } else {
+        m_model->m_curPropId = type;
+        ControlPropsPannel(false);
+    }
+}
+
+void G001::ControlPropsPannel(bool isDel) {
+    Node* props = m_pannel_props.get();
+    if (!isDel) {
+        m_tranformObjs.clear();
+        for (const NodeHandle& h : blocks)
+            if (h.valid()) m_tranformObjs.push_back(h);
+        if (props) {
+            if (Node* button = props->find("item" + std::to_string(m_model->m_curPropId))) {
+                if (Node* hl = button->find("img01")) hl->setActive(true);
+                m_tranformObjs.push_back(button->handle());
+            }
+        }
+        GlobalEventHandle::EmitDoUseProps(false, m_tranformObjs);
+        return;
+    }
+    Node* box = gameBox.get();
+    for (std::size_t i = 0; i < m_tranformObjs.size(); ++i) {
+        Node* n = m_tranformObjs[i].get();
+        if (!n) continue;
+        const bool isButton = i + 1 == m_tranformObjs.size() && n->get<G00101>() == nullptr;
+        if (isButton) {
+            if (Node* hl = n->find("img01")) hl->setActive(false);
+            if (props && n->parent() != props) n->setParent(*props, true);
+        } else if (box && n->parent() != box) {
+            n->setParent(*box, true);
+        }
+    }
+    m_tranformObjs.clear();
+    GlobalEventHandle::EmitDoUseProps(true, m_tranformObjs);
+}
+
+void G001::UseProps(G00101* block) {
+    const int index = block->Index();
+    PlayUseProp(block, m_model->m_curPropId, guard([this, index] {
+        std::vector<int> cleared = m_model->Use(index);
+        ParticlesControl* ps = ParticlesControl::GetInstance();
+        for (int i : cleared) {
+            G00101* view = BlockAt(i);
+            if (!view) continue;
+            if (ps) ps->PlayExplodeEffic(view->node().worldPosition(), view->GetCurrentColor());
+            m_model->FreeBlock(view);
+        }
+        tween::delayedCall(0.5f, guard([this] {
+            m_model->Down();
+            m_model->m_curPropId = 0;
+        })).setTarget(node());
+    }));
+}
+
+void G001::PlayUseProp(G00101* toBlock, int propID, std::function<void()> callfunc) {
+    if (propID < 1 || propID > static_cast<int>(m_img_props.size())) return;
+    Node* img = m_img_props[propID - 1].get();
+    if (!img || !toBlock) {
+        if (callfunc) callfunc();
+        return;
+    }
+    const Vec2 t = ToScreen(toBlock->node());
+    tween::kill(*img);
+    img->setPosition({t.x, 700});
+    img->setActive(true);
+    auto s = tween::sequence();
+    const float d = std::fabs(t.y - 700) / 800;
+    if (propID == 1) {
+        s.append(tween::moveTo(*img, t, d).ease(engine::Ease::OutBounce));
+    } else if (propID == 2) {
+        img->setRotation(0);
+        s.append(tween::moveTo(*img, {t.x + 80, t.y}, d).ease(engine::Ease::OutBounce));
+        s.appendInterval(0.2f);
+        s.append(tween::rotateBy(*img, -50, 0.2f));
+        s.append(tween::rotateBy(*img, 90, 0.1f));
+    } else {
+        img->setScale(1);
+        if (auto* g = img->graphic()) g->setColor(engine::Color::white());
+        Node* box = gameBox.get();
+        const Vec2 g = box ? box->position() : Vec2{};
+        const float dg = std::fabs(g.y - 700) / 800;
+        s.append(tween::moveTo(*img, g, dg).ease(engine::Ease::OutBounce));
+        s.appendInterval(0.2f);
+        s.append(tween::scaleTo(*img, 15.0f, 0.5f));
+        s.insert(dg + 0.2f, tween::fadeTo(*img, 0, 0.5f));
+    }
+    NodeHandle h = img->handle();
+    s.onComplete([h, callfunc = std::move(callfunc)] {
+        if (Node* n = h.get()) n->setActive(false);
+        if (callfunc) callfunc();
+    });
+    s.setTarget(*img);
+}
+
+// ---- guide, pause, end of game
+
+void G001::runGuide() {
+    engine::KeyValueStore* store = engine::services().store;
+    m_guideStatus = store ? store->getInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 0) : 1;
+    Node* mask = m_mask.get();
+    if (m_guideStatus != 0) {
+        if (mask) mask->setActive(false);
+        return;
+    }
+    Node* box = gameBox.get();
+    Node* lives = bloodBox.get();
+    if (!mask || !box || !lives) return;
+    m_transformList.clear();
+    for (int i : {11, 12, 13}) m_transformList.push_back({box->handle(), blocks[i]});
+    m_transformList.push_back({lives->handle(), bloodList[0]});
+    ToMask(m_transformList, "", false, {});
+
+    if (Node* finger = m_figner.get()) {
+        tween::kill(*finger);
+        if (G00101* centre = BlockAt(kGuideCell))
+            finger->setPosition(finger->parent()->worldToLocal(centre->node().worldPosition()) + m_fingerRect2);
+        finger->setActive(true);
+        finger->setAsLastSibling();
+        auto s = tween::sequence();
+        s.append(tween::moveBy(*finger, {0, -10}, 0.5f));
+        s.append(tween::moveBy(*finger, {0, 10}, 0.5f));
+        s.setLoops(-1);
+        s.setTarget(*finger);
+    }
+    if (Node* first = bloodList[0].get()) first->setSortingOrder(13);
+}
+
+void G001::ToMask(std::vector<TransformControl>& list, const std::string&, bool isOut, Vec2) {
+    Node* mask = m_mask.get();
+    if (!mask) return;
+    if (!isOut) {
+        mask->setActive(true);
+        for (const TransformControl& tc : list)
+            if (Node* n = tc.self.get()) n->setParent(*mask, true);
+        if (Node* finger = m_figner.get()) finger->setAsLastSibling();
+        return;
+    }
+    mask->setActive(false);
+    for (const TransformControl& tc : list) {
+        Node* n = tc.self.get();
+        Node* p = tc.parent.get();
+        if (n && p) n->setParent(*p, true);
+    }
+    list.clear();
+}
+
+void G001::OnClickReturn(GameList*) {
+    if (m_model->isPlaying) return;
+    m_markTips = false;
+    auto home = guard([this] {
+        m_model->m_score = 0;
+        GM& gm = GM::GetInstance();
+        gm.SaveScore(1, 0);
+        gm.SetSavedGameID(0);
+        gm.ResetToNewGame();
+        gm.ResetConsumeCount();
+        GlobalEventHandle::EmitDoGoHome();
+        GlobalEventHandle::EmitClickPageButtonHandle("main", 0);
+    });
+    auto refresh = guard([this] {
+        GM& gm = GM::GetInstance();
+        gm.SaveScore(1, 0);
+        gm.SetSavedGameID(0);
+        gm.ResetToNewGame();
+        gm.ResetConsumeCount();
+        m_model->m_score = 0;
+        m_model->StartNewGame();
+        m_tips_time = 0;
+        m_markTips = true;
+    });
+    auto resume = guard([this] { m_markTips = true; });
+    Utils::ShowPause(m_model->m_score, home, refresh, resume);
+}
+
+void G001::GameOver() {
+    M001& m = *m_model;
+    if (m.isPlaying || m.m_heartIndex != -1 || !m.IsGameOver()) return;
+    if (m_endDialog.valid()) return;  // one end-of-game dialog at a time
+    DialogManager* dm = DialogManager::GetInstance();
+    if (!dm) return;
+    Node* obj = nullptr;
+    if (m.m_finishCount < 1000) {
+        ++m.m_finishCount;
+        obj = dm->Create(Finish::kPrefab);
+        if (obj)
+            if (auto* f = obj->get<Finish>()) f->Load(1, m.GetMapMaxNumber());
+    } else {
+        obj = dm->Create(G00102::kPrefab);
+        if (obj)
+            if (auto* r = obj->get<G00102>()) r->Load(m.m_score, m.m_maxScore);
+    }
+    if (!obj) return;
+    m_endDialog = obj->handle();
+    dm->show(*obj, true);
+    m_markTips = false;
+}
+
+}  // namespace td

@@ -1,0 +1,127 @@
+#pragma once
+// The game-1 screen: turns the board model into block views, shows the five
+// incoming numbers, turns drags and taps into model steps, plays every
+// animation and calls the next model step when one ends. Also the props,
+// the heart, the combo badge, the new-maximum banner, the first-game guide,
+// the idle prop-advert prompt, the pause window and the end of the game.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Geometry.h"
+#include "engine/scene/NodeHandle.h"
+#include "engine/scene/PointerReceiver.h"
+#include "games/game1/PathRDM.h"
+#include "games/game1/sDropData.h"
+
+namespace engine {
+class Node;
+}
+
+namespace td {
+
+class G00101;
+class G00105;
+class GameList;
+class IG00101;
+class M001;
+
+class G001 : public engine::Behaviour {
+public:
+    static constexpr int kCells = 25;
+    static constexpr int kSlots = 5;
+    static constexpr int kGuideCell = 12;
+
+    struct TransformControl {
+        engine::NodeHandle parent;
+        engine::NodeHandle self;
+    };
+
+    G001();
+    ~G001() override;
+
+    void awake() override;
+    void start() override;
+    void update(float dt) override;
+    void onDestroy() override;
+
+    // Entry points.
+    void OnClickProp(int type);
+    void OnClickReturn(GameList* obj);
+    void RefreshMap();
+    void Delete(const std::vector<int>& list, int index);
+    void Drop(const std::vector<sDropData>& dropList, const std::vector<int>& newList);
+    void OnClickBlock(IG00101* block);
+    void InitLife();
+    void PlayNewNumber(int number);
+    void OnRandomHeart();
+    void UseHeart(int idx);
+    void onBegainDragLife(engine::Node& obj, const engine::PointerEvent& eventData);
+    void OnDragLife(engine::Node& obj, const engine::PointerEvent& eventData);
+    void OnEndDragLife(engine::Node& obj, const engine::PointerEvent& eventData);
+
+    // Internal steps.
+    void LoadUI();
+    void LoadBlock();
+    void InitEvent();
+    void RefreshScore(bool isAni);
+    G00105* CreateNewLife(int number, engine::Node& parent, int idx);
+    void AddNewLife(G00101* block);
+    void MoveBloodToMap(G00101* toObj);
+    void UseProps(G00101* block);
+    void PlayUseProp(G00101* toBlock, int propID, std::function<void()> callfunc);
+    std::vector<PathRDM> FindPath(const std::vector<int>& list, int index) const;
+    void PlayDoubleAni();
+    void GameOver();
+    void ControlPropsPannel(bool isDel);
+    void runGuide();
+    void ToMask(std::vector<TransformControl>& list, const std::string& txt, bool isOut, engine::Vec2 tipsPos);
+    void RemoveEvent() {}
+    void StopAllParticle() {}
+    void BeginAllParticle() {}
+
+    M001& Model() { return *m_model; }
+    G00101* BlockAt(int index) const;
+    G00105* LifeAt(int slot) const;
+
+    // Screen resource fields.
+    engine::NodeHandle gameBox;
+    engine::NodeHandle bloodBox;
+    std::array<engine::NodeHandle, kSlots> bloodPosList;
+    engine::NodeHandle m_pannel_props;
+    engine::NodeHandle bgPs;
+    engine::NodeHandle txt_score;
+    engine::NodeHandle m_img_double;
+    std::array<engine::NodeHandle, 3> m_img_props;
+    engine::NodeHandle m_line;
+    engine::NodeHandle m_figner;
+    engine::NodeHandle m_mask;
+    engine::NodeHandle m_img_heart;
+    // No game list runs this screen: it reads the back key itself.
+    bool standalone = false;
+
+    std::array<engine::NodeHandle, kCells> blocks;
+    std::array<engine::NodeHandle, kSlots> bloodList;
+    std::vector<engine::NodeHandle> m_tranformObjs;
+    int m_dobleTotal = 0;
+    std::vector<TransformControl> m_transformList;
+    engine::Vec2 m_fingerRect2{100, -70};
+    float m_tips_time = 0;
+    bool m_markTips = true;
+    int m_guideStatus = 0;
+
+private:
+    // Wraps a callback so that it does nothing once this screen is gone.
+    std::function<void()> guard(std::function<void()> fn) const;
+    void SendBackToSlot(G00105& view);
+    void NameLives();
+    engine::Vec2 ToScreen(const engine::Node& n) const;
+
+    std::unique_ptr<M001> m_model;
+    engine::NodeHandle m_endDialog;  // the continue window or result dialog this screen opened
+};
+
+}  // namespace td

@@ -1,0 +1,33 @@
+// Screen resource of a game-1 incoming number.
+#include "Utils/Theme.h"
+#include "engine/res/Prefabs.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "games/game1/G00105.h"
+#include "shell/Look.h"
+
+namespace td {
+namespace {
+
+// Incoming values -2..17 map onto the tile colours shifted by two, so that a
+// +1 shows in the colour a board 1 has.
+engine::Node& buildIncoming(engine::Node& parent) {
+    engine::Node& root = parent.addChild("G00105");
+    root.setSize({112, 112});
+    auto& view = root.add<G00105>();
+    const auto& tiles = Palette::get().game1Tiles;
+    for (std::size_t i = 0; i < tiles.size(); ++i) view.colors.push_back(Look::ToColor(tiles[(i + 18) % tiles.size()]));
+    engine::Node& img = Look::Box(root, "img_block", {0, 0}, {112, 112}, engine::Color::white(), 0, "tile");
+    engine::Text& txt = Look::Label(root, "txt_number", {0, 2}, {112, 112}, "+1", Style::get().type.tileByDigits[1],
+                                    Look::ToColor(Look::Skin().textOnAccent), true);
+    txt.setWrap(false);
+    view.img_block = img.handle();
+    view.txt_number = txt.node().handle();
+    return root;
+}
+
+const engine::PrefabRegistration reg("Prefabs/G00105", buildIncoming);
+
+}  // namespace
+}  // namespace td

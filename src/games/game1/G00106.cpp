@@ -1,0 +1,17 @@
+#include "games/game1/G00106.h"
+
+#include "shell/DialogManager.h"
+
+namespace td {
+
+void G00106::OnClickADS() {
+    if (auto h = OnClickAdsHandle) h();
+    if (auto* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+}
+
+void G00106::OnClickClose() {
+    if (auto h = OnClickCloseHandle) h();
+    if (auto* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+}
+
+}  // namespace td

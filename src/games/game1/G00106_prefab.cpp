@@ -1,0 +1,32 @@
+// Screen resource of the prop advert prompt.
+#include "Utils/Theme.h"
+#include "engine/res/Prefabs.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "games/game1/G00106.h"
+#include "shell/Look.h"
+
+namespace td {
+namespace {
+
+engine::Node& buildPrompt(engine::Node& parent) {
+    const SkinColors& skin = Look::Skin();
+    const Style& style = Style::get();
+    engine::Node& root = parent.addChild("G00106");
+    root.setSize({560, 500});
+    root.add<G00106>();
+    Look::Panel(root, "bg", {560, 500}, "");
+    Look::Box(root, "img_bomb", {0, 120}, {150, 150}, Look::ToColor(skin.danger), 0, "icon_bomb");
+    Look::KeyLabel(root, "txt_tips", {0, -10}, {480, 100}, "TXT_NO_70017", style.type.body, Look::ToColor(skin.text), true);
+    engine::NodeHandle h = root.handle();
+    Look::Button(root, "btn_ads", {120, -160}, {220, style.button.height}, Look::ToColor(skin.accent), "icon_video",
+                 "TXT_NO_70015", Look::Call(h, &G00106::OnClickADS));
+    Look::Button(root, "btn_close", {-120, -160}, {220, style.button.height}, Look::ToColor(skin.secondary), "",
+                 "TXT_NO_70018", Look::Call(h, &G00106::OnClickClose));
+    return root;
+}
+
+const engine::PrefabRegistration reg(G00106::kPrefab, buildPrompt);
+
+}  // namespace
+}  // namespace td

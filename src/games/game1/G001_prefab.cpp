@@ -1,0 +1,175 @@
+// Screen resource of game 1: score bar, board, incoming slots, prop buttons,
+// heart, combo badge, the flying prop images and the guide's dimming layer.
+#include <string>
+
+#include "GameManager/Constant.h"
+#include "Utils/Theme.h"
+#include "engine/res/Prefabs.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "games/game1/G001.h"
+#include "shell/Look.h"
+#include "shell/OverlayNumber.h"
+
+namespace td {
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+
+constexpr float kBoardY = 60;
+constexpr float kSlotsY = -380;
+constexpr float kPropsY = -540;
+
+void noTouch(Node& n) {
+    if (auto* g = n.graphic()) g->setRaycastTarget(false);
+}
+
+void buildTopBar(Node& root, G001& game, const SkinColors& skin, const Style& style) {
+    engine::NodeHandle h = root.handle();
+    Look::Button(root, "btn_pause", {-290, 560}, {96, 96}, Look::ToColor(skin.secondary), "icon_pause", "",
+                 [h] {
+                     if (Node* n = h.get())
+                         if (auto* g = n->get<G001>()) g->OnClickReturn(nullptr);
+                 });
+    Look::KeyLabel(root, "lb_score", {0, 570}, {300, 40}, "TXT_NO_70001", style.type.caption,
+                   Look::ToColor(skin.textMuted), true);
+    engine::Text& score = Look::Label(root, "txt_score", {0, 510}, {400, 80}, "0", 64, Look::ToColor(skin.text), true);
+    score.setWrap(false);
+    auto& counter = score.node().add<OverlayNumber>();
+    counter.m_formatString = "{0:0,00}";
+    game.txt_score = score.node().handle();
+
+    Node& gems = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, Look::ToColor(skin.gold), 0, "icon_diamond");
+    noTouch(gems);
+    engine::Text& gemText = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body,
+                                        Look::ToColor(skin.text), true);
+    gemText.setAlignment(engine::TextAlign::MiddleLeft);
+
+    Node& badge = Look::Box(root, "m_img_double", {220, 470}, {130, 64}, Look::ToColor(skin.danger), 32);
+    noTouch(badge);
+    Look::Label(badge, "lb_combo", {-22, 0}, {60, 50}, "x", style.type.caption, Look::ToColor(skin.textOnAccent), true);
+    Look::Label(badge, "txt", {18, 0}, {70, 56}, "2", style.type.heading, Look::ToColor(skin.textOnAccent), true);
+    badge.setActive(false);
+    game.m_img_double = badge.handle();
+}
+
+void buildBoard(Node& root, G001& game, const SkinColors& skin, const Style& style) {
+    Node& plate = Look::Box(root, "board", {0, kBoardY}, {632, 632}, Look::ToColor(skin.board), style.radius.panel);
+    noTouch(plate);
+    for (int i = 0; i < G001::kCells; ++i) {
+        Node& cell = Look::Box(plate, "cell_" + std::to_string(i), {(i % 5) * 120.0f - 240, (i / 5) * 120.0f - 240},
+                               {112, 112}, Look::ToColor(skin.cell), style.radius.cell);
+        noTouch(cell);
+    }
+    Node& box = root.addChild("gameBox");
+    box.setPosition({0, kBoardY});
+    box.setSize({600, 600});
+    // New blocks fall in from above the board; only the board shows them.
+    box.setClipChildren(true);
+    game.gameBox = box.handle();
+}
+
+void buildSlots(Node& root, G001& game, const SkinColors& skin, const Style& style) {
+    Node& tray = Look::Box(root, "blood_tray", {0, kSlotsY}, {660, 150}, Look::ToColor(skin.surface), style.radius.panel);
+    noTouch(tray);
+    Node& first = Look::Box(root, "blood_first", {-230, kSlotsY}, {132, 132}, Look::ToColor(skin.accent).withAlpha(0.25f),
+                            style.radius.tile + 6);
+    noTouch(first);
+    Node& box = root.addChild("bloodBox");
+    box.setPosition({0, kSlotsY});
+    box.setSize({660, 150});
+    const float xs[G001::kSlots] = {-230, -80, 30, 140, 250};
+    for (int k = 0; k < G001::kSlots; ++k) {
+        Node& marker = box.addChild("slot_" + std::to_string(k));
+        marker.setPosition({xs[k], 0});
+        marker.setScale(k == 0 ? 1.0f : 0.78f);
+        marker.setSize({112, 112});
+        game.bloodPosList[k] = marker.handle();
+    }
+    game.bloodBox = box.handle();
+}
+
+void buildProps(Node& root, G001& game, const SkinColors& skin, const Style& style) {
+    Node& panel = root.addChild("img_pros");
+    panel.setPosition({0, kPropsY});
+    panel.setSize({660, 150});
+    const char* icons[3] = {"icon_bomb", "icon_hammer", "icon_star_prop"};
+    engine::NodeHandle h = root.handle();
+    for (int id = 1; id <= 3; ++id) {
+        Node& item = Look::Button(panel, "item" + std::to_string(id), {(id - 2) * 210.0f, 0}, {180, 136},
+                                  Look::ToColor(skin.surface), "", "", [h, id] {
+                                      if (Node* n = h.get())
+                                          if (auto* g = n->get<G001>()) g->OnClickProp(id);
+                                  });
+        Node& hl = Look::Box(item, "img01", {0, 0}, {192, 148}, Look::ToColor(skin.accent).withAlpha(0.35f),
+                             style.radius.button + 6);
+        noTouch(hl);
+        hl.setSiblingIndex(0);
+        hl.setActive(false);
+        Node& icon = Look::Box(item, "icon", {0, 18}, {84, 84}, Look::ToColor(skin.secondary), 0, icons[id - 1]);
+        noTouch(icon);
+        const int price = Constant::COMMON_CONFIG_PROP[id - 1];
+        Node& tag = Look::Box(item, "price_icon", {-30, -44}, {34, 34},
+                              Look::ToColor(price == 0 ? skin.accent : skin.gold), 0,
+                              price == 0 ? "icon_video" : "icon_diamond");
+        noTouch(tag);
+        engine::Text& label = Look::Label(item, "txt_price", {18, -44}, {90, 40}, price == 0 ? "0" : std::to_string(price),
+                                          style.type.caption, Look::ToColor(skin.text), true);
+        label.setAlignment(engine::TextAlign::MiddleLeft);
+    }
+    game.m_pannel_props = panel.handle();
+}
+
+void buildEffects(Node& root, G001& game, const SkinColors& skin, const Style& style) {
+    Node& heart = Look::Box(root, "m_img_heart", {0, 0}, {84, 84}, Look::ToColor(skin.danger), 0, "icon_heart");
+    noTouch(heart);
+    heart.setActive(false);
+    game.m_img_heart = heart.handle();
+
+    const char* icons[3] = {"icon_bomb", "icon_hammer", "icon_star_prop"};
+    const Rgba colors[3] = {skin.text, skin.secondary, skin.gold};
+    for (int i = 0; i < 3; ++i) {
+        Node& img = Look::Box(root, "img_prop_" + std::to_string(i + 1), {0, 700}, {120, 120},
+                              Look::ToColor(colors[i]), 0, icons[i]);
+        noTouch(img);
+        img.setActive(false);
+        game.m_img_props[i] = img.handle();
+    }
+    game.m_line = root.addChild("m_line").handle();
+    game.bgPs = root.addChild("bgPs").handle();
+
+    // The guide's dimming layer: it takes every touch not meant for the
+    // objects lifted onto it.
+    Node& mask = Look::Box(root, "m_mask", {0, 0}, {720, 1280}, engine::Color::black().withAlpha(style.maskDim));
+    Look::KeyLabel(mask, "txt_guide", {0, 440}, {600, 120}, "TXT_NO_50043", style.type.heading,
+                   Look::ToColor(skin.textOnAccent), true);
+    Node& finger = Look::Box(mask, "m_figner", {0, 0}, {110, 110}, engine::Color::white(), 0, "icon_finger");
+    noTouch(finger);
+    finger.setActive(false);
+    mask.setActive(false);
+    game.m_mask = mask.handle();
+    game.m_figner = finger.handle();
+}
+
+Node& buildG001(Node& parent) {
+    const SkinColors& skin = Look::Skin();
+    const Style& style = Style::get();
+    Node& root = parent.addChild("G001");
+    root.setSize({720, 1280});
+    auto& game = root.add<G001>();
+    Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, Look::ToColor(skin.background));
+    noTouch(bg);
+    buildTopBar(root, game, skin, style);
+    buildBoard(root, game, skin, style);
+    buildSlots(root, game, skin, style);
+    buildProps(root, game, skin, style);
+    buildEffects(root, game, skin, style);
+    return root;
+}
+
+const engine::PrefabRegistration reg("Prefabs/G001", buildG001);
+
+}  // namespace
+}  // namespace td

@@ -1,0 +1,57 @@
+#include "platform/ADSimulator.h"
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "shell/DialogManager.h"
+
+namespace td {
+
+void ADSimulator::SetCallbacks(std::function<void()> onFinish, std::function<void()> onCancel) {
+    onFinish_ = std::move(onFinish);
+    onCancel_ = std::move(onCancel);
+}
+
+void ADSimulator::start() { showCount(); }
+
+void ADSimulator::showCount() {
+    if (engine::Node* n = m_timer.get())
+        if (auto* t = n->get<engine::Text>()) t->setText(std::to_string(m_count));
+}
+
+void ADSimulator::update(float dt) {
+    if (answered_ || m_count <= 0) return;
+    elapsed_ += dt;
+    while (elapsed_ >= 1.0f && m_count > 0) {
+        elapsed_ -= 1.0f;
+        --m_count;
+        showCount();
+    }
+    if (m_count <= 0) closeAndAnswer(true);
+}
+
+void ADSimulator::OnClickClose() { closeAndAnswer(false); }
+
+void ADSimulator::onDestroy() {
+    if (auto fn = take(false)) fn();
+}
+
+// The window closes first; the answer runs after, once.
+void ADSimulator::closeAndAnswer(bool watched) {
+    if (answered_) return;
+    auto fn = take(watched);
+    if (auto* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (fn) fn();
+}
+
+std::function<void()> ADSimulator::take(bool watched) {
+    if (answered_) return nullptr;
+    answered_ = true;
+    auto fn = watched ? std::move(onFinish_) : std::move(onCancel_);
+    onFinish_ = nullptr;
+    onCancel_ = nullptr;
+    return fn;
+}
+
+}  // namespace td

@@ -1,0 +1,62 @@
+// Screen resources of the advert simulator window and of the notice that
+// stands in for an interstitial advert.
+#include "Utils/Theme.h"
+#include "engine/res/Prefabs.h"
+#include "engine/scene/AlphaGroup.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "engine/tween/Tween.h"
+#include "platform/ADSimulator.h"
+#include "shell/Look.h"
+
+namespace td {
+namespace {
+
+engine::Node& buildSimulator(engine::Node& parent) {
+    const SkinColors& skin = Look::Skin();
+    const Style& style = Style::get();
+    engine::Node& root = parent.addChild("ADSimulator");
+    root.setSize({560, 520});
+    auto& sim = root.add<ADSimulator>();
+    Look::Panel(root, "bg", {560, 520}, "");
+    Look::Label(root, "title", {0, 170}, {480, 80}, "Advert", style.type.heading, Look::ToColor(skin.text), true);
+    Look::Box(root, "icon", {0, 40}, {120, 120}, Look::ToColor(skin.accent), 0, "icon_video");
+    engine::Text& timer = Look::Label(root, "m_timer", {0, -80}, {200, 90}, "5", style.type.title,
+                                      Look::ToColor(skin.accent), true);
+    sim.m_timer = timer.node().handle();
+    engine::NodeHandle h = root.handle();
+    Look::Button(root, "btn_close", {220, 200}, {80, 80}, Look::ToColor(skin.danger), "icon_close", "", [h] {
+        if (engine::Node* n = h.get())
+            if (auto* s = n->get<ADSimulator>()) s->OnClickClose();
+    });
+    return root;
+}
+
+// Takes no touches and removes itself after a moment: the game goes on.
+engine::Node& buildInterstitial(engine::Node& parent) {
+    const SkinColors& skin = Look::Skin();
+    engine::Node& root = parent.addChild("ADSimulator_interstitial");
+    root.setPosition({0, 560});
+    root.setSize({420, 72});
+    auto& group = root.add<engine::AlphaGroup>();
+    group.setBlocksRaycasts(false);
+    engine::Node& box = Look::Box(root, "bg", {0, 0}, {420, 72}, Look::ToColor(skin.text).withAlpha(0.85f), 36);
+    box.graphic()->setRaycastTarget(false);
+    Look::Label(root, "txt", {0, 0}, {400, 60}, "Advert (simulated)", Style::get().type.caption,
+                Look::ToColor(skin.textOnAccent), true);
+    engine::NodeHandle h = root.handle();
+    auto s = engine::tween::sequence();
+    s.appendInterval(1.2f);
+    s.append(engine::tween::groupFadeTo(root, 0, 0.3f));
+    s.appendCallback([h] {
+        if (engine::Node* n = h.get()) n->destroy();
+    });
+    s.setTarget(root);
+    return root;
+}
+
+const engine::PrefabRegistration simReg(ADSimulator::kPrefab, buildSimulator);
+const engine::PrefabRegistration noticeReg(ADSimulator::kInterstitialPrefab, buildInterstitial);
+
+}  // namespace
+}  // namespace td

@@ -1,0 +1,33 @@
+#include "platform/JavaInvokeCShape.h"
+
+#include "shell/ToastManager.h"
+
+namespace td {
+
+void JavaInvokeCShape::awake() { m_instance = this; }
+
+void JavaInvokeCShape::onDestroy() {
+    if (m_instance == this) m_instance = nullptr;
+}
+
+void JavaInvokeCShape::receiveMessage(std::string_view method, std::string_view arg) {
+    if (method == "OnAdsComplateCallback") OnAdsComplateCallback(arg);
+    else if (method == "OnAdsCancelCallback") OnAdsCancelCallback(arg);
+    else if (method == "OnShareSuccess") OnShareSuccess(arg);
+}
+
+// Handlers are copied before they run: a handler may replace itself.
+void JavaInvokeCShape::OnAdsComplateCallback(std::string_view) {
+    if (auto h = OnAdsComplateHandle) h();
+}
+
+void JavaInvokeCShape::OnAdsCancelCallback(std::string_view) {
+    if (auto h = OnAdsCancelHandle) h();
+}
+
+void JavaInvokeCShape::OnShareSuccess(std::string_view) {
+    ToastManager::Show("share sucess", false);
+    if (auto h = OnShareHandle) h();
+}
+
+}  // namespace td

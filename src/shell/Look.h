@@ -1,0 +1,48 @@
+#pragma once
+// Builders of the widgets the game's screens and dialogs share (panels,
+// labels, buttons with an icon or a caption), in the theme's colours and
+// sizes, so that every screen resource reads as layout only.
+#include <functional>
+#include <string>
+
+#include "Utils/Theme.h"
+#include "engine/scene/Geometry.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+class Text;
+}
+
+namespace td {
+
+struct Look {
+    static engine::Color ToColor(const Rgba& c);
+    // The colours of the player's skin.
+    static const SkinColors& Skin();
+
+    // A plain rounded rectangle (no sprite) or a sprite, tinted.
+    static engine::Node& Box(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
+                             engine::Color color, float radius = 0, std::string sprite = {});
+    static engine::Text& Label(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
+                               std::string text, int fontSize, engine::Color color, bool bold = false);
+    // A label whose text is a localisation key, re-rendered on language change.
+    static engine::Text& KeyLabel(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
+                                  std::string key, int fontSize, engine::Color color, bool bold = false);
+    // A rounded button in `color` with an optional icon sprite left of an
+    // optional caption key; onClick is wired to its Button.
+    static engine::Node& Button(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
+                                engine::Color color, std::string icon, std::string captionKey,
+                                std::function<void()> onClick);
+    // A click handler that calls fn on the T of the node behind h, while it lives.
+    template <class T>
+    static std::function<void()> Call(engine::NodeHandle h, void (T::*fn)()) {
+        return [h, fn] {
+            if (engine::Node* n = h.get())
+                if (T* t = n->get<T>()) (t->*fn)();
+        };
+    }
+    // A dialog panel with an outline and a title key (empty: no title).
+    static engine::Node& Panel(engine::Node& parent, std::string name, engine::Vec2 size, std::string titleKey);
+};
+
+}  // namespace td

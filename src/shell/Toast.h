@@ -1,0 +1,22 @@
+#pragma once
+// One short message: it fades out by itself 2.5 s after it appears and is
+// pushed up a slot whenever a newer toast arrives.
+#include <functional>
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/NodeHandle.h"
+
+namespace td {
+
+class Toast : public engine::Behaviour {
+public:
+    void InitToast(const std::string& str, std::function<void()> callback);
+    void FadeOut(std::function<void()> callback);
+    void Move(float speed, int targetPos);
+
+    engine::NodeHandle image;
+    engine::NodeHandle text;
+};
+
+}  // namespace td

@@ -1,0 +1,30 @@
+// Screen resource of a toast: a dark rounded label.
+#include "Utils/Theme.h"
+#include "engine/res/Prefabs.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "shell/Look.h"
+#include "shell/Toast.h"
+#include "shell/ToastManager.h"
+
+namespace td {
+namespace {
+
+engine::Node& buildToast(engine::Node& parent) {
+    const SkinColors& skin = Look::Skin();
+    engine::Node& root = parent.addChild("toast");
+    root.setSize({560, 80});
+    auto& toast = root.add<Toast>();
+    engine::Node& bg = Look::Box(root, "image", {0, 0}, {560, 80}, Look::ToColor(skin.text).withAlpha(0.9f), 40);
+    bg.graphic()->setRaycastTarget(false);
+    engine::Text& label = Look::Label(root, "text", {0, 0}, {520, 70}, "", Style::get().type.body,
+                                      Look::ToColor(skin.textOnAccent), true);
+    toast.image = bg.handle();
+    toast.text = label.node().handle();
+    return root;
+}
+
+const engine::PrefabRegistration reg(ToastManager::kToastPrefab, buildToast);
+
+}  // namespace
+}  // namespace td
