@@ -39,12 +39,14 @@ M00301* M00301::GetInstance() { return g_instance; }
 // ---- building a checkpoint ----
 
 void M00301::StartNewGame(int idx) {
-    mask_isVictory = false;
-    SaveGame(idx);
-    if (!RelodConfig(idx)) {
+    // Checked first, so that a checkpoint without a board is never saved as the run to resume.
+    if (!Configs::TG00301.contains(idx)) {
         engine::Log::line("M00301: no board for checkpoint " + std::to_string(idx));
         return;
     }
+    mask_isVictory = false;
+    SaveGame(idx);
+    RelodConfig(idx);
     InitMap();
     ReloadNodes();
     InitGrid();

@@ -118,6 +118,14 @@ TEST_F(M00301Test, BuildsTheBoardOfACheckpoint) {
     EXPECT_EQ(m.GetNode(-1, 0), nullptr);
 }
 
+TEST_F(M00301Test, UnknownCheckpointChangesNothing) {
+    m.StartNewGame(30002);
+    m.StartNewGame(39999);
+    EXPECT_EQ(m.m_checkPoint, 30002);
+    EXPECT_EQ(store.getString("LocalData_OldScore"), "0,0,30002");
+    EXPECT_EQ(m.m_map_row, 4);
+}
+
 TEST_F(M00301Test, TouchesOutsideTheOpenSquareAreIgnored) {
     m.StartNewGame(30002);
     stroke({0, 1});  // a line 0 -> 1 to release on
