@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -29,8 +30,8 @@ constexpr const char* kUpsert =
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 
 // Passive checkpoints run this often, and sooner after a burst of writes.
-constexpr auto kCheckpointPeriod = std::chrono::seconds(2);
-constexpr int kWritesPerCheckpoint = 500;
+constexpr auto kCheckpointPeriod = std::chrono::seconds(1);
+constexpr int kWritesPerCheckpoint = 250;
 
 struct Closer {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -152,6 +153,7 @@ public:
         return run(remove_.get());
     }
     std::optional<std::string> clear() { return run(clear_.get()); }
+    std::uint64_t checkpointed() const { return checkpointed_; }
 
 private:
     // One statement is one transaction (autocommit).
@@ -178,6 +180,9 @@ private:
         DbPtr db;
         try {
             db = openConnection(file_);
+            // A connection only sees the WAL once it has read the file; until
+            // then its checkpoints do nothing.
+            exec(db.get(), "PRAGMA journal_mode=WAL");
         } catch (const SqlError& e) {
             Log::line(std::string("store: no checkpoint connection: ") + e.what());
             return;
@@ -187,8 +192,10 @@ private:
             wake_.wait_for(lock, kCheckpointPeriod);
             if (stopping_) break;
             lock.unlock();
-            int rc = sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
+            int frames = 0;
+            int rc = sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &frames);
+            if (rc == SQLITE_OK && frames > 0) checkpointed_ += static_cast<std::uint64_t>(frames);
+            else if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
                 Log::line(std::string("store: checkpoint failed: ") + sqlite3_errmsg(db.get()));
             lock.lock();
         }
@@ -201,6 +208,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stopping_ = false;
+    std::atomic<std::uint64_t> checkpointed_{0};
     std::thread checkpointer_;
 };
 
@@ -237,6 +245,8 @@ SqliteStore::SqliteStore(const fs::path& dataDir) : file_(dataDir / kFileName) {
 SqliteStore::~SqliteStore() = default;
 
 bool SqliteStore::persistent() const { return db_ != nullptr; }
+
+std::uint64_t SqliteStore::checkpointedFrames() const { return db_ ? db_->checkpointed() : 0; }
 
 void SqliteStore::write(std::string_view key, StoreValue value) {
     if (db_) {

@@ -11,6 +11,7 @@
 // that is not a readable database is moved aside as prefs.sqlite3.corrupt-<n>
 // and a fresh one is started; when no file can be used at all, the store keeps
 // working in memory only (persistent() is then false).
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -31,6 +32,8 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
     bool persistent() const;
+    // Log frames copied into the database by background checkpoints so far.
+    std::uint64_t checkpointedFrames() const;
 
     int getInt(std::string_view key, int def = 0) const override { return storeMapGet(mirror_, key, def); }
     float getFloat(std::string_view key, float def = 0) const override { return storeMapGet(mirror_, key, def); }

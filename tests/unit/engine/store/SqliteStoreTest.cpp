@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 #include <fstream>
 
 #include "unit/engine/core/LogCapture.h"
@@ -224,11 +226,17 @@ TEST_F(SqliteStoreTest, UnusableFolderFallsBackToMemory) {
     EXPECT_TRUE(log.contains("memory only"));
 }
 
-// Writes keep landing while the background thread checkpoints the log.
-TEST_F(SqliteStoreTest, ManyWritesStayDurable) {
-    {
+// The background thread checkpoints the log while writes keep landing.
+TEST_F(SqliteStoreTest, BackgroundCheckpointsRunAndWritesStayDurable) {
+    for (int open = 0; open < 2; ++open) {  // the second time the log starts empty
+        SCOPED_TRACE(open);
         SqliteStore store(dir.path());
         for (int i = 0; i < 3000; ++i) store.setInt("key" + std::to_string(i % 50), i);
+        // A liveness check, not a timing one: allow a slow machine plenty of time.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (store.checkpointedFrames() == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_GT(store.checkpointedFrames(), 0u);
     }
     SqliteStore store(dir.path());
     EXPECT_EQ(store.dump().size(), 50u);
