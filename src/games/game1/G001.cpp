@@ -91,7 +91,15 @@ void G001::start() {
     runGuide();
 }
 
+void G001::ShowDiamonds() {
+    const int d = GM::GetInstance().Diamond();
+    if (d == shownDiamonds_) return;
+    shownDiamonds_ = d;
+    if (auto* t = behaviourOf<engine::Text>(txt_diamond)) t->setText(Utils::FormatNumber(d));
+}
+
 void G001::update(float dt) {
+    ShowDiamonds();
     if (standalone) Utils::BackListener(node(), [this] { OnClickReturn(nullptr); });
     if (m_model->bloodList.size() < 2 || m_model->bloodList[1] != 0 || !m_markTips) return;
     m_tips_time += dt;

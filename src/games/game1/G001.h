@@ -100,6 +100,7 @@ public:
     engine::NodeHandle m_figner;
     engine::NodeHandle m_mask;
     engine::NodeHandle m_img_heart;
+    engine::NodeHandle txt_diamond;  // the purse, for the prop prices
     // No game list runs this screen: it reads the back key itself.
     bool standalone = false;
 
@@ -120,7 +121,10 @@ private:
     void NameLives();
     engine::Vec2 ToScreen(const engine::Node& n) const;
 
+    void ShowDiamonds();
+
     std::unique_ptr<M001> m_model;
+    int shownDiamonds_ = -1;
     engine::NodeHandle m_endDialog;  // the continue window or result dialog this screen opened
 };
 

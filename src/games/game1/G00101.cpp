@@ -120,6 +120,7 @@ void G00101::ShowScore() {
     if (!popup) return;
     popup->setWorldPosition(node().worldPosition());
     popup->setScale(0.5f);
+    popup->setSortingOrder(kPopupLayer);
     engine::Node* txt = popup->find("txt");
     if (txt)
         if (auto* t = txt->get<engine::Text>()) t->setText("+" + std::to_string(number * 10));

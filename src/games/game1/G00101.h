@@ -15,6 +15,8 @@ class G00101 : public engine::Behaviour, public IG00101 {
 public:
     static constexpr float kCell = 120;
     static constexpr const char* kScorePopup = "Prefabs/G00101_score";
+    // Pop-ups draw above the board and its falling blocks, below dialogs.
+    static constexpr int kPopupLayer = 20;
 
     // IG00101 (the model's pool).
     void SetActive(bool active) override;

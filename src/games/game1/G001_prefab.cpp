@@ -46,6 +46,7 @@ void buildTopBar(Node& root, G001& game, const SkinColors& skin, const Style& st
     engine::Text& gemText = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body,
                                         Look::ToColor(skin.text), true);
     gemText.setAlignment(engine::TextAlign::MiddleLeft);
+    game.txt_diamond = gemText.node().handle();
 
     Node& badge = Look::Box(root, "m_img_double", {220, 470}, {130, 64}, Look::ToColor(skin.danger), 32);
     noTouch(badge);
@@ -110,14 +111,19 @@ void buildProps(Node& root, G001& game, const SkinColors& skin, const Style& sty
         hl.setActive(false);
         Node& icon = Look::Box(item, "icon", {0, 18}, {84, 84}, Look::ToColor(skin.secondary), 0, icons[id - 1]);
         noTouch(icon);
+        // The bomb is paid with a video, the others with diamonds.
         const int price = Constant::COMMON_CONFIG_PROP[id - 1];
-        Node& tag = Look::Box(item, "price_icon", {-30, -44}, {34, 34},
+        const float tagX = price == 0 ? 0 : -36;
+        Node& tag = Look::Box(item, "price_icon", {tagX, -44}, {36, 36},
                               Look::ToColor(price == 0 ? skin.accent : skin.gold), 0,
                               price == 0 ? "icon_video" : "icon_diamond");
         noTouch(tag);
-        engine::Text& label = Look::Label(item, "txt_price", {18, -44}, {90, 40}, price == 0 ? "0" : std::to_string(price),
-                                          style.type.caption, Look::ToColor(skin.text), true);
-        label.setAlignment(engine::TextAlign::MiddleLeft);
+        if (price > 0) {
+            engine::Text& label = Look::Label(item, "txt_price", {22, -44}, {76, 40}, std::to_string(price),
+                                              style.type.caption, Look::ToColor(skin.text), true);
+            label.setAlignment(engine::TextAlign::MiddleLeft);
+            label.setWrap(false);
+        }
     }
     game.m_pannel_props = panel.handle();
 }
@@ -143,7 +149,7 @@ void buildEffects(Node& root, G001& game, const SkinColors& skin, const Style& s
     // The guide's dimming layer: it takes every touch not meant for the
     // objects lifted onto it.
     Node& mask = Look::Box(root, "m_mask", {0, 0}, {720, 1280}, engine::Color::black().withAlpha(style.maskDim));
-    Look::KeyLabel(mask, "txt_guide", {0, 440}, {600, 120}, "TXT_NO_50043", style.type.heading,
+    Look::KeyLabel(mask, "txt_guide", {0, -281}, {640, 48}, "TXT_NO_50043", style.type.body,
                    Look::ToColor(skin.textOnAccent), true);
     Node& finger = Look::Box(mask, "m_figner", {0, 0}, {110, 110}, engine::Color::white(), 0, "icon_finger");
     noTouch(finger);
