@@ -109,6 +109,15 @@ TEST(ShippedPalette, Game3LinesStayApartAndCarryDistinctSymbols) {
     }
 }
 
+TEST(ShippedPalette, EveryGame3BoardHasAColourForEachLine) {
+    const Palette p = Palette::parse(readShipped("theme/palette"));
+    std::ifstream in(std::filesystem::path(TD_SOURCE_DIR) / "assets/Config/G00301.json");
+    const nlohmann::json boards = nlohmann::json::parse(in);
+    ASSERT_FALSE(boards.empty());
+    for (const auto& b : boards)
+        EXPECT_LT(b.at("Target").get<std::size_t>(), p.game3Lines.size()) << "board " << b.at("ID");
+}
+
 TEST(ShippedPalette, CellColoursFollowTheSkin) {
     const Palette p = Palette::parse(readShipped("theme/palette"));
     EXPECT_EQ(p.game1Tiles.size(), 20u);
