@@ -177,6 +177,7 @@ void M002::PrintMap(const std::string& tag) const {
 // ---- shots, groups and merges ----
 
 int M002::AddBock(int col) {
+    if (col < 0 || col >= kCols) return -1;
     for (int r = kTopRow; r >= 0; --r) {
         if (map[r][col] == 0) {
             map[r][col] = GetBlood();

@@ -66,7 +66,7 @@ public:
 
     // Rule steps.
     void StartNewGame();
-    int AddBock(int col);  // landing row, or -1 when the column is full
+    int AddBock(int col);  // landing row, or -1 when the column is full (or no column)
     int GetBlood() const { return bloodList[BLOOD_SLOT]; }
     void Delete(int index);
     void Delete(const std::vector<int>& list, int index);

@@ -46,6 +46,8 @@ TEST_F(M002Test, ShotsStickBelowTheLowestBlock) {
         }
     }
     EXPECT_EQ(m.GetBlood(), 16);  // the shot does not use the number up
+    EXPECT_EQ(m.AddBock(5), -1);
+    EXPECT_EQ(m.AddBock(-1), -1);
 }
 
 TEST_F(M002Test, MergeDoublesOncePerTwoCellsRoundedUp) {
