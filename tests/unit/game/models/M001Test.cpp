@@ -178,6 +178,7 @@ TEST_F(M001Test, WithoutGroupsTheChainAppliesAPendingHeartToTheSmallestCell) {
     EXPECT_EQ(events, (std::vector<std::string>{"useheart:2"}));  // the first 1 in index order
     EXPECT_EQ(m.GetNumber(2), 2);
     EXPECT_EQ(m.m_heartIndex, 7);  // the controller clears it
+    EXPECT_EQ(store.getString("LocalData_OldGame").substr(0, 6), "4,5,2,");  // kept if the game dies now
 }
 
 TEST_F(M001Test, HeartRollsOnlyWhenNonePendingAndOnHighDraws) {

@@ -143,6 +143,8 @@ TEST_F(M00301Test, TouchesOutsideTheOpenSquareAreIgnored) {
 TEST_F(M00301Test, PressingEmptyDrawsNothingAndPressingAnEndPointStartsAfresh) {
     m.StartNewGame(30002);
     EXPECT_EQ(m.CheckClickPos(centre(5)), -1);
+    EXPECT_EQ(m.CheckDropPos(-1, centre(6)), -1);
+    EXPECT_TRUE(added.empty());
     stroke({4, 5, 6, 7});
     ASSERT_EQ(line(4), (std::vector<int>{4, 5, 6, 7}));
     clearLog();
