@@ -10,14 +10,14 @@ constexpr float kPi = 3.14159265358979f;
 
 Vec2 uvAt(const Rect& r, Vec2 p) { return {(p.x - r.x) / r.w, 1 - (p.y - r.y) / r.h}; }
 
-// Where the ray from the rectangle's centre at `angle` (radians, 0 = up,
-// growing clockwise) leaves the rectangle.
+// Angles are taken as if the rectangle were a square (the picture's own
+// space), so the part shown is always `amount` of the whole.
+// Where the ray from the centre at `angle` (radians, 0 = up, growing
+// clockwise) leaves the rectangle.
 Vec2 boundaryPoint(const Rect& r, float angle) {
-    Vec2 c = r.center();
     Vec2 d{std::sin(angle), std::cos(angle)};
-    float tx = std::fabs(d.x) > 1e-6f ? (r.w / 2) / std::fabs(d.x) : 1e30f;
-    float ty = std::fabs(d.y) > 1e-6f ? (r.h / 2) / std::fabs(d.y) : 1e30f;
-    return c + d * std::min(tx, ty);
+    float k = 1 / std::max(std::fabs(d.x), std::fabs(d.y));
+    return r.center() + Vec2{d.x * k * r.w / 2, d.y * k * r.h / 2};
 }
 
 }  // namespace
@@ -78,8 +78,7 @@ void ImageMesh::radial(const Rect& r, const Shape& s, Mesh& out) {
     std::vector<float> angles;
     constexpr int kSteps = 48;
     for (int i = 0; i <= kSteps; ++i) angles.push_back(start + sweep * static_cast<float>(i) / kSteps);
-    float cornerAngles[4] = {std::atan2(r.w, r.h), kPi - std::atan2(r.w, r.h), kPi + std::atan2(r.w, r.h),
-                             2 * kPi - std::atan2(r.w, r.h)};
+    const float cornerAngles[4] = {kPi / 4, 3 * kPi / 4, 5 * kPi / 4, 7 * kPi / 4};
     float lo = std::min(start, start + sweep), hi = std::max(start, start + sweep);
     for (float base : {-2 * kPi, 0.0f, 2 * kPi})
         for (float c : cornerAngles)

@@ -71,6 +71,12 @@ void TweenManager::sweep() {
 }
 
 void TweenManager::clear() {
+    if (busy_ > 0) {  // called from a callback: the step still walks the lists
+        for (auto* list : {&active_, &pending_})
+            for (auto& p : *list)
+                if (p) p->killed = true;
+        return;
+    }
     active_.clear();
     pending_.clear();
     byId_.clear();

@@ -19,7 +19,7 @@ public:
     static TweenManager& instance();
 
     void step(float dt);
-    // Drops every tween without callbacks (tests, shutdown).
+    // Drops every tween without callbacks (tests, shutdown, leaving a screen).
     void clear();
     // Tweens that are running or waiting to start (not the children of sequences).
     std::size_t count() const;
