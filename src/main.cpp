@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameManager/Boot.h"
+#include "shell/StandaloneShell.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/automation/Driver.h"
@@ -28,9 +29,8 @@ int main(int argc, char** argv) {
             engine::SampleGame sample;
             return app.run(sample);
         }
-        // Until a game screen registers itself as the first one, the game
-        // boots its services and shows the engine sample.
-        if (!td::Boot::firstScreen) td::Boot::firstScreen = [](engine::Node& root) { engine::SampleGame::open(root); };
+        // Until the main menu exists, game 1 is the first screen.
+        td::Boot::firstScreen = [](engine::Node& root) { td::OpenStandaloneGame1(root); };
         td::Boot game;
         return app.run(game);
     } catch (const std::exception& e) {

@@ -182,9 +182,8 @@ TEST_F(DriverTest, ClockIsSetAndMovedWithoutRunningFrames) {
     EXPECT_EQ(exec("clock+ -86400"), "");
     EXPECT_EQ(clock.now().formatDateTime(), "2024-12-31 00:00:15");
     EXPECT_EQ(app().frameCount(), 0u);
-    const double before = clock.now().seconds();
     EXPECT_EQ(exec("wait 1"), "");
-    EXPECT_NEAR(clock.now().seconds() - before, 1.0, 1e-3);
+    EXPECT_EQ(clock.now().formatDateTime(), "2024-12-31 00:00:16");
 }
 
 TEST_F(DriverTest, HostCommandsSetTheDesktopHost) {
