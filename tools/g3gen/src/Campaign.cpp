@@ -19,7 +19,7 @@ struct ChapterShape {
 // lines grow longer.
 constexpr ChapterShape kShapes[kChapters] = {
     {5, 5, 4}, {6, 6, 5}, {6, 5, 5}, {7, 7, 6}, {7, 6, 6},
-    {8, 8, 8}, {8, 8, 7}, {9, 11, 10}, {9, 10, 10}, {9, 10, 9},
+    {8, 8, 7}, {8, 7, 7}, {9, 10, 9}, {9, 9, 9}, {9, 9, 8},
 };
 
 }  // namespace

@@ -137,17 +137,35 @@ bool joinTouchingLines(const Grid& grid, std::vector<std::vector<int>>& lines, R
         std::size_t a, b;
         bool aFront, bFront;
     };
-    std::vector<Join> joins;
+    std::vector<int> owner(grid.cells());
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        for (int c : lines[k]) owner[c] = static_cast<int>(k);
+    // Lines that touch themselves often leave room for a shortcut, and a
+    // board with a shortcut has a second solution: prefer joins of lines
+    // that meet only at the joining cells.
+    auto meetOnce = [&](std::size_t a, std::size_t b) {
+        int contacts = 0;
+        for (int c : lines[b])
+            for (int d = 0; d < 4; ++d) {
+                const int n = grid.neighbour(c, d);
+                contacts += n >= 0 && owner[n] == static_cast<int>(a);
+            }
+        return contacts == 1;
+    };
+    std::vector<Join> joins, clean;
     const std::size_t cutA = lines.size() - 2, cutB = lines.size() - 1;
     for (std::size_t a = 0; a < lines.size(); ++a)
         for (std::size_t b = a + 1; b < lines.size(); ++b) {
             if (a == cutA && b == cutB) continue;
             for (bool af : {true, false})
                 for (bool bf : {true, false})
-                    if (grid.adjacent(af ? lines[a].front() : lines[a].back(), bf ? lines[b].front() : lines[b].back()))
+                    if (grid.adjacent(af ? lines[a].front() : lines[a].back(), bf ? lines[b].front() : lines[b].back())) {
                         joins.push_back({a, b, af, bf});
+                        if (meetOnce(a, b)) clean.push_back(joins.back());
+                    }
         }
     if (joins.empty()) return false;
+    if (!clean.empty()) joins.swap(clean);
     const Join j = joins[static_cast<std::size_t>(rng.range(0, static_cast<int>(joins.size()) - 1))];
     auto& a = lines[j.a];
     auto b = std::move(lines[j.b]);
