@@ -1,10 +1,13 @@
 // One frame of a busy screen without drawing: behaviours update, 60 running
 // animations step, a hit test and the pointer's events (down, moves, up) run
-// over a 300-node scene of images and texts in nested groups.
+// over a 300-node scene of images and texts in nested groups. A second
+// benchmark draws that scene offscreen.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 
+#include "engine/render/Renderer.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -103,5 +106,22 @@ void BM_SceneFrame(benchmark::State& state) {
     TweenManager::instance().clear();
 }
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMicrosecond);
+
+// Drawing the same scene into a 720 x 1280 offscreen surface (software
+// raster, the headless target), texts cached after the first frame.
+void BM_SceneDraw(benchmark::State& state) {
+    Resources::setRoot(TD_ASSET_DIR);
+    TweenManager::instance().clear();
+    Scene scene;
+    buildScene(scene);
+    startAnimations(scene);
+    Renderer renderer(720, 1280);
+    for (auto _ : state) {
+        TweenManager::instance().step(1.0f / 60);
+        renderer.draw(scene);
+    }
+    TweenManager::instance().clear();
+}
+BENCHMARK(BM_SceneDraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -87,6 +87,7 @@ void ImageMesh::radial(const Rect& r, const Shape& s, Mesh& out) {
     if (!s.clockwise) std::reverse(angles.begin(), angles.end());
 
     Vec2 c = r.center();
+    out.quads = false;
     int centre = static_cast<int>(out.vertices.size());
     out.vertices.push_back({c, uvAt(r, c)});
     for (float a : angles) {
@@ -101,6 +102,7 @@ void ImageMesh::radial(const Rect& r, const Shape& s, Mesh& out) {
 }
 
 void ImageMesh::rounded(const Rect& r, float radius, Mesh& out) {
+    out.quads = false;
     Vec2 c = r.center();
     int centre = static_cast<int>(out.vertices.size());
     out.vertices.push_back({c, uvAt(r, c)});

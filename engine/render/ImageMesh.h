@@ -17,9 +17,13 @@ struct MeshVertex {
 struct Mesh {
     std::vector<MeshVertex> vertices;
     std::vector<int> indices;
+    // Made only of axis-aligned quads, four vertices each (lower left, lower
+    // right, upper right, upper left), which a renderer may draw as rectangles.
+    bool quads = true;
     void clear() {
         vertices.clear();
         indices.clear();
+        quads = true;
     }
 };
 

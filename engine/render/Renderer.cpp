@@ -78,9 +78,43 @@ struct Renderer::Impl {
         clip = r;
         SDL_RenderSetClipRect(renderer.get(), &clip);
     }
+    // Unrotated quads go through the renderer's rectangle paths, which are
+    // much faster than general triangles in the software renderer.
+    bool drawRects(const Affine& world, SDL_Color c, SDL_Texture* texture) {
+        if (!mesh.quads || world.b != 0 || world.c != 0 || world.a <= 0 || world.d <= 0) return false;
+        int tw = 0, th = 0;
+        if (texture) {
+            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+        } else {
+            SDL_SetRenderDrawColor(renderer.get(), c.r, c.g, c.b, c.a);
+        }
+        for (std::size_t i = 0; i + 3 < mesh.vertices.size(); i += 4) {
+            const MeshVertex& lo = mesh.vertices[i];      // lower left
+            const MeshVertex& hi = mesh.vertices[i + 2];  // upper right
+            SDL_FPoint a = toPixel(world.apply({lo.pos.x, hi.pos.y}));
+            SDL_FPoint b = toPixel(world.apply({hi.pos.x, lo.pos.y}));
+            SDL_FRect dst{a.x, a.y, b.x - a.x, b.y - a.y};
+            if (!texture) {
+                SDL_RenderFillRectF(renderer.get(), &dst);
+                continue;
+            }
+            SDL_Rect src{static_cast<int>(std::lround(lo.uv.x * static_cast<float>(tw))), static_cast<int>(std::lround(hi.uv.y * static_cast<float>(th))),
+                         static_cast<int>(std::lround((hi.uv.x - lo.uv.x) * static_cast<float>(tw))),
+                         static_cast<int>(std::lround((lo.uv.y - hi.uv.y) * static_cast<float>(th)))};
+            if (src.w > 0 && src.h > 0) SDL_RenderCopyF(renderer.get(), texture, &src, &dst);
+        }
+        if (texture) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        return true;
+    }
     void drawMesh(const Affine& world, Color color, SDL_Texture* texture) {
         if (mesh.indices.empty() || color.a <= 0) return;
         SDL_Color c = toSdl(color);
+        if (drawRects(world, c, texture)) return;
         vertices.clear();
         for (const MeshVertex& v : mesh.vertices)
             vertices.push_back({toPixel(world.apply(v.pos)), c, {v.uv.x, v.uv.y}});
@@ -163,7 +197,9 @@ void Renderer::draw(const Scene& scene) {
     SDL_Color bg = toSdl(clearColor);
     SDL_SetRenderDrawColor(m.renderer.get(), bg.r, bg.g, bg.b, 255);
     SDL_FRect design{m.offsetX, m.offsetY, Scene::kDesignWidth * m.scale, Scene::kDesignHeight * m.scale};
+    SDL_SetRenderDrawBlendMode(m.renderer.get(), SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(m.renderer.get(), &design);
+    SDL_SetRenderDrawBlendMode(m.renderer.get(), SDL_BLENDMODE_BLEND);
 
     for (const DrawItem& item : scene.drawList()) {
         const Node& node = *item.node;
