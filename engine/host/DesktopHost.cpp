@@ -112,11 +112,12 @@ void DesktopHost::requestVideo(VideoRoute route) {
     switch (answer_) {
     case VideoAnswer::Instant: answerVideo(route, true); break;
     case VideoAnswer::Simulate:
+        Log::line("host: rewarded video handed to the simulator");
         pending_ = true;
         pendingRoute_ = route;
         onVideoRequest(route);
         break;
-    case VideoAnswer::Never: break;
+    case VideoAnswer::Never: Log::line("host: rewarded video left unanswered"); break;
     }
 }
 
@@ -134,6 +135,7 @@ void DesktopHost::abandonVideo() {
 
 // The bridge answers only an earned reward; the SDK helpers answer both ways.
 void DesktopHost::answerVideo(VideoRoute route, bool earned) {
+    Log::line(earned ? "host: rewarded video watched" : "host: rewarded video abandoned");
     if (route == VideoRoute::Bridge) {
         if (earned) post({bridgeReceiver_, "OnJavaBack", ""});
         return;
