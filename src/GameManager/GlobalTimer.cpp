@@ -8,6 +8,7 @@
 #include "GameManager/LoginData.h"
 #include "GameManager/StoreText.h"
 #include "GameManager/TaskData.h"
+#include "Utils/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -41,7 +42,7 @@ void GlobalTimer::dayChange(engine::LocalTime now) {
     RefreshHandle.emit();
     LoginData::GetInstance().RunSerialDay();
     CoreHooks::call(CoreHooks::checkAllBadges);
-    CoreHooks::call(CoreHooks::showLoginRewards);
+    Utils::ShowLoginRewards();
     GM::GetInstance().ResetSkinFreeTime();
     GM::GetInstance().ResetFirstShare(0);
 }

@@ -47,8 +47,7 @@ protected:
         LoginData::ResetForTests();
         GlobalTimer::ResetForTests();
         GlobalEventHandle::ResetForTests();
-        CoreHooks::checkTaskBadge = CoreHooks::checkAchiveBadge = CoreHooks::checkAllBadges =
-            CoreHooks::showLoginRewards = nullptr;
+        CoreHooks::checkTaskBadge = CoreHooks::checkAchiveBadge = CoreHooks::checkAllBadges = nullptr;
     }
 
     // Levels 1..n with the given requirements.

@@ -77,21 +77,24 @@ TEST_F(GlobalTimerTest, DayChangeRunsItsStepsInOrder) {
     store.setString("LocalData_Timer", "2024-03-04");
     store.setInt("LocalData_FirstShare", 1);
     GM::GetInstance().Init();
+    GM::GetInstance().SetSkinData(2, 2);
+    GM::GetInstance().SetSkinFreeTime(2, at("2024-02-20 12:00:00"));
     TaskData::GetInstance().Add(100101, 3, false);
     GlobalTimer::Initialize();
 
     timer().RefreshHandle.add([&] {
-        steps.push_back("refresh: task counter " + std::to_string(TaskData::GetInstance().Get(100101).value));
+        steps.push_back("refresh: task counter " + std::to_string(TaskData::GetInstance().Get(100101).value) +
+                        ", sign-in day " + std::to_string(store.getInt("LocalData_SerialLogin")));
     });
     CoreHooks::checkAllBadges = [&] {
-        steps.push_back("badges: sign-in day " + std::to_string(store.getInt("LocalData_SerialLogin")));
-    };
-    CoreHooks::showLoginRewards = [&] {
-        steps.push_back("sign-in window: share flag " + std::to_string(store.getInt("LocalData_FirstShare")));
+        steps.push_back("badges: sign-in day " + std::to_string(store.getInt("LocalData_SerialLogin")) +
+                        ", skin " + str("LocalData_SkinData") + ", share " +
+                        std::to_string(store.getInt("LocalData_FirstShare")));
     };
     frame();
-    EXPECT_EQ(steps, (std::vector<std::string>{"refresh: task counter 0", "badges: sign-in day 1",
-                                                "sign-in window: share flag 1"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"refresh: task counter 0, sign-in day 0",
+                                                "badges: sign-in day 1, skin 0,2, share 1"}));
+    EXPECT_EQ(str("LocalData_SkinData"), "0,1");
     EXPECT_EQ(store.getInt("LocalData_FirstShare", -1), 0);
 }
 
