@@ -119,8 +119,9 @@ Tween delayedCall(float seconds, std::function<void()> fn);
 Sequence sequence();
 
 // ---- stopping
-// Every tween whose target is the node (not those of its children).
-// complete: each jumps to its end and its completion callbacks run first.
+// Every tween whose target is the node (not those of its children), also
+// inside sequences, which go on without them. complete: each jumps to its
+// end and its completion callbacks run first.
 int kill(const Node& n, bool complete = false);
 int killTag(const std::string& tag, bool complete = false);
 bool isTweening(const Node& n);

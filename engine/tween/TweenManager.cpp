@@ -86,11 +86,20 @@ template <class Match>
 static int killWhere(std::vector<std::unique_ptr<TweenCore>>& active, std::vector<std::unique_ptr<TweenCore>>& pending,
                      bool complete, Match match) {
     // Completion callbacks may add tweens (to pending) or kill others, so
-    // collect the matches first and re-check each before acting.
+    // collect the matches first and re-check each before acting. Tweens
+    // inside sequences count too: the sequence goes on without them.
     std::vector<TweenCore*> hits;
     for (auto* list : {&active, &pending})
-        for (auto& p : *list)
-            if (p && !p->finished() && match(*p)) hits.push_back(p.get());
+        for (auto& p : *list) {
+            if (!p || p->finished()) continue;
+            if (match(*p)) {
+                hits.push_back(p.get());
+                continue;
+            }
+            p->forEachChild([&](TweenCore& c) {
+                if (!c.finished() && match(c)) hits.push_back(&c);
+            });
+        }
     int n = 0;
     for (TweenCore* t : hits) {
         if (t->finished()) continue;
@@ -118,9 +127,14 @@ int TweenManager::killTag(const std::string& tag, bool complete) {
 }
 
 bool TweenManager::hasTarget(NodeHandle target) const {
+    auto moves = [&](const TweenCore& t) { return !t.finished() && t.hasTarget && t.target == target; };
     for (const auto* list : {&active_, &pending_})
-        for (const auto& p : *list)
-            if (p && !p->finished() && p->hasTarget && p->target == target) return true;
+        for (const auto& p : *list) {
+            if (!p || p->finished()) continue;
+            bool found = moves(*p);
+            p->forEachChild([&](TweenCore& c) { found = found || moves(c); });
+            if (found) return true;
+        }
     return false;
 }
 

@@ -137,6 +137,20 @@ TEST_F(SequenceTest, KillWithCompletionPlaysTheRestAtOnce) {
     EXPECT_EQ(b.position().x, 100);
 }
 
+TEST_F(SequenceTest, KillingANodesTweensStopsItInsideSequencesToo) {
+    auto s = tween::sequence();
+    s.append(logged(a, 100, "A"));
+    s.append(logged(b, 100, "B"));
+    s.appendCallback(mark("after"));
+    step(0.5f);
+    EXPECT_TRUE(tween::isTweening(b));
+    EXPECT_EQ(tween::kill(b), 1);
+    EXPECT_FALSE(tween::isTweening(b));
+    step(3);
+    EXPECT_THAT(log, ElementsAre("A+", "A-", "after"));
+    EXPECT_EQ(b.position().x, 0);
+}
+
 TEST_F(SequenceTest, ChildWhoseTargetDiedIsSkippedQuietly) {
     auto s = tween::sequence();
     s.append(logged(a, 100, "A"));
