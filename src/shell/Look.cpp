@@ -47,7 +47,7 @@ engine::Text& Look::KeyLabel(engine::Node& parent, std::string name, engine::Vec
 
 engine::Node& Look::Button(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
                            engine::Color color, std::string icon, std::string captionKey,
-                           std::function<void()> onClick) {
+                           std::function<void()> onClick, int fontSize) {
     const Style& style = Style::get();
     engine::Node& n = Box(parent, std::move(name), pos, size, color, style.radius.button);
     auto& b = n.add<engine::Button>();
@@ -64,7 +64,9 @@ engine::Node& Look::Button(engine::Node& parent, std::string name, engine::Vec2 
     if (!captionKey.empty()) {
         float right = size.x / 2 - 16;
         float w = right - textLeft;
-        KeyLabel(n, "txt", {textLeft + w / 2, 0}, {w, size.y}, std::move(captionKey), style.type.button, ink, true);
+        KeyLabel(n, "txt", {textLeft + w / 2, 0}, {w, size.y}, std::move(captionKey),
+                 fontSize > 0 ? fontSize : style.type.button, ink, true)
+            .setWrap(false);
     }
     return n;
 }

@@ -29,10 +29,11 @@ struct Look {
     static engine::Text& KeyLabel(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
                                   std::string key, int fontSize, engine::Color color, bool bold = false);
     // A rounded button in `color` with an optional icon sprite left of an
-    // optional caption key; onClick is wired to its Button.
+    // optional caption key (one line; fontSize 0: the theme's button size);
+    // onClick is wired to its Button.
     static engine::Node& Button(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
                                 engine::Color color, std::string icon, std::string captionKey,
-                                std::function<void()> onClick);
+                                std::function<void()> onClick, int fontSize = 0);
     // A click handler that calls fn on the T of the node behind h, while it lives.
     template <class T>
     static std::function<void()> Call(engine::NodeHandle h, void (T::*fn)()) {

@@ -36,7 +36,7 @@ engine::Node& buildResult(engine::Node& parent) {
     if (engine::Node* icon = gem.find("icon")) icon->setPosition({-70, 0});
     dialog.m_txt_needGEM = need.node().handle();
     Look::Button(root, "btn_ads", {140, -60}, {250, bh}, Look::ToColor(skin.success), "icon_video", "TXT_NO_70006",
-                 Look::Call(h, &G00102::OnClickAds));
+                 Look::Call(h, &G00102::OnClickAds), style.type.caption + 2);
     Look::Button(root, "btn_again", {0, -190}, {520, bh}, Look::ToColor(skin.secondary), "icon_restart", "TXT_NO_70012",
                  Look::Call(h, &G00102::OnClickAgain));
     Look::Button(root, "btn_home", {-130, -320}, {250, bh}, Look::ToColor(skin.textMuted), "icon_home", "TXT_NO_70004",
