@@ -162,6 +162,30 @@ TEST_F(LifecycleTest, SendMessageReachesFirstActiveNodeByName) {
     EXPECT_THAT(log, ElementsAre("shown.OnVideoResult(1)"));
 }
 
+TEST_F(LifecycleTest, RemovedBehaviourStopsAtOnceAndIsFreedAtTheSweep) {
+    Node& n = scene.root().addChild("n");
+    auto& r = n.add<Recorder>(log, "r");
+    auto& img = n.add<Image>();
+    EXPECT_EQ(n.graphic(), &img);
+    n.removeBehaviour(r);
+    n.removeBehaviour(img);
+    EXPECT_EQ(n.get<Recorder>(), nullptr);
+    EXPECT_EQ(n.graphic(), nullptr);
+    frame();
+    EXPECT_THAT(log, ElementsAre("r.awake", "r.enable", "r.disable", "r.destroy"));
+}
+
+TEST_F(LifecycleTest, DetachedTreeJoinsTheSceneAndFollowsItsParentsActivity) {
+    auto loose = std::make_unique<Node>("loose");
+    loose->add<Recorder>(log, "r");  // a root of its own: alive at once
+    Node& hidden = scene.root().addChild("hidden");
+    hidden.setActive(false);
+    Node& joined = hidden.adopt(std::move(loose));
+    EXPECT_EQ(joined.parent(), &hidden);
+    hidden.setActive(true);
+    EXPECT_THAT(log, ElementsAre("r.awake", "r.enable", "r.disable", "r.enable"));
+}
+
 TEST_F(LifecycleTest, SceneTeardownCallsOnDestroy) {
     std::vector<std::string> log;
     {
