@@ -69,6 +69,8 @@ Application::Application(const AppOptions& options) : options_(options) {
     const auto dataDir = prepareDataDir(options_);
     Log::setFile(dataDir / "log.txt");
     Resources::setRoot(assetDir(options_));
+    Log::line(std::string("start: ") + (options_.headless ? "headless" : "window") + ", data " + dataDir.string() +
+              ", assets " + Resources::root().string());
 
     if (options_.headless) {
         // No display and no sound card: the scene is drawn offscreen and SDL's
