@@ -3,7 +3,6 @@
 // music stream. With no sound card (or SDL_AUDIODRIVER=dummy) everything still
 // works and stays silent. Every play request of a clip is announced on onPlay,
 // which lets tests check that an effect was played without hearing it.
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>

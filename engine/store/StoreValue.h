@@ -1,5 +1,7 @@
 #pragma once
 // One stored value with its kind; shared by the in-memory mirror of every store.
+#include <charconv>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <variant>
@@ -11,9 +13,22 @@ namespace engine {
 using StoreValue = std::variant<int, float, std::string>;
 using StoreMap = std::map<std::string, StoreValue, std::less<>>;
 
+// The double whose shortest decimal form is the float's (0.1f dumps as 0.1,
+// not 0.10000000149011612).
+inline double storeFloatAsDouble(float f) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    if (ec != std::errc()) return f;
+    *end = '\0';
+    return std::strtod(buf, nullptr);
+}
+
 inline nlohmann::json storeMapToJson(const StoreMap& map) {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [k, v] : map) std::visit([&](const auto& x) { out[k] = x; }, v);
+    for (const auto& [k, v] : map) {
+        if (const float* f = std::get_if<float>(&v)) out[k] = storeFloatAsDouble(*f);
+        else std::visit([&](const auto& x) { out[k] = x; }, v);
+    }
     return out;
 }
 

@@ -105,8 +105,10 @@ TEST_F(SqliteStoreTest, DumpWritesNumbersAsNumbers) {
     SqliteStore store(dir.path());
     store.setInt("i", 5);
     store.setFloat("f", 0.5f);
+    store.setFloat("g", 0.1f);  // shortest form, not the float's exact binary value
+    store.setFloat("h", -1234.567f);
     store.setString("s", "5");
-    EXPECT_EQ(store.dump().dump(), R"({"f":0.5,"i":5,"s":"5"})");
+    EXPECT_EQ(store.dump().dump(), R"({"f":0.5,"g":0.1,"h":-1234.567,"i":5,"s":"5"})");
 }
 
 TEST_F(SqliteStoreTest, DeleteAndEraseAllReachTheFile) {
