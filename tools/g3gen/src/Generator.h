@@ -3,9 +3,10 @@
 // through every cell (grown by random "backbite" moves), cut into lines of
 // at least three cells and shuffled by moving end cells between touching
 // lines. The solver then looks for a second solution; while there is one,
-// the line through a cell where the two solutions differ is cut there (a
-// new colour whose end point pins that cell), until the board is proven
-// unique or the colour budget runs out and a fresh layout is tried.
+// the line through a cell where the two solutions differ is cut there (an
+// end point pins that cell) and, to keep the number of colours, two lines
+// whose ends touch are joined, preferably lines that touch nowhere else.
+// After a number of such repairs without success a fresh layout is tried.
 #include <cstdint>
 #include <optional>
 
