@@ -80,7 +80,7 @@ int board(int id, std::uint64_t seed) {
     for (const CheckpointPlan& p : checkpointPlan()) {
         if (p.id != id) continue;
         const auto sol = id == kFirstCheckpointId ? std::optional<Solution>(firstLesson())
-                                                  : Generator::generate(p.spec, boardSeed(seed, id));
+                                                  : Generator::generate(p.shape, boardSeed(seed, id));
         if (!sol) throw std::runtime_error("no unique board found");
         printBoard(*sol);
         std::printf("%s\n", encodeMaps(*sol).c_str());

@@ -45,7 +45,7 @@ std::vector<CheckpointPlan> checkpointPlan() {
             // Colours step down from first to last in equal bands over the chapter.
             const int drop = (shape.coloursFirst - shape.coloursLast + 1) * i / kCheckpointsPerChapter;
             const int colours = shape.coloursFirst - drop;
-            p.spec = {shape.size, colours, colours};
+            p.shape = {shape.size, colours, colours};
             p.award = 10 + 5 * ((p.level - 1) / 10);
             out.push_back(p);
         }
@@ -88,7 +88,7 @@ Campaign generateCampaign(std::uint64_t seed, const std::function<void(const Che
     for (const CheckpointPlan& plan : checkpointPlan()) {
         std::optional<Solution> board;
         if (plan.id == kFirstCheckpointId) board = firstLesson();
-        else board = Generator::generate(plan.spec, boardSeed(seed, plan.id));
+        else board = Generator::generate(plan.shape, boardSeed(seed, plan.id));
         if (!board) throw std::runtime_error("no unique board found for checkpoint " + std::to_string(plan.id));
         if (progress) progress(plan, *board);
         out.checkpoints.push_back(checkpointRecord(plan, *board));

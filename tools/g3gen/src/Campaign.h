@@ -21,7 +21,7 @@ struct CheckpointPlan {
     int id = 0;
     int level = 0;  // 1-based position in the whole set
     int chapter = 0;
-    BoardSpec spec;
+    BoardShape shape;
     int award = 0;
 };
 

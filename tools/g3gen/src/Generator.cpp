@@ -178,17 +178,17 @@ bool joinTouchingLines(const Grid& grid, std::vector<std::vector<int>>& lines, R
 
 }  // namespace
 
-std::optional<Solution> Generator::generate(const BoardSpec& spec, std::uint64_t seed, GeneratorStats* stats) {
-    if (spec.size < 2 || spec.size > kMaxSize || spec.colours < 1 || spec.maxColours > kMaxColours ||
-        spec.colours * kMinLine > spec.size * spec.size)
-        throw std::invalid_argument("board spec out of range");
-    const Grid grid(spec.size);
+std::optional<Solution> Generator::generate(const BoardShape& shape, std::uint64_t seed, GeneratorStats* stats) {
+    if (shape.size < 2 || shape.size > kMaxSize || shape.colours < 1 || shape.maxColours > kMaxColours ||
+        shape.colours * kMinLine > shape.size * shape.size)
+        throw std::invalid_argument("board shape out of range");
+    const Grid grid(shape.size);
     Rng rng(seed);
     for (int layout = 0; layout < kLayouts; ++layout) {
         if (stats) ++stats->layouts;
         Solution sol;
-        sol.size = spec.size;
-        sol.lines = cut(randomCoveringPath(grid, rng), spec.colours, rng);
+        sol.size = shape.size;
+        sol.lines = cut(randomCoveringPath(grid, rng), shape.colours, rng);
         shuffleEnds(grid, sol.lines, rng);
         for (int repairs = 0;;) {
             if (!orientForHints(grid, sol.lines)) break;
@@ -200,7 +200,7 @@ std::optional<Solution> Generator::generate(const BoardSpec& spec, std::uint64_t
             const auto ours = sol.colours();
             const auto& theirs = solver.found()[0] == ours ? solver.found()[1] : solver.found()[0];
             if (++repairs > kRepairs || !cutAtDifference(sol.lines, ours, theirs, rng)) break;
-            if (sol.lines.size() > static_cast<std::size_t>(spec.maxColours) &&
+            if (sol.lines.size() > static_cast<std::size_t>(shape.maxColours) &&
                 !joinTouchingLines(grid, sol.lines, rng))
                 break;
         }

@@ -14,7 +14,7 @@
 
 namespace g3gen {
 
-struct BoardSpec {
+struct BoardShape {
     int size = 5;
     int colours = 5;     // colours of the layout before any cut
     int maxColours = 6;  // cuts never go beyond this
@@ -27,9 +27,9 @@ struct GeneratorStats {
 
 class Generator {
 public:
-    // Deterministic for a given spec and seed; nullopt when no unique board
+    // Deterministic for a given shape and seed; nullopt when no unique board
     // was found within the attempt budget.
-    static std::optional<Solution> generate(const BoardSpec& spec, std::uint64_t seed, GeneratorStats* stats = nullptr);
+    static std::optional<Solution> generate(const BoardShape& shape, std::uint64_t seed, GeneratorStats* stats = nullptr);
 };
 
 }  // namespace g3gen

@@ -7,29 +7,29 @@
 using namespace g3gen;
 
 TEST(Generator, MakesBoardsWithOneSolutionAndTheRequestedColours) {
-    const BoardSpec specs[] = {{5, 4, 4}, {6, 6, 6}, {7, 6, 6}, {8, 8, 8}};
-    for (const BoardSpec& spec : specs)
+    const BoardShape shapes[] = {{5, 4, 4}, {6, 6, 6}, {7, 6, 6}, {8, 8, 8}};
+    for (const BoardShape& shape : shapes)
         for (std::uint64_t seed : {1u, 2u, 3u}) {
-            const auto sol = Generator::generate(spec, seed);
-            ASSERT_TRUE(sol) << spec.size << "x" << spec.size << " seed " << seed;
+            const auto sol = Generator::generate(shape, seed);
+            ASSERT_TRUE(sol) << shape.size << "x" << shape.size << " seed " << seed;
             EXPECT_EQ(sol->fault(), "");
-            EXPECT_EQ(sol->size, spec.size);
-            EXPECT_EQ(static_cast<int>(sol->lines.size()), spec.colours);
+            EXPECT_EQ(sol->size, shape.size);
+            EXPECT_EQ(static_cast<int>(sol->lines.size()), shape.colours);
             Solver solver(sol->board());
             EXPECT_EQ(solver.count(2), 1);
-            for (const auto& line : sol->lines) EXPECT_TRUE(hintOrderIsChain(Grid(spec.size), line));
+            for (const auto& line : sol->lines) EXPECT_TRUE(hintOrderIsChain(Grid(shape.size), line));
         }
 }
 
 TEST(Generator, TheSeedIsTheBoardsIdentity) {
-    const BoardSpec spec{7, 7, 7};
-    const auto a = Generator::generate(spec, 42), b = Generator::generate(spec, 42), c = Generator::generate(spec, 43);
+    const BoardShape shape{7, 7, 7};
+    const auto a = Generator::generate(shape, 42), b = Generator::generate(shape, 42), c = Generator::generate(shape, 43);
     ASSERT_TRUE(a && b && c);
     EXPECT_EQ(a->lines, b->lines);
     EXPECT_NE(a->lines, c->lines);
 }
 
-TEST(Generator, RefusesSpecsThatCannotBeFilled) {
+TEST(Generator, RefusesShapesThatCannotBeFilled) {
     // Every line needs three cells: nine colours do not fit on 5 x 5.
     EXPECT_THROW(Generator::generate({5, 9, 9}, 1), std::invalid_argument);
     EXPECT_THROW(Generator::generate({13, 10, 10}, 1), std::invalid_argument);
