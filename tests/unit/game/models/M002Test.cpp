@@ -105,25 +105,30 @@ TEST_F(M002Test, ClosingUpMovesBlocksTowardsTheTopWithoutGaps) {
     EXPECT_EQ(m.GetNumber(0, 3), 0);
 }
 
-TEST_F(M002Test, ChainMergesTheGroupNearestTheTopThenPlacesACoin) {
+TEST_F(M002Test, ChainMergesClosesUpAndThenPlacesACoinWhereTheNextShotLands) {
     m.setNumber(6, 0, 4);
     m.setNumber(6, 1, 4);
-    m.setNumber(5, 4, 8);
     m.setNumber(6, 4, 8);
+    m.setNumber(5, 4, 8);
+    m.setNumber(4, 4, 2);  // hangs under the 8 that the merge takes away
     m.AutoDelete();
     EXPECT_EQ(events, (std::vector<std::string>{"delete:34"}));
     EXPECT_EQ(m.GetNumber(6, 4), 16);
+    m.Down();
+    EXPECT_EQ(lastMoves, (std::vector<sDropData>{{24, 29}}));
 
     events.clear();
     m.AutoDelete();
     EXPECT_EQ(events, (std::vector<std::string>{"delete:31"}));
+    m.Down();
+    EXPECT_TRUE(lastMoves.empty());
 
     events.clear();
-    draws.values = {70, 2};  // a coin, in the third landing cell
+    draws.values = {70, 4};  // a coin, in the fifth column's landing cell
     m.AutoDelete();
     EXPECT_EQ(events, (std::vector<std::string>{"coin"}));
-    // Landing cells: col 0 row 6 (merged into 31), col 1 row 5, col 2 row 6, ...
-    EXPECT_EQ(m.m_coinIndex, M002::GetIndex(6, 2));
+    EXPECT_EQ(draws.asked.back(), (std::pair<int, int>{0, 4}));  // one landing cell per column
+    EXPECT_EQ(m.m_coinIndex, M002::GetIndex(4, 4));
 }
 
 TEST_F(M002Test, CoinNeedsAHighDrawNoCoinYetAndAFreeColumn) {
