@@ -1,0 +1,223 @@
+// The game-1 screen driven through its views: the guide, placements and
+// merges, input during a step, props, the end of the game and its dialogs.
+#include "games/game1/G001.h"
+
+#include <string>
+
+#include "GameManager/Constant.h"
+#include "GameManager/GM.h"
+#include "engine/scene/Node.h"
+#include "games/game1/BoardText.h"
+#include "games/game1/M001.h"
+#include "shell/DialogManager.h"
+#include "shell/StandaloneShell.h"
+#include "shell/ToastManager.h"
+#include "unit/game/shell/ShellFixture.h"
+
+namespace td::test {
+namespace {
+
+const char* kCheckerboard = "1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1";
+
+class G001Test : public ShellFixture {
+protected:
+    // A saved run on this board, or a fresh store when board is null.
+    void startWith(const char* board, const char* life = "1,1,1,1,1", int diamonds = 0) {
+        if (board) {
+            store.setInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 1);
+            store.setInt(Constant::LOCAL_DATA_GAME_ID, 1);
+            store.setString(Constant::LOCAL_DATA_OLD_GAME, board);
+            store.setString(Constant::LOCAL_DATA_OLD_LIFE, life);
+            store.setInt(Constant::LOCAL_DATA_DIAMOND, diamonds);
+        }
+        GM::GetInstance().LoadLocalData();
+        screen = OpenStandaloneGame1(root());
+        ASSERT_NE(screen, nullptr);
+        game = screen->get<G001>();
+        frames(2);
+    }
+    M001& model() { return game->Model(); }
+    std::string boardText() { return store.getString(Constant::LOCAL_DATA_OLD_GAME, ""); }
+    // Drags slot 0 so that the number, floating 100 units above the finger, ends over the point.
+    void dropAt(engine::Vec2 target) {
+        const engine::Vec2 from = find("blood_0")->worldPosition();
+        const engine::Vec2 to{target.x, target.y - 100};
+        scene->pointerDown(from);
+        frames(1);
+        for (int i = 1; i <= 10; ++i) {
+            scene->pointerMove(from + (to - from) * (i / 10.0f));
+            frames(1);
+        }
+        scene->pointerUp(to);
+        frames(1);
+    }
+    // Runs frames until the chain (falls, merges, a heart) has ended.
+    void settle() {
+        for (int i = 0; i < 60 * 30 && (model().isPlaying || model().m_heartIndex != -1); ++i) frames(1);
+        frames(1);
+    }
+    engine::Vec2 cellCentre(int index) { return find(("block_" + std::to_string(index)).c_str())->worldPosition(); }
+
+    engine::Node* screen = nullptr;
+    G001* game = nullptr;
+};
+
+TEST_F(G001Test, GuideRefusesOtherCellsThenMergesSixTwosOnTheCentre) {
+    startWith(nullptr);
+    EXPECT_TRUE(find("m_mask") != nullptr);
+    dropAt(cellCentre(6));
+    seconds(0.3f);
+    EXPECT_EQ(model().bloodList[0], 1) << "a refused drop keeps the number";
+    EXPECT_EQ(store.getInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 0), 0);
+
+    dropAt(cellCentre(12));
+    seconds(0.25f);
+    EXPECT_EQ(store.getInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 0), 1);
+    EXPECT_EQ(find("m_mask"), nullptr);
+    EXPECT_EQ(model().m_score, 100);
+    EXPECT_EQ(model().GetNumber(12), 3);
+    for (int c : {7, 11, 13, 16, 18}) EXPECT_EQ(model().GetNumber(c), 0) << c;
+}
+
+TEST_F(G001Test, MergeSlidesTheFarCellsFirstThenFallsAndRefills) {
+    startWith(kCheckerboard);
+    // +1 on cell 12 (a 1) joins its four 2 neighbours: a five-cell merge.
+    tap("block_12");
+    seconds(0.2f);
+    EXPECT_EQ(model().m_score, 80);
+    EXPECT_TRUE(model().isPlaying);
+    settle();
+    EXPECT_FALSE(model().isPlaying);
+    auto cells = BoardText::Parse(boardText(), 25);
+    ASSERT_TRUE(cells);
+    for (int v : *cells) EXPECT_GT(v, 0);
+    for (int i = 0; i < 25; ++i) {
+        engine::Node* b = find(("block_" + std::to_string(i)).c_str());
+        ASSERT_NE(b, nullptr) << i;
+        EXPECT_EQ(b->find("txt_number")->get<engine::Text>()->text(), std::to_string(model().GetNumber(i))) << i;
+        EXPECT_NEAR(b->position().x, (i % 5) * 120.0f - 240, 0.01f) << i;
+        EXPECT_NEAR(b->position().y, (i / 5) * 120.0f - 240, 0.01f) << i;
+    }
+}
+
+TEST_F(G001Test, InputDuringAStepIsDropped) {
+    startWith(kCheckerboard);
+    tap("block_12");
+    const auto lives = model().bloodList;
+    tap("block_0");  // arrives during the fly-in and the merge
+    tap("block_1");
+    game->OnClickProp(2);
+    EXPECT_EQ(model().bloodList, lives);
+    EXPECT_EQ(model().m_curPropId, 0);
+    EXPECT_EQ(model().GetNumber(0), 1);  // bottom row: no fall reaches it
+    EXPECT_EQ(model().GetNumber(1), 2);
+    settle();
+    auto cells = BoardText::Parse(boardText(), 25);
+    ASSERT_TRUE(cells);
+    for (int v : *cells) EXPECT_GT(v, 0);
+}
+
+TEST_F(G001Test, DropOutsideTheBoardReturnsTheNumberToItsSlot) {
+    startWith(kCheckerboard);
+    const engine::Vec2 slot = find("blood_0")->worldPosition();
+    dropAt({0, 560});
+    seconds(0.3f);
+    EXPECT_EQ(model().bloodList[0], 1);
+    EXPECT_NEAR(find("blood_0")->worldPosition().x, slot.x, 0.5f);
+    EXPECT_NEAR(find("blood_0")->worldPosition().y, slot.y, 0.5f);
+    EXPECT_EQ(boardText(), kCheckerboard);
+}
+
+TEST_F(G001Test, HammerClearsRowAndColumnAndCostsTwoHundred) {
+    startWith(kCheckerboard, "1,1,1,1,1", 500);
+    tap("item2");
+    EXPECT_EQ(model().m_curPropId, 2);
+    tap("block_0");
+    seconds(1.7f);
+    auto cells = BoardText::Parse(boardText(), 25);
+    ASSERT_TRUE(cells);
+    for (int c : {0, 1, 2, 3, 4, 5, 10, 15, 20}) EXPECT_EQ((*cells)[c], 0) << c;
+    EXPECT_EQ(GM::GetInstance().Diamond(), 300);
+    seconds(1.5f);
+    EXPECT_EQ(model().m_curPropId, 0);
+    cells = BoardText::Parse(boardText(), 25);
+    for (int v : *cells) EXPECT_GT(v, 0);
+}
+
+TEST_F(G001Test, PropWithoutDiamondsOpensTheShopAndSecondPressDisarms) {
+    startWith(kCheckerboard, "1,1,1,1,1", 250);
+    tap("item3");
+    EXPECT_EQ(model().m_curPropId, 0);
+    EXPECT_EQ(ToastManager::GetInstance()->ToastList.size(), 1u);  // the standalone shop answer
+    tap("item2");
+    EXPECT_EQ(model().m_curPropId, 2);
+    tap("item1");  // any button disarms
+    EXPECT_EQ(model().m_curPropId, 0);
+}
+
+TEST_F(G001Test, BombWaitsForItsVideo) {
+    startWith(kCheckerboard);
+    host.setVideoAnswer(engine::DesktopHost::VideoAnswer::Never);
+    tap("item1");
+    tap("block_6");
+    seconds(2);
+    EXPECT_EQ(model().m_curPropId, 1) << "an unwatched video leaves the bomb armed";
+    EXPECT_EQ(boardText(), kCheckerboard);
+    host.setVideoAnswer(engine::DesktopHost::VideoAnswer::Instant);
+    tap("block_6");
+    seconds(1.2f);
+    EXPECT_EQ(BoardText::Parse(boardText(), 25)->at(6), 0);
+}
+
+TEST_F(G001Test, LastNumberWithoutAGroupOpensTheContinueWindowThenTheResult) {
+    startWith(kCheckerboard, "1,0,0,0,0");
+    host.setVideoReady(false);
+    tap("block_1");  // a 2 becomes 3: no group
+    seconds(0.25f);
+    ASSERT_NE(find("finish"), nullptr);
+    EXPECT_EQ(store.getInt(Constant::LOCAL_DATA_GAME_ID, -1), 0);
+    EXPECT_EQ(find("m_btn_continue"), nullptr);
+    ASSERT_NE(find("m_btn_coins"), nullptr);
+    EXPECT_FLOAT_EQ(find("m_btn_no")->scale().x, 0);
+    seconds(2.25f);
+    EXPECT_NEAR(find("m_btn_no")->scale().x, 1, 0.01f);
+    seconds(8);
+    EXPECT_EQ(find("finish"), nullptr);
+    ASSERT_NE(find("G00102"), nullptr);
+    EXPECT_EQ(textOf("m_txt_needGEM"), "100");
+    // The first continue window of a fresh install requests no interstitial.
+    EXPECT_EQ(host.callCount("OnInsertScreen"), 0);
+}
+
+TEST_F(G001Test, DiamondContinuesDoubleTheResultPrice) {
+    startWith(kCheckerboard, "1,0,0,0,0", 1000);
+    host.setVideoReady(false);
+    auto loseAndDecline = [&](int cell) {
+        // Keep the board from merging: place on 2s only, making them 3s.
+        model().bloodList = {1, 0, 0, 0, 0};
+        tap(("block_" + std::to_string(cell)).c_str());
+        seconds(0.3f);
+        ASSERT_NE(find("finish"), nullptr);
+        seconds(2.3f);
+        tap("m_btn_no");
+        frames(2);
+        ASSERT_NE(find("G00102"), nullptr);
+    };
+    loseAndDecline(1);
+    tap("btn_diamond");
+    EXPECT_EQ(GM::GetInstance().Diamond(), 900);
+    EXPECT_EQ(store.getInt(Constant::LOCAL_DATA_GAME_ID, -1), 1);
+    loseAndDecline(3);
+    EXPECT_EQ(textOf("m_txt_needGEM"), "200");
+    tap("btn_diamond");
+    EXPECT_EQ(GM::GetInstance().Diamond(), 700);
+    loseAndDecline(9);
+    EXPECT_EQ(textOf("m_txt_needGEM"), "400");
+    tap("btn_again");
+    frames(2);
+    EXPECT_EQ(GM::GetInstance().ConsumeCount(), 0);
+    EXPECT_EQ(model().m_score, 0);
+}
+
+}  // namespace
+}  // namespace td::test
