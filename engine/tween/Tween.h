@@ -59,7 +59,9 @@ protected:
 // append puts one at the current end, insert at a given time, prepend moves
 // everything later by the new child's length. The default curve of a
 // sequence is Linear. On a long frame no child is skipped: one passed over
-// is started, run to its end and completed, in time order.
+// is started, run to its end and completed, in time order. A child's length
+// (duration, delay, loops) counts as it is when it is added, so set those
+// first; a child loops at most finitely.
 class Sequence : public Tween {
 public:
     Sequence() = default;
