@@ -90,6 +90,8 @@ Campaign generateCampaign(std::uint64_t seed, const std::function<void(const Che
         if (plan.id == kFirstCheckpointId) board = firstLesson();
         else board = Generator::generate(plan.shape, boardSeed(seed, plan.id));
         if (!board) throw std::runtime_error("no unique board found for checkpoint " + std::to_string(plan.id));
+        if (const std::string fault = board->fault(); !fault.empty())
+            throw std::logic_error("checkpoint " + std::to_string(plan.id) + ": " + fault);
         if (progress) progress(plan, *board);
         out.checkpoints.push_back(checkpointRecord(plan, *board));
     }

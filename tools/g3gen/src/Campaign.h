@@ -41,7 +41,7 @@ Solution firstLesson();
 // so any board can be regenerated alone.
 std::uint64_t boardSeed(std::uint64_t setSeed, int checkpointId);
 
-// One line per generated board goes to progress (may be empty). Throws
+// progress, when set, is called once per board as it is made. Throws
 // std::runtime_error when a board cannot be generated.
 Campaign generateCampaign(std::uint64_t seed, const std::function<void(const CheckpointPlan&, const Solution&)>& progress = {});
 

@@ -178,14 +178,13 @@ bool joinTouchingLines(const Grid& grid, std::vector<std::vector<int>>& lines, R
 
 }  // namespace
 
-std::optional<Solution> Generator::generate(const BoardShape& shape, std::uint64_t seed, GeneratorStats* stats) {
+std::optional<Solution> Generator::generate(const BoardShape& shape, std::uint64_t seed) {
     if (shape.size < 2 || shape.size > kMaxSize || shape.colours < 1 || shape.maxColours > kMaxColours ||
         shape.colours * kMinLine > shape.size * shape.size)
         throw std::invalid_argument("board shape out of range");
     const Grid grid(shape.size);
     Rng rng(seed);
     for (int layout = 0; layout < kLayouts; ++layout) {
-        if (stats) ++stats->layouts;
         Solution sol;
         sol.size = shape.size;
         sol.lines = cut(randomCoveringPath(grid, rng), shape.colours, rng);
@@ -193,7 +192,6 @@ std::optional<Solution> Generator::generate(const BoardShape& shape, std::uint64
         for (int repairs = 0;;) {
             if (!orientForHints(grid, sol.lines)) break;
             Solver solver(sol.board());
-            if (stats) ++stats->solves;
             const int found = solver.count(2);
             if (found == 1) return sol;
             if (found == 0) throw std::logic_error("solver missed the layout's own solution");

@@ -20,16 +20,11 @@ struct BoardShape {
     int maxColours = 6;  // cuts never go beyond this
 };
 
-struct GeneratorStats {
-    int layouts = 0;  // layouts tried
-    int solves = 0;   // solver runs
-};
-
 class Generator {
 public:
     // Deterministic for a given shape and seed; nullopt when no unique board
     // was found within the attempt budget.
-    static std::optional<Solution> generate(const BoardShape& shape, std::uint64_t seed, GeneratorStats* stats = nullptr);
+    static std::optional<Solution> generate(const BoardShape& shape, std::uint64_t seed);
 };
 
 }  // namespace g3gen

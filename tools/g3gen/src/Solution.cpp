@@ -37,12 +37,4 @@ std::string Solution::fault() const {
     return {};
 }
 
-double Solution::bendsPerCell() const {
-    int bends = 0;
-    for (const auto& line : lines)
-        for (std::size_t i = 2; i < line.size(); ++i)
-            if (line[i] - line[i - 1] != line[i - 1] - line[i - 2]) ++bends;
-    return size ? static_cast<double>(bends) / (size * size) : 0.0;
-}
-
 }  // namespace g3gen

@@ -19,8 +19,6 @@ struct Solution {
     // adjacent cells with at least one cell between its end points;
     // otherwise the first fault found.
     std::string fault() const;
-    // Turns along all lines per cell: a measure of how winding they are.
-    double bendsPerCell() const;
 };
 
 }  // namespace g3gen

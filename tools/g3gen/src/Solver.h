@@ -4,11 +4,13 @@
 // share a cell, and every cell is covered.
 //
 // The search grows lines from either end, always at the end with the fewest
-// ways on (an end with one way is a forced move), and drops a position as
-// soon as it cannot be finished: an end boxed in, an empty cell that no line
-// can pass through, a colour whose two ends no longer reach a common empty
-// area, or an empty area that no colour can fill. It stops at `limit`
-// solutions, so count(2) tells none, exactly one, or several.
+// ways on. Forced moves come first: an end with a single way on, and an end
+// that is the only way into an empty cell left with one empty neighbour. A
+// position is dropped as soon as it cannot be finished: an end boxed in, an
+// empty cell that no line can pass through, a colour whose two ends no
+// longer reach a common empty area, or an empty area that no colour can
+// fill. The search stops at `limit` solutions, so count(2) tells none,
+// exactly one, or several.
 #include <array>
 #include <cstdint>
 #include <vector>
