@@ -156,5 +156,54 @@ TEST_F(RendererTest, TextDrawsGlyphsInEveryScriptAndIsMadeOncePerChange) {
     std::filesystem::remove(png);
 }
 
+struct AlignCase {
+    const char* name;
+    TextAlign align;
+    Vec2 litAt;   // a point (relative to the rect's centre) inside the text
+    Vec2 darkAt;  // a point on the opposite side
+};
+
+class TextAlignTest : public RendererTest, public ::testing::WithParamInterface<AlignCase> {};
+
+TEST_P(TextAlignTest, TextSitsWhereItsAlignmentPutsIt) {
+    Renderer r(720, 1280);
+    Node& n = scene.root().addChild("t");
+    n.setSize({600, 300});
+    auto& t = n.add<Text>("MMMM", 60);
+    t.setAlignment(GetParam().align);
+    r.draw(scene);
+    // Bright pixels near the expected point (glyphs have gaps, so look around it).
+    auto litNear = [&](Vec2 p) {
+        for (int dx = -40; dx <= 40; dx += 4)
+            for (int dy = -20; dy <= 20; dy += 4)
+                if (at(r, p + Vec2{static_cast<float>(dx), static_cast<float>(dy)}).r > 0.5f) return true;
+        return false;
+    };
+    EXPECT_TRUE(litNear(GetParam().litAt));
+    EXPECT_FALSE(litNear(GetParam().darkAt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignTest,
+                         ::testing::Values(AlignCase{"upper_left", TextAlign::UpperLeft, {-240, 120}, {240, -120}},
+                                           AlignCase{"middle_center", TextAlign::MiddleCenter, {0, 0}, {-240, 120}},
+                                           AlignCase{"lower_right", TextAlign::LowerRight, {240, -120}, {-240, 120}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RendererTest, LongTextWrapsInsideItsRectangle) {
+    Renderer r(720, 1280);
+    Node& n = scene.root().addChild("t");
+    n.setSize({300, 400});
+    n.add<Text>("one two three four five six seven eight", 40);
+    r.draw(scene);
+    int litOutside = 0, litInside = 0;
+    for (int x = -340; x <= 340; x += 4)
+        for (int y = -150; y <= 150; y += 4) {
+            bool lit = at(r, {static_cast<float>(x), static_cast<float>(y)}).r > 0.5f;
+            (std::abs(x) > 150 ? litOutside : litInside) += lit ? 1 : 0;
+        }
+    EXPECT_GT(litInside, 50);
+    EXPECT_EQ(litOutside, 0);
+}
+
 }  // namespace
 }  // namespace engine
