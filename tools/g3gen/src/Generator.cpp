@@ -15,6 +15,9 @@ constexpr int kLayouts = 400;
 constexpr int kRepairs = 60;  // cut-and-join rounds on one layout
 constexpr int kMinLine = 3;
 
+// A path through every cell: a serpentine, mixed by backbite moves (an end
+// steps onto a neighbouring cell of the path, and the part of the path up
+// to that cell is reversed so that the path stays one chain).
 std::vector<int> randomCoveringPath(const Grid& grid, Rng& rng) {
     const int n = grid.size(), cells = grid.cells();
     std::vector<int> path, pos(cells);
