@@ -4,10 +4,14 @@
 // reason of a failing command goes to `err`. docs/driver.md lists the commands.
 #include <iosfwd>
 #include <string>
+#include <vector>
+
+#include "engine/scene/Geometry.h"
 
 namespace engine {
 
 class Application;
+class Node;
 struct DriverCommand;
 
 class Driver {
@@ -28,6 +32,36 @@ public:
     bool finished() const { return finished_; }
 
 private:
+    using Args = std::vector<std::string>;
+    struct Command;
+    static const Command* findCommand(const std::string& name);
+
+    // One handler per command; each returns the failure reason or "".
+    std::string frames(const Args& a);
+    std::string wait(const Args& a);
+    std::string until(const Args& a);
+    std::string tap(const Args& a);
+    std::string tapAt(const Args& a);
+    std::string drag(const Args& a);
+    std::string dragNode(const Args& a);
+    std::string back(const Args& a);
+    std::string open(const Args& a);
+    std::string clock(const Args& a);
+    std::string clockPlus(const Args& a);
+    std::string host(const Args& a);
+    std::string store(const Args& a);
+    std::string tree(const Args& a);
+    std::string text(const Args& a);
+    std::string screenshot(const Args& a);
+    std::string quit(const Args& a);
+    std::string kill(const Args& a);
+
+    void runFrames(long long n);
+    void pressAndRelease(Vec2 p);
+    void dragBetween(Vec2 from, Vec2 to, long long moves);
+    const Node* activeNode(const std::string& name) const;
+    void printLine(const std::string& json);
+
     Application& app_;
     std::ostream& out_;
     std::ostream& err_;

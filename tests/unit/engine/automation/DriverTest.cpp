@@ -15,6 +15,7 @@
 #include "engine/host/DesktopHost.h"
 #include "engine/render/Renderer.h"
 #include "engine/res/Prefabs.h"
+#include "engine/res/Resources.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/PointerEvents.h"
@@ -100,6 +101,15 @@ TEST_F(DriverTest, ScriptEndsWithZeroOrStopsWithTwoAtTheFirstFailure) {
     EXPECT_EQ(app().frameCount(), 3u);  // nothing after the failing line ran
     EXPECT_EQ(err.str(), "line 2: tap: no active node \"missing\"\n");
     EXPECT_TRUE(out.str().empty());
+}
+
+TEST_F(DriverTest, AnErrorInsideTheGameFailsTheCommandWithItsMessage) {
+    Prefabs::add("Prefabs/DriverTestBroken", [](Node&) -> Node& {
+        throw ResourceError("missing resource \"Config/Nothing\"");
+    });
+    EXPECT_EQ(run("frames 1\nopen Prefabs/DriverTestBroken\nframes 1\n"), Driver::kExitFailed);
+    EXPECT_EQ(err.str(), "line 2: open: missing resource \"Config/Nothing\"\n");
+    EXPECT_EQ(app().frameCount(), 1u);
 }
 
 TEST_F(DriverTest, CommandsThatRunFrames) {
