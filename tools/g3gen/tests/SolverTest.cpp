@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Campaign.h"
+#include "Generator.h"
 #include "Rng.h"
 #include "Solver.h"
 
@@ -117,4 +118,24 @@ TEST(Solver, AgreesWithPlainEnumerationOnRandomSmallBoards) {
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
     EXPECT_GT(seen[2], 0);
+}
+
+TEST(Solver, AgreesWithPlainEnumerationNearUniqueBoards) {
+    // Unique 4 x 4 boards with one end point moved onto a neighbouring cell:
+    // mostly boards that lost their solution or gained several.
+    Rng rng(11);
+    for (int i = 0; i < 150; ++i) {
+        const int colours = rng.range(3, 5);
+        const auto unique = Generator::generate({4, colours, colours}, static_cast<std::uint64_t>(i));
+        ASSERT_TRUE(unique) << "board " << i;
+        Board b = unique->board();
+        ASSERT_EQ(BruteForce(b).count(3), 1) << "board " << i;
+        auto& end = b.ends[static_cast<std::size_t>(rng.range(0, colours - 1))][static_cast<std::size_t>(rng.range(0, 1))];
+        const int moved = Grid(4).neighbour(end, rng.range(0, 3));
+        const bool taken = std::any_of(b.ends.begin(), b.ends.end(), [&](const auto& e) { return e[0] == moved || e[1] == moved; });
+        if (moved < 0 || taken) continue;
+        end = moved;
+        Solver solver(b);
+        EXPECT_EQ(solver.count(3), BruteForce(b).count(3)) << "board " << i;
+    }
 }
