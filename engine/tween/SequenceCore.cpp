@@ -98,6 +98,10 @@ void SequenceCore::runTo(float timelineTime) {
                 if ((pass == 0) != ends) continue;
                 c.tween->goTo(stop - c.start);
                 if (finished()) return;
+                if (targetGone()) {  // a callback destroyed the sequence's target: nothing more of it runs
+                    killed = true;
+                    return;
+                }
             }
         reached_ = stop;
     }

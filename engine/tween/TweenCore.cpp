@@ -69,6 +69,10 @@ void TweenCore::finish(float local) {
     advance(from, local);
     ending_ = false;
     if (finished()) return;
+    if (targetGone()) {  // destroyed by a callback during this very step
+        killed = true;
+        return;
+    }
     completed = true;
     fire(onComplete);
 }

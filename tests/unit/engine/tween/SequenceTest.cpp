@@ -171,6 +171,19 @@ TEST_F(SequenceTest, SequenceWithDeadTargetIsDroppedWithoutCallbacks) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(SequenceTest, CallbackThatDestroysTheTargetEndsTheSequenceAtOnce) {
+    auto s = tween::sequence();
+    s.appendCallback([&] {
+        log.push_back("destroy");
+        a.destroy();
+    });
+    s.appendCallback(mark("after"));
+    s.onComplete(mark("seq")).setTarget(a);
+    tween::moveXTo(b, 10, 0).onStart([&] { b.destroy(); }).onComplete(mark("b"));
+    step(1);
+    EXPECT_THAT(log, ElementsAre("destroy"));
+}
+
 TEST_F(SequenceTest, NestedSequenceAndSequenceDelay) {
     auto inner = tween::sequence();
     inner.append(logged(a, 100, "A")).appendCallback(mark("inner"));
