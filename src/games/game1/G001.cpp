@@ -192,6 +192,9 @@ G00105* G001::CreateNewLife(int number, Node& parent, int idx) {
 }
 
 void G001::RefreshMap() {
+    // A new board during the guide: the lifted views go home first and the
+    // guide starts over on the new board.
+    if (!m_transformList.empty()) ToMask(m_transformList, "", true, {});
     for (NodeHandle& h : blocks) {
         if (auto* b = behaviourOf<G00101>(h)) m_model->FreeBlock(b);
         h.reset();
@@ -202,6 +205,7 @@ void G001::RefreshMap() {
     }
     LoadBlock();
     LoadUI();
+    if (m_guideStatus == 0) runGuide();
 }
 
 void G001::RefreshScore(bool isAni) {

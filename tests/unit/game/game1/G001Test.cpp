@@ -79,6 +79,56 @@ TEST_F(G001Test, GuideRefusesOtherCellsThenMergesSixTwosOnTheCentre) {
     for (int c : {7, 11, 13, 16, 18}) EXPECT_EQ(model().GetNumber(c), 0) << c;
 }
 
+TEST_F(G001Test, RestartDuringTheGuideStartsTheGuideOver) {
+    startWith(nullptr);
+    game->OnClickReturn(nullptr);
+    frames(20);
+    tap("m_btn_refresh");
+    frames(2);
+    ASSERT_NE(find("m_mask"), nullptr);
+    dropAt(cellCentre(12));
+    seconds(0.25f);
+    EXPECT_EQ(model().m_score, 100);
+    EXPECT_EQ(find("m_mask"), nullptr);
+}
+
+TEST_F(G001Test, IdlePlayerWithOneNumberLeftIsOfferedTheBombOnce) {
+    startWith(kCheckerboard, "1,0,0,0,0");
+    seconds(29.9f);
+    EXPECT_EQ(find("G00106"), nullptr);
+    seconds(0.2f);
+    ASSERT_NE(find("G00106"), nullptr);
+    frames(20);
+    tap("btn_ads");
+    EXPECT_EQ(find("G00106"), nullptr);
+    EXPECT_EQ(model().m_curPropId, 1);
+    seconds(31);
+    EXPECT_EQ(find("G00106"), nullptr);
+}
+
+TEST_F(G001Test, HeartJumpsToTheSmallestCellAndRaisesIt) {
+    startWith(kCheckerboard);
+    model().m_heartIndex = 12;
+    game->OnRandomHeart();
+    engine::Node* heart = find("m_img_heart");
+    ASSERT_NE(heart, nullptr);
+    seconds(1);
+    tap("block_0");  // blocked while the heart is pending
+    EXPECT_EQ(model().bloodList[0], 1);
+    model().UseHeart();
+    int raised = -1;
+    for (int i = 0; i < 25; ++i)
+        if (model().GetNumber(i) == 2 && i % 2 == 0) raised = i;
+    ASSERT_GE(raised, 0);
+    seconds(0.55f);
+    EXPECT_EQ(find("m_img_heart"), nullptr);
+    EXPECT_EQ(textOf(("block_" + std::to_string(raised)).c_str()), "2");
+    EXPECT_NE(find("heart_copy"), nullptr);
+    seconds(0.9f);
+    EXPECT_EQ(find("heart_copy"), nullptr);
+    EXPECT_EQ(model().m_heartIndex, -1);
+}
+
 TEST_F(G001Test, MergeSlidesTheFarCellsFirstThenFallsAndRefills) {
     startWith(kCheckerboard);
     // +1 on cell 12 (a 1) joins its four 2 neighbours: a five-cell merge.
