@@ -113,10 +113,23 @@ Renderer& Application::renderer() { return *renderer_; }
 AppServices& Application::appServices() { return *services_; }
 
 int Application::run(GameHooks& game) {
+    // An unreadable script fails before the game boots (and writes anything).
+    std::ifstream file;
+    if (options_.script && *options_.script != "-") {
+        file.open(*options_.script);
+        if (!file) {
+            std::cerr << "cannot read the script " << *options_.script << "\n";
+            return Driver::kExitFailed;
+        }
+    }
     game.boot(*this, options_.bare);
     int status = 0;
-    if (options_.script) status = runScript();
-    else status = runWindowLoop();
+    if (options_.script) {
+        Driver driver(*this, std::cout, std::cerr);
+        status = driver.run(file.is_open() ? static_cast<std::istream&>(file) : std::cin);
+    } else {
+        status = runWindowLoop();
+    }
     if (!quitting_) quit();
     return status;
 }
@@ -277,17 +290,6 @@ int Application::runWindowLoop() {
         std::this_thread::sleep_until(frameEnd);
     }
     return 0;
-}
-
-int Application::runScript() {
-    Driver driver(*this, std::cout, std::cerr);
-    if (*options_.script == "-") return driver.run(std::cin);
-    std::ifstream in(*options_.script);
-    if (!in) {
-        std::cerr << "cannot read the script " << *options_.script << "\n";
-        return Driver::kExitFailed;
-    }
-    return driver.run(in);
 }
 
 }  // namespace engine

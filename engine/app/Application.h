@@ -93,7 +93,6 @@ private:
     Vec2 windowToDesign(int x, int y) const;
     void dispatchPointer(const PointerInput& p);
     int runWindowLoop();
-    int runScript();
 
     AppOptions options_;
     std::unique_ptr<AppServices> services_;
