@@ -24,7 +24,8 @@ public:
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float a) { fillAmount_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
     // Horizontal: 0 fills from the left, 1 from the right. Vertical: 0 from
-    // the bottom, 1 from the top. Radial360: 0 starts at the top (12 o'clock).
+    // the bottom, 1 from the top. Radial360: 0 starts at the top (12 o'clock),
+    // 1 at the right, 2 at the bottom, 3 at the left; the share is of the turn.
     int fillOrigin() const { return fillOrigin_; }
     void setFillOrigin(int o) { fillOrigin_ = o; }
     bool fillClockwise() const { return fillClockwise_; }
