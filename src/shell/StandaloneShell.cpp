@@ -70,7 +70,7 @@ engine::Node* OpenStandaloneGame1(engine::Node& root) {
 
     engine::Node& toasts = root.addChild("toasts");
     toasts.setSortingOrder(kToastLayer);
-    toasts.setPosition({0, 300});
+    toasts.setPosition({0, -560});
     toasts.add<ToastManager>().m_parent = toasts.handle();
     return screen;
 }

@@ -8,6 +8,7 @@
 #include "GameManager/GM.h"
 #include "engine/scene/Node.h"
 #include "games/game1/BoardText.h"
+#include "games/game1/G00102.h"
 #include "games/game1/M001.h"
 #include "shell/DialogManager.h"
 #include "shell/StandaloneShell.h"
@@ -267,6 +268,30 @@ TEST_F(G001Test, DiamondContinuesDoubleTheResultPrice) {
     frames(2);
     EXPECT_EQ(GM::GetInstance().ConsumeCount(), 0);
     EXPECT_EQ(model().m_score, 0);
+}
+
+TEST_F(G001Test, FirstShareOfTheDayPaysFiveDiamondsAndLaterOnesNothing) {
+    startWith(kCheckerboard, "1,1,1,1,1", 10);
+    G00102::Open();
+    frames(20);
+    tap("btn_share");
+    frames(2);
+    EXPECT_EQ(GM::GetInstance().Diamond(), 15);
+    tap("btn_share");
+    frames(2);
+    EXPECT_EQ(GM::GetInstance().Diamond(), 15);
+}
+
+TEST_F(G001Test, InterstitialNoticeNeitherBlocksTouchesNorStays) {
+    startWith(kCheckerboard);
+    AdsManager::instance->ShowInsertVideo();
+    engine::Node* notice = find("ADSimulator_interstitial");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(host.callCount("OnInsertScreen"), 1);
+    engine::Node* hit = scene->hitTest(notice->worldRect().center());
+    EXPECT_TRUE(hit == nullptr || !hit->isDescendantOf(*notice));
+    seconds(1.6f);
+    EXPECT_EQ(find("ADSimulator_interstitial"), nullptr);
 }
 
 }  // namespace
