@@ -8,6 +8,7 @@
 #include "engine/res/Textures.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/ParticleBurst.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
@@ -102,6 +103,20 @@ TEST_F(RendererTest, FilledImagesShowOnlyTheirPart) {
     expectColor(at(r, {50, -250}), {0, 1, 0, 1});
     expectColor(at(r, {-50, -250}), Color::black());
     expectColor(at(r, {50, -350}), Color::black());
+}
+
+TEST_F(RendererTest, ParticlesDrawInTheirStartColour) {
+    Renderer r(360, 640);
+    auto& burst = scene.root().addChild("fx").add<ParticleBurst>();
+    burst.setStartColor(Color{0, 1, 0, 1});
+    burst.play();
+    r.draw(scene);
+    bool green = false;
+    for (const auto& p : burst.particles()) {
+        Color c = at(r, p.position);
+        green = green || (c.g > 0.9f && c.r < 0.1f);
+    }
+    EXPECT_TRUE(green);
 }
 
 TEST_F(RendererTest, SpriteIsTintedAndMissingSpriteFallsBackToItsColour) {

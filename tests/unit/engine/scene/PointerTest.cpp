@@ -148,6 +148,29 @@ TEST_F(PointerTest, ScrollViewDragsContentWithinBounds) {
     EXPECT_NEAR(content.position().y, 100, 1e-3f);
 }
 
+TEST_F(PointerTest, HorizontalScrollViewMovesOnlySideways) {
+    Node& view = box("view", {0, 0}, {200, 100});
+    Node& content = view.addChild("content");
+    content.setSize({800, 100});
+    content.setPivot({0, 0.5f});
+    content.setPosition({-100, 0});  // left edge at the view's left
+    auto& scroll = view.add<ScrollView>();
+    scroll.setVertical(false);
+    scroll.setHorizontal(true);
+    scroll.setContent(content);
+    scroll.setInertia(false);
+    scene.pointerDown({50, 0});
+    scene.pointerMove({-250, 40});
+    scene.pointerUp({-250, 40});
+    EXPECT_NEAR(content.position().x, -400, 1e-3f);
+    EXPECT_EQ(content.position().y, 0);
+    EXPECT_NEAR(scroll.normalizedPosition().x, 0.5f, 1e-4f);
+    scene.pointerDown({-100, 0});
+    scene.pointerMove({300, 0});  // past the start: stops there
+    scene.pointerUp({300, 0});
+    EXPECT_NEAR(content.position().x, -100, 1e-3f);
+}
+
 TEST_F(PointerTest, ScrollViewGlidesAfterReleaseAndSlowsDown) {
     Node& view = box("view", {0, 0}, {200, 200});
     Node& content = view.addChild("content");
