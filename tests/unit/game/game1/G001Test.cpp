@@ -9,6 +9,9 @@
 #include "engine/scene/Node.h"
 #include "games/game1/BoardText.h"
 #include "games/game1/G00102.h"
+#include "games/game1/G00101.h"
+#include "games/game1/G00105.h"
+#include "Utils/Utils.h"
 #include "games/game1/M001.h"
 #include "shell/DialogManager.h"
 #include "shell/StandaloneShell.h"
@@ -292,6 +295,57 @@ TEST_F(G001Test, InterstitialNoticeNeitherBlocksTouchesNorStays) {
     EXPECT_TRUE(hit == nullptr || !hit->isDescendantOf(*notice));
     seconds(1.6f);
     EXPECT_EQ(find("ADSimulator_interstitial"), nullptr);
+}
+
+// Views that agree with the model: every cell has one active view at its
+// place showing its number, every incoming slot a view showing its value.
+void ExpectViewsMatchModel(G001& game, M001& model, int step) {
+    for (int i = 0; i < 25; ++i) {
+        G00101* b = game.BlockAt(i);
+        ASSERT_NE(b, nullptr) << "step " << step << " cell " << i;
+        EXPECT_TRUE(b->node().activeInHierarchy()) << "step " << step << " cell " << i;
+        EXPECT_GT(model.GetNumber(i), 0) << "step " << step << " cell " << i;
+        EXPECT_EQ(b->Number(), model.GetNumber(i)) << "step " << step << " cell " << i;
+        EXPECT_EQ(b->Index(), i) << "step " << step;
+        EXPECT_NEAR(b->node().position().x, (i % 5) * 120.0f - 240, 0.01f) << "step " << step << " cell " << i;
+        EXPECT_NEAR(b->node().position().y, (i / 5) * 120.0f - 240, 0.01f) << "step " << step << " cell " << i;
+    }
+    for (int k = 0; k < 5; ++k) {
+        G00105* v = game.LifeAt(k);
+        if (model.bloodList[k] == 0) {
+            EXPECT_EQ(v, nullptr) << "step " << step << " slot " << k;
+        } else {
+            ASSERT_NE(v, nullptr) << "step " << step << " slot " << k;
+            EXPECT_EQ(v->Number(), model.bloodList[k]) << "step " << step << " slot " << k;
+        }
+    }
+}
+
+TEST_F(G001Test, RandomInputNeverLeavesTheBoardHalfUpdated) {
+    startWith(kCheckerboard, "1,1,1,1,1", 100000);
+    engine::Random dice(1234);
+    for (int step = 0; step < 250; ++step) {
+        // Answer whatever window is open so that play goes on.
+        if (find("finish")) tap("m_btn_continue");
+        if (find("G00102")) tap("btn_again");
+        if (find("pause")) tap("m_btn_continue");
+        if (find("G00106")) tap("btn_close");
+        const int cell = dice.range(0, 24);
+        switch (dice.range(0, 5)) {
+        case 0:
+        case 1: tap(("block_" + std::to_string(cell)).c_str()); break;
+        case 2: dropAt({dice.rangeFloat(-400, 400), dice.rangeFloat(-700, 700)}); break;
+        case 3: game->OnClickProp(dice.range(1, 3)); break;
+        case 4: Utils::AndroidBack([this] { game->OnClickReturn(nullptr); }); break;
+        default: break;
+        }
+        frames(dice.range(0, 20));
+        if (dice.range(0, 3) == 0) continue;  // more input while a step may still run
+        settle();
+        if (DialogManager::GetInstance()->IsShow()) continue;
+        ExpectViewsMatchModel(*game, model(), step);
+        if (HasFatalFailure()) return;
+    }
 }
 
 }  // namespace
