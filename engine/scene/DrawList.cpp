@@ -14,7 +14,15 @@ struct Layer {
 };
 
 struct Builder {
-    std::vector<Layer> layers;
+    std::vector<Layer> layers;  // kept between calls so that their storage is reused
+    std::size_t used = 0;
+
+    std::size_t newLayer(int order) {
+        if (used == layers.size()) layers.push_back({});
+        layers[used].order = order;
+        layers[used].items.clear();
+        return used++;
+    }
 
     void visit(const Node& n, const Affine& parentWorld, DrawItem inherited, std::size_t layer, bool isRoot) {
         if (!n.activeSelf()) return;
@@ -26,10 +34,7 @@ struct Builder {
             item.raycasts = item.raycasts && g->blocksRaycasts();
             item.interactable = item.interactable && g->interactable();
         }
-        if (n.overrideSorting() && !isRoot) {
-            layers.push_back({n.sortingOrder(), {}});
-            layer = layers.size() - 1;
-        }
+        if (n.overrideSorting() && !isRoot) layer = newLayer(n.sortingOrder());
         layers[layer].items.push_back(item);
         DrawItem forChildren = item;
         if (n.clipChildren()) {
@@ -45,14 +50,17 @@ struct Builder {
 
 void buildDrawList(const Node& root, std::vector<DrawItem>& out) {
     out.clear();
-    Builder b;
-    b.layers.push_back({root.overrideSorting() ? root.sortingOrder() : 0, {}});
-    Affine parentWorld = root.parent() ? root.parent()->worldMatrix() : Affine{};
     if (!root.activeInHierarchy()) return;
+    thread_local Builder b;
+    b.used = 0;
+    b.newLayer(root.overrideSorting() ? root.sortingOrder() : 0);
+    Affine parentWorld = root.parent() ? root.parent()->worldMatrix() : Affine{};
     b.visit(root, parentWorld, DrawItem{}, 0, true);
     // Layers were made in tree order; a stable sort keeps it among equal orders.
-    std::stable_sort(b.layers.begin(), b.layers.end(), [](const Layer& x, const Layer& y) { return x.order < y.order; });
-    for (Layer& l : b.layers) out.insert(out.end(), l.items.begin(), l.items.end());
+    std::vector<std::size_t> order(b.used);
+    for (std::size_t i = 0; i < b.used; ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [](std::size_t x, std::size_t y) { return b.layers[x].order < b.layers[y].order; });
+    for (std::size_t i : order) out.insert(out.end(), b.layers[i].items.begin(), b.layers[i].items.end());
 }
 
 }  // namespace engine
