@@ -79,9 +79,6 @@ public:
     void ControlPropsPannel(bool isDel);
     void runGuide();
     void ToMask(std::vector<TransformControl>& list, const std::string& txt, bool isOut, engine::Vec2 tipsPos);
-    void RemoveEvent() {}
-    void StopAllParticle() {}
-    void BeginAllParticle() {}
 
     M001& Model() { return *m_model; }
     G00101* BlockAt(int index) const;

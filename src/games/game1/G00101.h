@@ -50,7 +50,6 @@ public:
 
     int number = 1;
     int index = -1;
-    std::vector<std::string> sprites;
     std::vector<std::string> boxSprite;  // frames of 10, 15, 20 and 25+
     std::vector<engine::Color> colors;
     std::vector<int> fontByDigits;

@@ -45,7 +45,6 @@ public:
 
     int number = 1;
     int index = -1;
-    std::vector<std::string> sprites;
     std::vector<engine::Color> colors;
     engine::NodeHandle img_block;
     engine::NodeHandle txt_number;
