@@ -15,7 +15,11 @@ AudioClip::~AudioClip() {
 Mix_Chunk* AudioClip::chunk() {
     if (!tried_) {
         tried_ = true;
-        chunk_ = Mix_LoadWAV(file_.c_str());
+        // The stream is closed here: SDL_mixer does not free it for a file it cannot read.
+        if (SDL_RWops* rw = SDL_RWFromFile(file_.c_str(), "rb")) {
+            chunk_ = Mix_LoadWAV_RW(rw, 0);
+            SDL_RWclose(rw);
+        }
         if (!chunk_) Log::line("audio: cannot decode " + file_.string() + ": " + Mix_GetError());
     }
     return chunk_;

@@ -210,6 +210,12 @@ TEST_F(AudioTest, MusicSourceStreamsPausesAndHandsOver) {
     other.stop();
     EXPECT_FALSE(Mix_PlayingMusic());
     EXPECT_EQ(kinds, (std::vector<PlayKind>{PlayKind::Music, PlayKind::Music}));
+
+    AudioSource broken(audio, AudioSource::Kind::Music);
+    broken.setClip(audio.loadClip("sound/broken"));
+    broken.play();  // not audio: silence
+    EXPECT_FALSE(broken.isPlaying());
+    EXPECT_FALSE(Mix_PlayingMusic());
 }
 
 // No usable audio driver at all: the service still loads and reports, silently.
