@@ -93,8 +93,8 @@ fs::path asideName(const fs::path& file) {
 class SqliteStore::Database {
 public:
     explicit Database(const fs::path& file) : file_(file), db_(openConnection(file)) {
-        exec(db_.get(), "PRAGMA journal_mode=WAL");
         exec(db_.get(), "PRAGMA synchronous=NORMAL");
+        exec(db_.get(), "PRAGMA journal_mode=WAL");
         exec(db_.get(), kSchema);
         checkIntegrity();
         sqlite3_wal_autocheckpoint(db_.get(), 0);
