@@ -83,6 +83,20 @@ TEST_F(G001Test, GuideRefusesOtherCellsThenMergesSixTwosOnTheCentre) {
     for (int c : {7, 11, 13, 16, 18}) EXPECT_EQ(model().GetNumber(c), 0) << c;
 }
 
+TEST_F(G001Test, MergeWaveMovesTheFarCellsFirst) {
+    startWith(nullptr);
+    dropAt(cellCentre(12));
+    for (int i = 0; i < 30 && model().m_score == 0; ++i) frames(1);
+    ASSERT_EQ(model().m_score, 100);
+    const float far = find("block_16")->position().y;   // two steps from the target
+    const float near = find("block_11")->position().y;  // next to it
+    seconds(0.05f);
+    EXPECT_LT(find("block_16")->position().y, far - 1) << "the far cell starts at once";
+    EXPECT_FLOAT_EQ(find("block_11")->position().y, near) << "the near cell waits 0.1 s";
+    seconds(0.1f);
+    EXPECT_NE(find("block_11")->position().x, -120.0f);
+}
+
 TEST_F(G001Test, RestartDuringTheGuideStartsTheGuideOver) {
     startWith(nullptr);
     game->OnClickReturn(nullptr);
