@@ -30,7 +30,6 @@ public:
     // pxPerUnit: target pixels per design unit.
     const Picture& render(const Text& text, float pxPerUnit);
     void endFrame();
-    std::size_t cached() const { return cache_.size(); }
     std::uint64_t renders() const { return renders_; }  // textures made so far
 
 private:

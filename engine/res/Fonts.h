@@ -24,7 +24,6 @@ public:
     // Faces tried, in order, for characters the requested face lacks.
     void setFallbacks(std::vector<std::string> resources) { fallbacks_ = std::move(resources); }
     const std::vector<std::string>& fallbacks() const { return fallbacks_; }
-    void clear() { cache_.clear(); }
 
 private:
     std::map<std::tuple<std::string, int, bool>, FontPtr, std::less<>> cache_;

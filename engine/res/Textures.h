@@ -21,7 +21,6 @@ public:
     explicit Textures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     const Entry& get(std::string_view name);
-    void clear() { cache_.clear(); }
 
 private:
     struct Slot {

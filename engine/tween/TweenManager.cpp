@@ -18,8 +18,6 @@ std::uint64_t TweenManager::add(std::unique_ptr<TweenCore> t) {
     return nextId_;
 }
 
-void TweenManager::remember(TweenCore& t) { byId_[t.id] = &t; }
-
 TweenCore* TweenManager::find(std::uint64_t id) const {
     auto it = byId_.find(id);
     return it == byId_.end() ? nullptr : it->second;

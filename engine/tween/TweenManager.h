@@ -29,8 +29,6 @@ public:
     TweenCore* find(std::uint64_t id) const;
     // Takes a top-level tween out of the manager (a sequence adopts it).
     std::unique_ptr<TweenCore> release(std::uint64_t id);
-    void forget(std::uint64_t id) { byId_.erase(id); }
-    void remember(TweenCore& t);
     int killTarget(NodeHandle target, bool complete);
     int killTag(const std::string& tag, bool complete);
     bool hasTarget(NodeHandle target) const;
