@@ -2,10 +2,13 @@
 // merges, input during a step, props, the end of the game and its dialogs.
 #include "games/game1/G001.h"
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Node.h"
 #include "games/game1/BoardText.h"
 #include "games/game1/G00102.h"
@@ -309,6 +312,23 @@ TEST_F(G001Test, InterstitialNoticeNeitherBlocksTouchesNorStays) {
     EXPECT_TRUE(hit == nullptr || !hit->isDescendantOf(*notice));
     seconds(1.6f);
     EXPECT_EQ(find("ADSimulator_interstitial"), nullptr);
+}
+
+TEST_F(G001Test, StepsPlayTheirSounds) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto audio = std::make_unique<engine::Audio>();
+    engine::services().audio = audio.get();
+    startWith(kCheckerboard, "1,0,0,0,0");
+    tap("block_12");  // placement, five-cell merge, fall
+    settle();
+    EXPECT_GE(audio->playCount("sound/sound_eff_click_1"), 1);
+    EXPECT_GE(audio->playCount("sound/sound_eff_clear_1"), 1);
+    G00102::Open();
+    frames(2);
+    EXPECT_EQ(audio->playCount("sound/sound_eff_popup"), 1);
+    EXPECT_EQ(audio->playCount("sound/sound_eff_victory"), 1);
+    scene.reset();  // the sound sources go before the device
+    engine::services().audio = nullptr;
 }
 
 // Views that agree with the model: every cell has one active view at its
