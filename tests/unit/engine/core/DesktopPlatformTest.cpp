@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 #include <optional>
 
 #include "unit/engine/core/LogCapture.h"
+#include "unit/engine/core/TempDir.h"
 
 namespace engine {
 namespace {
@@ -121,6 +126,36 @@ TEST(DesktopPlatform, OpensOnlyWebAndMailLinks) {
     platform.openURL("file:///etc/passwd");
     EXPECT_EQ(log.lines, (std::vector<std::string>{"openURL mailto:support@example.com",
                                                    "openURL refused: file:///etc/passwd"}));
+}
+
+// With a window the link goes to the desktop's opener as one argument, with
+// nothing in it read by a shell. A stand-in opener on PATH records what it got.
+TEST(DesktopPlatform, HandsTheLinkToTheOpenerVerbatim) {
+    test::TempDir bin;
+    const auto record = bin.path() / "got";
+    {
+        std::ofstream opener(bin.path() / "xdg-open");
+        opener << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << record.string() << ".tmp' && mv '"
+               << record.string() << ".tmp' '" << record.string() << "'\n";
+    }
+    std::filesystem::permissions(bin.path() / "xdg-open", std::filesystem::perms::owner_all);
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    setenv("PATH", (bin.path().string() + ":" + savedPath).c_str(), 1);
+
+    const std::string url = "https://example.com/$(touch%20pwned)`id`;x=1&y='2'";
+    test::LogCapture log;
+    DesktopPlatform(false).openURL(url);
+    setenv("PATH", savedPath.c_str(), 1);
+
+    // The opener runs detached; give it time on a slow machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(record);
+    std::string got((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(got, "1|" + url);
+    EXPECT_FALSE(std::filesystem::exists("pwned"));
 }
 
 }  // namespace
