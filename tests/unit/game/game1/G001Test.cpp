@@ -260,6 +260,26 @@ TEST_F(G001Test, LastNumberWithoutAGroupOpensTheContinueWindowThenTheResult) {
     EXPECT_EQ(host.callCount("OnInsertScreen"), 0);
 }
 
+TEST_F(G001Test, CountdownEndingDuringTheVideoOpensTheResultAndPaysNothing) {
+    startWith(kCheckerboard, "1,0,0,0,0");
+    host.setVideoAnswer(engine::DesktopHost::VideoAnswer::Simulate);
+    tap("block_1");
+    seconds(0.3f);
+    ASSERT_NE(find("m_btn_continue"), nullptr);
+    seconds(6);
+    tap("m_btn_continue");
+    frames(2);
+    ASSERT_NE(find("ADSimulator"), nullptr);
+    seconds(4.5f);  // the window's 10 s run out before the advert's 5 s
+    EXPECT_EQ(find("ADSimulator"), nullptr);
+    EXPECT_EQ(find("finish"), nullptr);
+    ASSERT_NE(find("G00102"), nullptr);
+    seconds(2);
+    EXPECT_EQ(model().bloodList, (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(store.getInt(Constant::LOCAL_DATA_GAME_ID, -1), 0);
+    EXPECT_EQ(DialogManager::GetInstance()->m_childs.size(), 1u);
+}
+
 TEST_F(G001Test, DiamondContinuesDoubleTheResultPrice) {
     startWith(kCheckerboard, "1,0,0,0,0", 1000);
     host.setVideoReady(false);
