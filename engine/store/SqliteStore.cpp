@@ -72,6 +72,12 @@ StmtPtr prepare(sqlite3* db, const char* sql) {
     return StmtPtr(st);
 }
 
+// Text by its length, so that a NUL inside a key or value survives.
+std::string columnText(sqlite3_stmt* st, int col) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(st, col))) : std::string();
+}
+
 bool isDamaged(int code) {
     int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -117,16 +123,12 @@ public:
         StmtPtr st = prepare(db_.get(), "SELECT key, kind, value FROM prefs");
         int rc;
         while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-            std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
-            std::string_view kind(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
-            if (kind == "int") {
-                into.insert_or_assign(key, sqlite3_column_int(st.get(), 2));
-            } else if (kind == "float") {
-                into.insert_or_assign(key, static_cast<float>(sqlite3_column_double(st.get(), 2)));
-            } else {
-                const unsigned char* text = sqlite3_column_text(st.get(), 2);
-                into.insert_or_assign(key, std::string(text ? reinterpret_cast<const char*>(text) : ""));
-            }
+            std::string key = columnText(st.get(), 0);
+            const std::string kind = columnText(st.get(), 1);
+            if (kind == "int") into.insert_or_assign(std::move(key), sqlite3_column_int(st.get(), 2));
+            else if (kind == "float")
+                into.insert_or_assign(std::move(key), static_cast<float>(sqlite3_column_double(st.get(), 2)));
+            else into.insert_or_assign(std::move(key), columnText(st.get(), 2));
         }
         if (rc != SQLITE_DONE) throw SqlError(rc, sqlite3_errmsg(db_.get()));
     }

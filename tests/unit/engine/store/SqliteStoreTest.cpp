@@ -74,7 +74,8 @@ TEST_F(SqliteStoreTest, AbsentKeysAndOtherKindsReadAsTheDefault) {
 }
 
 TEST_F(SqliteStoreTest, ValuesSurviveReopenWithTheirKinds) {
-    const std::string awkward = "'; DROP TABLE prefs; -- \"quoted\" 中文 \xF0\x9F\x98\x80";
+    using namespace std::string_literals;
+    const std::string awkward = "'; DROP TABLE prefs; -- \"quoted\" 中文 \xF0\x9F\x98\x80 nul\0inside"s;
     {
         SqliteStore store(dir.path());
         store.setInt("LocalData_Diamond", 240);
