@@ -151,8 +151,12 @@ void buildEffects(Node& root, G001& game, const SkinColors& skin, const Style& s
     Node& mask = Look::Box(root, "m_mask", {0, 0}, {720, 1280}, engine::Color::black().withAlpha(style.maskDim));
     Look::KeyLabel(mask, "txt_guide", {0, -281}, {640, 48}, "TXT_NO_50043", style.type.body,
                    Look::ToColor(skin.textOnAccent), true);
-    Node& finger = Look::Box(mask, "m_figner", {0, 0}, {110, 110}, engine::Color::white(), 0, "icon_finger");
-    noTouch(finger);
+    // The finger is placed at an offset below right of its target; its
+    // picture is shifted back so that the fingertip rests on the target.
+    Node& finger = mask.addChild("m_figner");
+    finger.setSize({110, 110});
+    Node& hand = Look::Box(finger, "img", {-62, 8}, {110, 110}, engine::Color::white(), 0, "icon_finger");
+    noTouch(hand);
     finger.setActive(false);
     mask.setActive(false);
     game.m_mask = mask.handle();
