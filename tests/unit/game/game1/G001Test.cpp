@@ -69,6 +69,30 @@ protected:
     G001* game = nullptr;
 };
 
+// Views that agree with the model: every cell has one active view at its
+// place showing its number, every incoming slot a view showing its value.
+void ExpectViewsMatchModel(G001& game, M001& model, int step) {
+    for (int i = 0; i < 25; ++i) {
+        G00101* b = game.BlockAt(i);
+        ASSERT_NE(b, nullptr) << "step " << step << " cell " << i;
+        EXPECT_TRUE(b->node().activeInHierarchy()) << "step " << step << " cell " << i;
+        EXPECT_GT(model.GetNumber(i), 0) << "step " << step << " cell " << i;
+        EXPECT_EQ(b->Number(), model.GetNumber(i)) << "step " << step << " cell " << i;
+        EXPECT_EQ(b->Index(), i) << "step " << step;
+        EXPECT_NEAR(b->node().position().x, (i % 5) * 120.0f - 240, 0.01f) << "step " << step << " cell " << i;
+        EXPECT_NEAR(b->node().position().y, (i / 5) * 120.0f - 240, 0.01f) << "step " << step << " cell " << i;
+    }
+    for (int k = 0; k < 5; ++k) {
+        G00105* v = game.LifeAt(k);
+        if (model.bloodList[k] == 0) {
+            EXPECT_EQ(v, nullptr) << "step " << step << " slot " << k;
+        } else {
+            ASSERT_NE(v, nullptr) << "step " << step << " slot " << k;
+            EXPECT_EQ(v->Number(), model.bloodList[k]) << "step " << step << " slot " << k;
+        }
+    }
+}
+
 TEST_F(G001Test, GuideRefusesOtherCellsThenMergesSixTwosOnTheCentre) {
     startWith(nullptr);
     EXPECT_TRUE(find("m_mask") != nullptr);
@@ -111,6 +135,22 @@ TEST_F(G001Test, RestartDuringTheGuideStartsTheGuideOver) {
     seconds(0.25f);
     EXPECT_EQ(model().m_score, 100);
     EXPECT_EQ(find("m_mask"), nullptr);
+}
+
+TEST_F(G001Test, PauseHomeWithoutAGameListStartsANewBoard) {
+    startWith(kCheckerboard);
+    model().m_score = 250;
+    game->OnClickReturn(nullptr);
+    frames(20);
+    EXPECT_EQ(textOf("m_lb_score_value"), "250");
+    tap("m_btn_home");
+    frames(2);
+    EXPECT_FALSE(DialogManager::GetInstance()->IsShow());
+    EXPECT_EQ(model().m_score, 0);
+    EXPECT_NE(boardText(), kCheckerboard);
+    EXPECT_EQ(store.getInt(Constant::LOCAL_DATA_GAME_ID, -1), 1);
+    EXPECT_EQ(model().bloodList, (std::vector<int>{1, 1, 1, 1, 1}));
+    ExpectViewsMatchModel(*game, model(), 0);
 }
 
 TEST_F(G001Test, IdlePlayerWithOneNumberLeftIsOfferedTheBombOnce) {
@@ -349,30 +389,6 @@ TEST_F(G001Test, StepsPlayTheirSounds) {
     EXPECT_EQ(audio->playCount("sound/sound_eff_victory"), 1);
     scene.reset();  // the sound sources go before the device
     engine::services().audio = nullptr;
-}
-
-// Views that agree with the model: every cell has one active view at its
-// place showing its number, every incoming slot a view showing its value.
-void ExpectViewsMatchModel(G001& game, M001& model, int step) {
-    for (int i = 0; i < 25; ++i) {
-        G00101* b = game.BlockAt(i);
-        ASSERT_NE(b, nullptr) << "step " << step << " cell " << i;
-        EXPECT_TRUE(b->node().activeInHierarchy()) << "step " << step << " cell " << i;
-        EXPECT_GT(model.GetNumber(i), 0) << "step " << step << " cell " << i;
-        EXPECT_EQ(b->Number(), model.GetNumber(i)) << "step " << step << " cell " << i;
-        EXPECT_EQ(b->Index(), i) << "step " << step;
-        EXPECT_NEAR(b->node().position().x, (i % 5) * 120.0f - 240, 0.01f) << "step " << step << " cell " << i;
-        EXPECT_NEAR(b->node().position().y, (i / 5) * 120.0f - 240, 0.01f) << "step " << step << " cell " << i;
-    }
-    for (int k = 0; k < 5; ++k) {
-        G00105* v = game.LifeAt(k);
-        if (model.bloodList[k] == 0) {
-            EXPECT_EQ(v, nullptr) << "step " << step << " slot " << k;
-        } else {
-            ASSERT_NE(v, nullptr) << "step " << step << " slot " << k;
-            EXPECT_EQ(v->Number(), model.bloodList[k]) << "step " << step << " slot " << k;
-        }
-    }
 }
 
 TEST_F(G001Test, RandomInputNeverLeavesTheBoardHalfUpdated) {
