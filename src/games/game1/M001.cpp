@@ -1,19 +1,20 @@
 #include "games/game1/M001.h"
 
 #include <algorithm>
-#include <utility>
+#include <array>
 #include <string>
+#include <utility>
 
 #include "Configs/Configs.h"
 #include "GameManager/AchiveData.h"
 #include "GameManager/AudioManager.h"
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
-#include "GameManager/TaskData.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/store/KeyValueStore.h"
+#include "games/common/ViewPool.h"
+#include "games/common/WeightedLife.h"
 #include "games/game1/BoardText.h"
 
 namespace td {
@@ -22,7 +23,6 @@ namespace {
 M001* g_instance = nullptr;
 
 constexpr int kCells = M001::CONSTANT_MAP_ROW * M001::CONSTANT_MAP_COL;
-constexpr int kTaskMerge = 100101;
 constexpr int kTaskMaxNumber = 100103;
 
 // The first board a new player sees: no group of three, and a 1 dropped on
@@ -37,7 +37,7 @@ constexpr std::array<int, kCells> kGuideBoard{
 
 }  // namespace
 
-M001::M001(Draw draw) : rd(std::move(draw)) { g_instance = this; }
+M001::M001(Draw source) : SavedRun(1), draw(std::move(source)) { g_instance = this; }
 
 M001::~M001() {
     if (g_instance == this) g_instance = nullptr;
@@ -45,53 +45,19 @@ M001::~M001() {
 
 M001* M001::GetInstance() { return g_instance; }
 
-int M001::draw(int lo, int hi) {
-    if (rd) return rd(lo, hi);
-    if (engine::Random* shared = engine::services().random) return shared->range(lo, hi);
-    if (!ownRandom_) ownRandom_ = std::make_unique<engine::Random>();
-    return ownRandom_->range(lo, hi);
-}
-
 void M001::Start() {
-    GM& gm = GM::GetInstance();
-    m_score = gm.GetScore(1);
-    m_maxScore = gm.GetScoreRecord(1);
+    LoadScores();
     LoadMapData();
     LoadBlood();
     SaveGame();
-    gm.SetSavedGameID(1);
-}
-
-// ---- board access ----
-
-int M001::GetLeftIdx(int index) { return GetCol(index) - 1 >= 0 ? index - 1 : -1; }
-int M001::GetRightIdx(int index) { return GetCol(index) + 1 < CONSTANT_MAP_COL ? index + 1 : -1; }
-int M001::GetUpIdx(int index) { return GetRow(index) + 1 < CONSTANT_MAP_ROW ? index + CONSTANT_MAP_COL : -1; }
-int M001::GetDownIdx(int index) { return GetRow(index) - 1 >= 0 ? index - CONSTANT_MAP_COL : -1; }
-
-void M001::AddNumber(int index, int value) { AddNumber(GetRow(index), GetCol(index), value); }
-void M001::AddNumber(int row, int col, int value) { map[row][col] = std::max(0, map[row][col] + value); }
-
-void M001::InitMap() {
-    for (auto& row : map) row.fill(0);
-}
-
-int M001::GetMapMaxNumber() const {
-    int best = 1;
-    for (const auto& row : map)
-        for (int v : row) best = std::max(best, v);
-    return best;
+    GM::GetInstance().SetSavedGameID(1);
 }
 
 // ---- new game, saving, restoring ----
 
 void M001::StartNewGame() {
-    GM& gm = GM::GetInstance();
-    gm.SetSavedGameID(1);
-    gm.ResetToNewGame();
+    BeginNewRun();
     m_heartIndex = -1;
-    m_score = 0;
-    m_maxScore = gm.GetScoreRecord(1);
     InitMap();
     InitNewGame();
     FillLife(true);
@@ -129,9 +95,7 @@ bool M001::LoadLocalData() {
 }
 
 void M001::LoadLocalLife() {
-    InitBlood();
-    const auto values = BoardText::ParseLenient(GM::GetInstance().GetSavedLife());
-    for (std::size_t i = 0; i < values.size() && i < bloodList.size(); ++i) bloodList[i] = values[i];
+    LoadSavedLife();
 }
 
 void M001::Settle() {
@@ -142,8 +106,6 @@ void M001::Settle() {
         for (; k < CONSTANT_MAP_ROW; ++k) map[k][c] = draw(1, 5);
     }
 }
-
-void M001::InitBlood() { bloodList.assign(Constant::CONSTANT_MAX_BLOOD, 0); }
 
 void M001::InitNewGame() {
     const int guideDone = engine::services().store->getInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 0);
@@ -162,26 +124,10 @@ void M001::RandomNewGameNumber(int row, int col) {
     } while (GetDeletList(GetIndex(row, col)).size() > 2);
 }
 
-std::string M001::MapText() const {
-    std::array<int, kCells> cells{};
-    for (int i = 0; i < kCells; ++i) cells[i] = GetNumber(i);
-    return BoardText::Join(cells);
-}
-
-std::string M001::BloodText() const { return BoardText::Join(bloodList); }
-
-void M001::SaveGame() {
-    GM& gm = GM::GetInstance();
-    gm.SaveGame(MapText(), BloodText(), GM::KEEP_POS, GM::KEEP_POS);
-    gm.SaveScore(1, m_score);
-}
+void M001::SaveGame() { SaveRun(MapText()); }
 
 void M001::PrintMap() const {
-    for (const auto& row : map) {
-        std::string line;
-        for (int c = 0; c < CONSTANT_MAP_COL; ++c) line += (c ? ", " : "") + std::to_string(row[c]);
-        engine::Log::line(line);
-    }
+    LogRows();
     engine::Log::line(std::string(24, '-'));
 }
 
@@ -216,37 +162,18 @@ void M001::Delete(const std::vector<int>& list, int index) {
     }
     isPlaying = true;
     AddNumber(index, 1);
-    GM& gm = GM::GetInstance();
-    TaskData& tasks = TaskData::GetInstance();
-    AchiveData& achives = AchiveData::GetInstance();
     for (int m : list) {
         const int n = GetNumber(m);
         if (m == index) {
-            if (n > tasks.Get(kTaskMaxNumber).value) tasks.Add(kTaskMaxNumber, n, false);
-            if (n > achives.Get(Constant::CONSATNT_ACHIVE_TYPE_3).value) {
-                achives.Add(Constant::CONSATNT_ACHIVE_TYPE_3, n, false);
-                if (n >= 6) DoCompMaxNumber.emit(n);
-            }
+            if (RecordTarget(n, kTaskMaxNumber, Constant::CONSATNT_ACHIVE_TYPE_3) && n >= 6) DoCompMaxNumber.emit(n);
         } else {
-            AddScore(n);
-            gm.AddExp(n);
-            achives.Add(Constant::CONSATNT_ACHIVE_TYPE_2, 1, true);
-            tasks.Add(kTaskMerge, 1, true);
+            CreditMerged(n, n);
             setNumber(m, 0);
         }
     }
     OnRandomHeart(index);
     SaveGame();
     DoDeleteHandle.emit(list, index);
-}
-
-void M001::AddScore(int number) {
-    m_score += number * 10;
-    if (m_score > m_maxScore) {
-        m_maxScore = m_score;
-        AchiveData::GetInstance().Add(Constant::CONSATNT_ACHIVE_TYPE_5, m_maxScore, false);
-        GM::GetInstance().SaveScoreRecord(1, m_maxScore);
-    }
 }
 
 void M001::Down() {
@@ -307,18 +234,7 @@ void M001::UseHeart() {
 
 // ---- incoming numbers ----
 
-int M001::RandomBlood() {
-    int total = 0;
-    for (const TLife& life : Configs::TLifes) total += life.Percent;
-    if (total <= 0) return 1;
-    const int r = draw(1, total);
-    int sum = 0;
-    for (const TLife& life : Configs::TLifes) {
-        sum += life.Percent;
-        if (sum >= r) return life.Number;
-    }
-    return 1;
-}
+int M001::RandomBlood() { return DrawWeightedLife(Configs::TLifes, draw); }
 
 int M001::GetNewBloodNumber() {
     int v = 0;
@@ -392,17 +308,7 @@ std::vector<int> M001::Use(int idx) {
 // ---- block view pool ----
 
 IG00101* M001::CreateBlock(int number, int idx, const engine::NodeHandle& parent) {
-    IG00101* block = nullptr;
-    if (!m_blockPool.empty()) {
-        block = m_blockPool.front();
-        m_blockPool.pop_front();
-    } else {
-        block = blockFactory();
-    }
-    block->SetActive(true);
-    block->Init(number, idx);
-    block->AttachTo(parent);
-    return block;
+    return TakeView(m_blockPool, blockFactory, number, idx, parent);
 }
 
 void M001::FreeBlock(IG00101* obj) {
@@ -410,7 +316,7 @@ void M001::FreeBlock(IG00101* obj) {
     obj->StopMoves();
     obj->RemoveClick();
     obj->StopFade();
-    if (std::find(m_blockPool.begin(), m_blockPool.end(), obj) == m_blockPool.end()) m_blockPool.push_back(obj);
+    KeepView(m_blockPool, obj);
 }
 
 }  // namespace td

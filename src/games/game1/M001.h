@@ -2,30 +2,30 @@
 // Game 1: the 5 x 5 merge board and every rule of it. Each rule step runs to
 // its end at once, saves the game, then raises its callbacks; the controller
 // animates and calls the next step. The model never waits or animates.
-#include <array>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "games/common/CellBoard.h"
+#include "games/common/DrawSource.h"
+#include "games/common/SavedRun.h"
 #include "games/game1/IG00101.h"
 #include "games/game1/sDropData.h"
 
 namespace engine {
 class NodeHandle;
-class Random;
 }  // namespace engine
 
 namespace td {
 
 class GameList;
 
-class M001 {
+// Board access (CellBoard) goes without saving or callbacks; the score and
+// incoming numbers (SavedRun) are saved under game id 1.
+class M001 : public CellBoard<5, 5>, public SavedRun {
 public:
-    static constexpr int CONSTANT_MAP_ROW = 5;
-    static constexpr int CONSTANT_MAP_COL = 5;
     static constexpr int CONSTANT_CELL_WIDTH = 120;
     static constexpr int CONSTANT_CELL_HEIGHT = 120;
 
@@ -35,8 +35,7 @@ public:
         SortMap(int idx, int number) : idx(idx), number(number) {}
     };
 
-    // Uniform integer in [lo, hi], both ends included.
-    using Draw = std::function<int(int lo, int hi)>;
+    using Draw = DrawSource::Draw;
 
     // Every random draw goes through `draw`; when empty, through
     // engine::services().random (a private clock-seeded source when unset).
@@ -50,24 +49,6 @@ public:
 
     // First frame of the screen: loads the saved run or sets up a new one.
     void Start();
-
-    // Board access (no saving, no callbacks). Row 0 is the bottom row.
-    static int GetRow(int index) { return index / CONSTANT_MAP_COL; }
-    static int GetCol(int index) { return index % CONSTANT_MAP_COL; }
-    static int GetIndex(int row, int col) { return col + row * CONSTANT_MAP_COL; }
-    static int GetLeftIdx(int index);
-    static int GetRightIdx(int index);
-    static int GetUpIdx(int index);
-    static int GetDownIdx(int index);
-    int GetNumber(int row, int col) const { return map[row][col]; }
-    int GetNumber(int index) const { return map[GetRow(index)][GetCol(index)]; }
-    void setNumber(int row, int col, int value) { map[row][col] = value; }
-    void setNumber(int index, int value) { map[GetRow(index)][GetCol(index)] = value; }
-    // The cell never goes below 0.
-    void AddNumber(int index, int value);
-    void AddNumber(int row, int col, int value);
-    void InitMap();
-    int GetMapMaxNumber() const;  // at least 1
 
     // Rule steps.
     void StartNewGame();
@@ -84,7 +65,6 @@ public:
     std::vector<int> GetDeletList(int idx) const;
     int GetNewBloodNumber();
     int RandomBlood();
-    void AddScore(int number);
     void SaveGame();
     void PrintMap() const;
 
@@ -99,20 +79,13 @@ public:
     // False, leaving the board empty, when the saved text is not 25 integers.
     bool LoadLocalData();
     void LoadLocalLife();
-    void InitBlood();
     void InitNewGame();
     void RandomNewGameNumber(int row, int col);
     void FillDeleteList(std::vector<int>& list, int idx) const;
     void OnRandomHeart(int idx);
 
-    // The saved board text and incoming text as SaveGame writes them.
-    std::string MapText() const;
-    std::string BloodText() const;
-
     bool isPlaying = false;
     int m_finishCount = 0;
-    int m_score = 0;
-    int m_maxScore = 0;
     engine::Event<IG00101*> DoClickBlock;
     engine::Event<> DoFillLife;
     std::function<void()> OnRandomHeartHandle;
@@ -120,8 +93,6 @@ public:
     std::function<void(GameList&)> OnClickReturnHandle;
     std::deque<IG00101*> m_blockPool;
     std::function<IG00101*()> blockFactory;
-    std::array<std::array<int, CONSTANT_MAP_COL>, CONSTANT_MAP_ROW> map{};  // [row][col]
-    std::vector<int> bloodList;
     int m_curPropId = 0;
     int m_heartIndex = -1;
     engine::Event<> DoRefreshHandle;
@@ -130,12 +101,10 @@ public:
     engine::Event<int> DoCompMaxNumber;
 
 private:
-    int draw(int lo, int hi);
     // Gravity and refill without callbacks, for a board saved mid-step.
     void Settle();
 
-    Draw rd;
-    std::unique_ptr<engine::Random> ownRandom_;
+    DrawSource draw;
     bool restoredRun_ = false;  // Start() found a saved run it could read
 };
 

@@ -1,18 +1,18 @@
 #include "games/game2/M002.h"
 
 #include <algorithm>
-#include <utility>
 #include <bit>
+#include <string>
+#include <utility>
 
 #include "Configs/Configs.h"
-#include "GameManager/AchiveData.h"
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
-#include "GameManager/TaskData.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/store/KeyValueStore.h"
+#include "games/common/ViewPool.h"
+#include "games/common/WeightedLife.h"
 #include "games/game1/BoardText.h"
 
 namespace td {
@@ -24,14 +24,13 @@ constexpr int kRows = M002::CONSTANT_MAP_ROW;
 constexpr int kCols = M002::CONSTANT_MAP_COL;
 constexpr int kCells = kRows * kCols;
 constexpr int kTopRow = kRows - 1;
-constexpr int kTaskMerge = 100101;
 constexpr int kTaskMaxNumber = 100104;
 
 bool isTile(int v) { return v >= 2 && std::has_single_bit(static_cast<unsigned>(v)); }
 
 }  // namespace
 
-M002::M002(Draw draw) : rd(std::move(draw)) { g_instance = this; }
+M002::M002(Draw source) : SavedRun(2), draw(std::move(source)) { g_instance = this; }
 
 M002::~M002() {
     if (g_instance == this) g_instance = nullptr;
@@ -39,56 +38,22 @@ M002::~M002() {
 
 M002* M002::GetInstance() { return g_instance; }
 
-int M002::draw(int lo, int hi) {
-    if (rd) return rd(lo, hi);
-    if (engine::Random* shared = engine::services().random) return shared->range(lo, hi);
-    if (!ownRandom_) ownRandom_ = std::make_unique<engine::Random>();
-    return ownRandom_->range(lo, hi);
-}
-
 void M002::Start() {
-    GM& gm = GM::GetInstance();
-    m_score = gm.GetScore(2);
-    m_maxScore = gm.GetScoreRecord(2);
+    LoadScores();
     m_isFinishGuide = engine::services().store->getInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0) == 1;
     LoadMapData();
     LoadBlood();
     SaveGame();
-    gm.SetSavedGameID(2);
-}
-
-// ---- board access ----
-
-int M002::GetLeftIdx(int index) { return GetCol(index) - 1 >= 0 ? index - 1 : -1; }
-int M002::GetRightIdx(int index) { return GetCol(index) + 1 < kCols ? index + 1 : -1; }
-int M002::GetUpIdx(int index) { return GetRow(index) + 1 < kRows ? index + kCols : -1; }
-int M002::GetDownIdx(int index) { return GetRow(index) - 1 >= 0 ? index - kCols : -1; }
-
-void M002::AddNumber(int index, int value) { AddNumber(GetRow(index), GetCol(index), value); }
-void M002::AddNumber(int row, int col, int value) { map[row][col] = std::max(0, map[row][col] + value); }
-
-void M002::InitMap() {
-    for (auto& row : map) row.fill(0);
-}
-
-int M002::GetMapMaxNumber() const {
-    int best = 1;
-    for (const auto& row : map)
-        for (int v : row) best = std::max(best, v);
-    return best;
+    GM::GetInstance().SetSavedGameID(2);
 }
 
 // ---- new game, saving, restoring ----
 
 void M002::StartNewGame() {
-    GM& gm = GM::GetInstance();
-    gm.SetSavedGameID(2);
-    gm.ResetToNewGame();
+    BeginNewRun();
     m_isStart = m_isPuase = m_isGameOver = false;
     m_coinIndex = -1;
     m_isFinishGuide = engine::services().store->getInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0) == 1;
-    m_score = 0;
-    m_maxScore = gm.GetScoreRecord(2);
     InitMap();
     InitNewGame();
     FillLife();
@@ -127,9 +92,7 @@ bool M002::LoadLocalData() {
 }
 
 void M002::LoadLocalLife() {
-    InitBlood();
-    const auto values = BoardText::ParseLenient(GM::GetInstance().GetSavedLife());
-    for (std::size_t i = 0; i < values.size() && i < bloodList.size(); ++i) bloodList[i] = values[i];
+    LoadSavedLife();
     if (!isTile(bloodList[BLOOD_SLOT])) FillLife();
 }
 
@@ -142,35 +105,17 @@ void M002::Settle() {
     }
 }
 
-void M002::InitBlood() { bloodList.assign(Constant::CONSTANT_MAX_BLOOD, 0); }
-
 void M002::InitNewGame() {
     // The draws stay on the run's source so that a seed replays a game.
     GM::GetInstance().SaveGame("", "", 0, 0);
 }
 
-std::string M002::MapText() const {
-    std::array<int, kCells> cells{};
-    for (int i = 0; i < kCells; ++i) cells[i] = GetNumber(i);
-    return BoardText::Join(cells);
-}
-
-std::string M002::BloodText() const { return BoardText::Join(bloodList); }
-
-void M002::SaveGame() {
-    GM& gm = GM::GetInstance();
-    gm.SaveGame(MapText(), BloodText(), GM::KEEP_POS, GM::KEEP_POS);
-    gm.SaveScore(2, m_score);
-}
+void M002::SaveGame() { SaveRun(MapText()); }
 
 void M002::PrintMap(const std::string& tag) const {
     const std::string rule(24, '-');
     engine::Log::line(tag + ":" + rule);
-    for (const auto& row : map) {
-        std::string line;
-        for (int c = 0; c < kCols; ++c) line += (c ? ", " : "") + std::to_string(row[c]);
-        engine::Log::line(line);
-    }
+    LogRows();
     engine::Log::line(rule);
 }
 
@@ -220,37 +165,18 @@ void M002::Delete(const std::vector<int>& list, int index) {
     const int k = static_cast<int>(list.size());
     const int d = k - k / 2;
     setNumber(index, GetNumber(index) << d);
-    GM& gm = GM::GetInstance();
-    TaskData& tasks = TaskData::GetInstance();
-    AchiveData& achives = AchiveData::GetInstance();
     for (int m : list) {
         const int n = GetNumber(m);
         if (m == index) {
-            if (n > tasks.Get(kTaskMaxNumber).value) tasks.Add(kTaskMaxNumber, n, false);
-            if (n > achives.Get(Constant::CONSATNT_ACHIVE_TYPE_6).value) {
-                achives.Add(Constant::CONSATNT_ACHIVE_TYPE_6, n, false);
-                if (n >= 65) DoCompMaxNumber.emit(n);
-            }
+            if (RecordTarget(n, kTaskMaxNumber, Constant::CONSATNT_ACHIVE_TYPE_6) && n >= 65) DoCompMaxNumber.emit(n);
         } else {
             const int p = std::bit_width(static_cast<unsigned>(n)) - 1;
-            AddScore(p);
-            gm.AddExp(2 * p);
-            achives.Add(Constant::CONSATNT_ACHIVE_TYPE_2, 1, true);
-            tasks.Add(kTaskMerge, 1, true);
+            CreditMerged(p, 2 * p);
             setNumber(m, 0);
         }
     }
     SaveGame();
     DoDeleteHandle.emit(list, index);
-}
-
-void M002::AddScore(int number) {
-    m_score += number * 10;
-    if (m_score > m_maxScore) {
-        m_maxScore = m_score;
-        AchiveData::GetInstance().Add(Constant::CONSATNT_ACHIVE_TYPE_5, m_maxScore, false);
-        GM::GetInstance().SaveScoreRecord(2, m_maxScore);
-    }
 }
 
 void M002::Down() {
@@ -303,18 +229,7 @@ void M002::RandomCoinPosition() {
 
 // ---- incoming number ----
 
-int M002::RandomBlood() {
-    int total = 0;
-    for (const TLife& life : Configs::TLifes2) total += life.Percent;
-    if (total <= 0) return 1;
-    const int r = draw(1, total);
-    int sum = 0;
-    for (const TLife& life : Configs::TLifes2) {
-        sum += life.Percent;
-        if (sum >= r) return life.Number;
-    }
-    return 1;
-}
+int M002::RandomBlood() { return DrawWeightedLife(Configs::TLifes2, draw); }
 
 int M002::GetNewBloodNumber() {
     int v = 0;
@@ -370,23 +285,13 @@ std::vector<int> M002::Use(int idx, int id) {
 // ---- tile pool ----
 
 IG00201* M002::CreateBlock(int number, int idx, const engine::NodeHandle& parent) {
-    IG00201* block = nullptr;
-    if (!m_blockPool.empty()) {
-        block = m_blockPool.front();
-        m_blockPool.pop_front();
-    } else {
-        block = blockFactory();
-    }
-    block->SetActive(true);
-    block->Init(number, idx);
-    block->AttachTo(parent);
-    return block;
+    return TakeView(m_blockPool, blockFactory, number, idx, parent);
 }
 
 void M002::FreeBlock(IG00201* obj) {
     obj->SetActive(false);
     obj->StopMoves();
-    if (std::find(m_blockPool.begin(), m_blockPool.end(), obj) == m_blockPool.end()) m_blockPool.push_back(obj);
+    KeepView(m_blockPool, obj);
 }
 
 }  // namespace td

@@ -3,36 +3,35 @@
 // land under a column's lowest block; equal neighbours merge into the landed
 // block. Rule steps run at once, save, then raise their callbacks; the
 // controller moves the board down and animates.
-#include <array>
 #include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "games/common/CellBoard.h"
+#include "games/common/DrawSource.h"
+#include "games/common/SavedRun.h"
 #include "games/game1/sDropData.h"
 #include "games/game2/IG00201.h"
 
 namespace engine {
 class NodeHandle;
-class Random;
 }  // namespace engine
 
 namespace td {
 
 class GameList;
 
-class M002 {
+// Board access comes from CellBoard, blocks hanging from row 6; the score and
+// incoming numbers (SavedRun) are saved under game id 2.
+class M002 : public CellBoard<7, 5>, public SavedRun {
 public:
-    static constexpr int CONSTANT_MAP_ROW = 7;
-    static constexpr int CONSTANT_MAP_COL = 5;
     static constexpr float CONSTANT_CELL_WIDTH = 110.0f;
     static constexpr float CONSTANT_CELL_HEIGHT = 110.0f;
     static constexpr int BLOOD_SLOT = 2;  // the only incoming slot game 2 uses
 
-    // Uniform integer in [lo, hi], both ends included.
-    using Draw = std::function<int(int lo, int hi)>;
+    using Draw = DrawSource::Draw;
 
     // Every random draw goes through `draw`; when empty, through
     // engine::services().random (a private clock-seeded source when unset).
@@ -46,23 +45,6 @@ public:
 
     // First frame of the screen: resumes the saved run or sets up an empty board.
     void Start();
-
-    // Board access. Row 0 is the bottom row; blocks hang from row 6.
-    static int GetRow(int index) { return index / CONSTANT_MAP_COL; }
-    static int GetCol(int index) { return index % CONSTANT_MAP_COL; }
-    static int GetIndex(int row, int col) { return col + row * CONSTANT_MAP_COL; }
-    static int GetLeftIdx(int index);
-    static int GetRightIdx(int index);
-    static int GetUpIdx(int index);
-    static int GetDownIdx(int index);
-    int GetNumber(int row, int col) const { return map[row][col]; }
-    int GetNumber(int index) const { return map[GetRow(index)][GetCol(index)]; }
-    void setNumber(int row, int col, int value) { map[row][col] = value; }
-    void setNumber(int index, int value) { map[GetRow(index)][GetCol(index)] = value; }
-    void AddNumber(int index, int value);
-    void AddNumber(int row, int col, int value);
-    void InitMap();
-    int GetMapMaxNumber() const;  // at least 1
 
     // Rule steps.
     void StartNewGame();
@@ -80,7 +62,6 @@ public:
     std::vector<int> GetDeletList(int idx) const;
     int GetNewBloodNumber();
     int RandomBlood();
-    void AddScore(int number);
     void SaveGame();
     void PrintMap(const std::string& tag) const;
 
@@ -97,15 +78,9 @@ public:
     bool LoadLocalData();
     // Slot 2 gets a fresh draw when the saved one is not a number the board can hold.
     void LoadLocalLife();
-    void InitBlood();
     void InitNewGame();
     void FillDeleteList(std::vector<int>& list, int idx) const;
 
-    std::string MapText() const;
-    std::string BloodText() const;
-
-    int m_score = 0;
-    int m_maxScore = 0;
     bool isPlaying = false;
     bool m_isStart = false;
     bool m_isPuase = false;
@@ -119,8 +94,6 @@ public:
     engine::Event<> OnRandomCoinHandle;
     std::deque<IG00201*> m_blockPool;
     std::function<IG00201*()> blockFactory;
-    std::array<std::array<int, CONSTANT_MAP_COL>, CONSTANT_MAP_ROW> map{};  // [row][col]
-    std::vector<int> bloodList;
     int m_curPropId = 0;
     std::vector<int> m_vedioLife{2, 8, 32, 64};
     engine::Event<> DoRefreshHandle;
@@ -130,12 +103,10 @@ public:
     engine::Event<int> DoCompMaxNumber;
 
 private:
-    int draw(int lo, int hi);
     // Closes up a board saved between a merge and its closing up.
     void Settle();
 
-    Draw rd;
-    std::unique_ptr<engine::Random> ownRandom_;
+    DrawSource draw;
     bool restoredRun_ = false;
 };
 

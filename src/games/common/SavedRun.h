@@ -1,0 +1,39 @@
+#pragma once
+// What the board games keep of a run besides the board: the score and its
+// best, the incoming numbers, and how a merge is credited. Everything is
+// saved through GM under the game's id.
+#include <string>
+#include <vector>
+
+namespace td {
+
+class SavedRun {
+public:
+    void InitBlood();  // every incoming slot empty (0)
+    std::string BloodText() const;
+    // Ten points per `number`; a new best is recorded at once.
+    void AddScore(int number);
+
+    int m_score = 0;
+    int m_maxScore = 0;
+    std::vector<int> bloodList;
+
+protected:
+    explicit SavedRun(int gameId) : gameId_(gameId) {}
+    ~SavedRun() = default;
+
+    void LoadScores();   // the saved run's score and the best
+    void BeginNewRun();  // marks this game as the saved one, score 0
+    void SaveRun(const std::string& mapText);
+    // The saved incoming numbers over empty slots; fields past the slots are dropped.
+    void LoadSavedLife();
+    // A cell merged away: its points, experience and the merge counters.
+    void CreditMerged(int points, int exp);
+    // The merge target now holds n: raises the task's and the chain's
+    // highest number; true when the chain took a new highest.
+    bool RecordTarget(int n, int maxNumberTask, int maxNumberChain);
+
+    const int gameId_;
+};
+
+}  // namespace td
