@@ -26,6 +26,9 @@ AppServices::AppServices(const AppOptions& options, const std::filesystem::path&
       platform_(std::make_unique<DesktopPlatform>(options.headless)),
       host_(std::make_unique<DesktopHost>()),
       audio_(std::make_unique<Audio>()) {
+    // A player in a window sees the advert simulator; scripts and headless
+    // runs get their answer at once unless they ask otherwise.
+    if (!options.headless) host_->setVideoAnswer(DesktopHost::VideoAnswer::Simulate);
     Services& s = services();
     s.store = store_.get();
     s.clock = clock_.get();
