@@ -8,6 +8,11 @@
 
 namespace engine {
 
+class Node;
+
+// Builds the sample screen under parent (SampleCounter_prefab.cpp).
+Node& buildSampleScene(Node& parent);
+
 class SampleCounter final : public Behaviour {
 public:
     static constexpr const char* kStoreKey = "EngineSample_Count";
