@@ -37,9 +37,8 @@ public:
 
     using Draw = DrawSource::Draw;
 
-    // Every random draw goes through `draw`; when empty, through
-    // engine::services().random (a private clock-seeded source when unset).
-    // The model registers itself as GetInstance() until it is destroyed.
+    // Random draws go through a DrawSource over `draw`. The model registers
+    // itself as GetInstance() until it is destroyed.
     explicit M001(Draw draw = {});
     ~M001();
     M001(const M001&) = delete;

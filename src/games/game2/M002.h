@@ -33,9 +33,8 @@ public:
 
     using Draw = DrawSource::Draw;
 
-    // Every random draw goes through `draw`; when empty, through
-    // engine::services().random (a private clock-seeded source when unset).
-    // The model registers itself as GetInstance() until it is destroyed.
+    // Random draws go through a DrawSource over `draw`. The model registers
+    // itself as GetInstance() until it is destroyed.
     explicit M002(Draw draw = {});
     ~M002();
     M002(const M002&) = delete;

@@ -10,19 +10,10 @@ namespace {
 
 constexpr const char* kGuideBoardText = "4,1,1,5,5,1,3,2,4,2,3,2,1,2,1,3,2,1,2,3,5,4,5,3,2";
 
-class M001Test : public ModelFixture {
+class M001Test : public BoardModelFixture {
 protected:
     M001Test() {
-        m.DoDeleteHandle.add([this](const std::vector<int>& list, int target) {
-            events.push_back("delete:" + std::to_string(target));
-            lastGroup = list;
-        });
-        m.DoDropHandle.add([this](const std::vector<sDropData>& moves, const std::vector<int>& refills) {
-            events.push_back("drop");
-            lastMoves = moves;
-            lastRefills = refills;
-        });
-        m.DoCompMaxNumber.add([this](int n) { events.push_back("max:" + std::to_string(n)); });
+        record(m);
         m.OnRandomHeartHandle = [this] { events.push_back("heart"); };
         m.OnUseHeartHandle = [this](int idx) { events.push_back("useheart:" + std::to_string(idx)); };
         m.InitBlood();
@@ -33,10 +24,6 @@ protected:
     }
 
     M001 m{std::ref(draws)};
-    std::vector<std::string> events;
-    std::vector<int> lastGroup;
-    std::vector<sDropData> lastMoves;
-    std::vector<int> lastRefills;
 };
 
 TEST_F(M001Test, NeighboursStopAtTheEdges) {

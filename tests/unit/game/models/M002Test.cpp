@@ -8,30 +8,20 @@
 namespace td::test {
 namespace {
 
-class M002Test : public ModelFixture {
+class M002Test : public BoardModelFixture {
 protected:
     M002Test() {
         store.setInt("LocalData_guide_game02", 1);
         lifes2({{1, 2, 1}, {2, 4, 1}, {3, 8, 1}});
-        m.DoDeleteHandle.add([this](const std::vector<int>& list, int target) {
-            events.push_back("delete:" + std::to_string(target));
-            lastGroup = list;
-        });
-        m.DoDropHandle.add([this](const std::vector<sDropData>& moves, const std::vector<int>& refills) {
-            events.push_back("drop");
-            lastMoves = moves;
-            EXPECT_TRUE(refills.empty());
-        });
+        record(m);
+        // Closing up moves blocks only; game 2 never refills.
+        m.DoDropHandle.add([](const std::vector<sDropData>&, const std::vector<int>& refills) { EXPECT_TRUE(refills.empty()); });
         m.DoNullDelete.add([this] { events.push_back("null"); });
-        m.DoCompMaxNumber.add([this](int n) { events.push_back("max:" + std::to_string(n)); });
         m.OnRandomCoinHandle.add([this] { events.push_back("coin"); });
         m.InitBlood();
     }
 
     M002 m{std::ref(draws)};
-    std::vector<std::string> events;
-    std::vector<int> lastGroup;
-    std::vector<sDropData> lastMoves;
 };
 
 TEST_F(M002Test, ShotsStickBelowTheLowestBlock) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "games/game1/sDropData.h"
 #include "unit/game/core/CoreFixture.h"
 
 namespace td::test {
@@ -53,6 +54,30 @@ protected:
     }
 
     ScriptedDraw draws;
+};
+
+// Games 1 and 2: the board model's merge, drop and new-highest callbacks,
+// recorded in order as "delete:<target>", "drop" and "max:<n>".
+class BoardModelFixture : public ModelFixture {
+protected:
+    template <class Model>
+    void record(Model& m) {
+        m.DoDeleteHandle.add([this](const std::vector<int>& list, int target) {
+            events.push_back("delete:" + std::to_string(target));
+            lastGroup = list;
+        });
+        m.DoDropHandle.add([this](const std::vector<sDropData>& moves, const std::vector<int>& refills) {
+            events.push_back("drop");
+            lastMoves = moves;
+            lastRefills = refills;
+        });
+        m.DoCompMaxNumber.add([this](int n) { events.push_back("max:" + std::to_string(n)); });
+    }
+
+    std::vector<std::string> events;
+    std::vector<int> lastGroup;
+    std::vector<sDropData> lastMoves;
+    std::vector<int> lastRefills;
 };
 
 }  // namespace td::test
