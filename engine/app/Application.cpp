@@ -28,6 +28,8 @@ namespace {
 
 Application* g_current = nullptr;
 
+static_assert(SDLK_ESCAPE == kBackKeyCode, "the back key is SDL's Escape");
+
 // 540 x 960 unless the screen is smaller: then 90 % of its usable height.
 SDL_Point defaultWindowSize() {
     SDL_Point size{540, 960};
@@ -240,7 +242,11 @@ void Application::pollEvents() {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!e.key.repeat) input_.queueKey(static_cast<int>(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+            if (!e.key.repeat) {
+                // Android reports its back key as AC_BACK; the game knows it as Escape (27).
+                const SDL_Keycode sym = e.key.keysym.sym == SDLK_AC_BACK ? SDLK_ESCAPE : e.key.keysym.sym;
+                input_.queueKey(static_cast<int>(sym), e.type == SDL_KEYDOWN);
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
