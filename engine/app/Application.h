@@ -3,8 +3,9 @@
 // headless), the scene, and the frame loop:
 //   input -> host answers -> behaviours update -> tween step
 //   -> sweep of destroyed nodes -> render.
-// A frame never advances the game by more than kMaxFrameStep seconds. Headless
-// runs step only when the test driver asks, by kFixedStep each.
+// A frame never advances the game by more than kMaxFrameStep seconds. With a
+// driver script, frames run only when a command asks, by kFixedStep each;
+// headless runs draw only for screenshots.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
