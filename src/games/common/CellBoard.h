@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "games/game1/BoardText.h"
@@ -55,6 +56,16 @@ public:
 protected:
     CellBoard() = default;
     ~CellBoard() = default;
+
+    // Appends idx and, depth first (left, right, down, up), every cell joined
+    // to it through neighbours of its number that the list does not hold yet.
+    void FillEqualGroup(std::vector<int>& list, int idx) const {
+        if (std::find(list.begin(), list.end(), idx) != list.end()) return;
+        list.push_back(idx);
+        const int value = GetNumber(idx);
+        for (int n : {GetLeftIdx(idx), GetRightIdx(idx), GetDownIdx(idx), GetUpIdx(idx)})
+            if (n >= 0 && GetNumber(n) == value) FillEqualGroup(list, n);
+    }
 
     // One log line per row, bottom row first.
     void LogRows() const {

@@ -139,13 +139,7 @@ std::vector<int> M001::GetDeletList(int idx) const {
     return list;
 }
 
-void M001::FillDeleteList(std::vector<int>& list, int idx) const {
-    if (std::find(list.begin(), list.end(), idx) != list.end()) return;
-    list.push_back(idx);
-    const int value = GetNumber(idx);
-    for (int n : {GetLeftIdx(idx), GetRightIdx(idx), GetDownIdx(idx), GetUpIdx(idx)})
-        if (n >= 0 && GetNumber(n) == value) FillDeleteList(list, n);
-}
+void M001::FillDeleteList(std::vector<int>& list, int idx) const { FillEqualGroup(list, idx); }
 
 void M001::Delete(int index) {
     if (GetNumber(index) <= 0) {

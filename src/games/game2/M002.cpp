@@ -138,13 +138,9 @@ std::vector<int> M002::GetDeletList(int idx) const {
     return list;
 }
 
+// An empty cell is in no group.
 void M002::FillDeleteList(std::vector<int>& list, int idx) const {
-    if (std::find(list.begin(), list.end(), idx) != list.end()) return;
-    const int value = GetNumber(idx);
-    if (value == 0) return;
-    list.push_back(idx);
-    for (int n : {GetLeftIdx(idx), GetRightIdx(idx), GetDownIdx(idx), GetUpIdx(idx)})
-        if (n >= 0 && GetNumber(n) == value) FillDeleteList(list, n);
+    if (GetNumber(idx) != 0) FillEqualGroup(list, idx);
 }
 
 void M002::Delete(int index) {
