@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "games/game1/BoardText.h"
+#include "games/common/BoardText.h"
 
 namespace td {
 

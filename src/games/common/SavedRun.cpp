@@ -4,7 +4,7 @@
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
 #include "GameManager/TaskData.h"
-#include "games/game1/BoardText.h"
+#include "games/common/BoardText.h"
 
 namespace td {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "games/common/ViewPool.h"
 #include "games/common/WeightedLife.h"
-#include "games/game1/BoardText.h"
+#include "games/common/BoardText.h"
 
 namespace td {
 namespace {

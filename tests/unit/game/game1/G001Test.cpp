@@ -10,7 +10,7 @@
 #include "GameManager/GM.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Node.h"
-#include "games/game1/BoardText.h"
+#include "games/common/BoardText.h"
 #include "games/game1/G00102.h"
 #include "games/game1/G00101.h"
 #include "games/game1/G00105.h"

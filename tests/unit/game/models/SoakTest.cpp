@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/res/Resources.h"
-#include "games/game1/BoardText.h"
+#include "games/common/BoardText.h"
 #include "games/game3/M00301.h"
 #include "unit/game/models/ModelDriver.h"
 #include "unit/game/models/ModelFixture.h"

@@ -1,4 +1,4 @@
-#include "games/game1/BoardText.h"
+#include "games/common/BoardText.h"
 
 #include <charconv>
 
