@@ -23,17 +23,17 @@ struct Clip {
 
 // Loads a WAV the way the game does (SDL), as mono 16-bit.
 Clip load(const std::filesystem::path& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 bytes = 0;
     Clip clip;
-    if (!SDL_LoadWAV(path.string().c_str(), &spec, &data, &bytes)) {
+    if (!SDL_LoadWAV(path.string().c_str(), &wav, &data, &bytes)) {
         ADD_FAILURE() << path << ": " << SDL_GetError();
         return clip;
     }
-    EXPECT_EQ(spec.format, AUDIO_S16LSB) << path;
-    EXPECT_EQ(spec.channels, 1) << path;
-    clip.rate = spec.freq;
+    EXPECT_EQ(wav.format, AUDIO_S16LSB) << path;
+    EXPECT_EQ(wav.channels, 1) << path;
+    clip.rate = wav.freq;
     const auto* s = reinterpret_cast<const Sint16*>(data);
     for (Uint32 i = 0; i < bytes / 2; ++i) clip.samples.push_back(s[i] / 32768.0F);
     SDL_FreeWAV(data);
