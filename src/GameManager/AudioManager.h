@@ -29,6 +29,10 @@ public:
     // Plays the effect named `idx` in the sound table once, over any effect
     // still sounding; nothing for an unknown name or with effects switched off.
     void PlayEffect(std::string_view idx);
+    // PlayEffect on the instance; nothing while no audio object exists.
+    static void Play(std::string_view idx) {
+        if (g_intance) g_intance->PlayEffect(idx);
+    }
     void SetMusicSwitch(int _switch);
     void SetEffectSwitch(int _switch);
 

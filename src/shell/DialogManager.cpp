@@ -32,7 +32,7 @@ void DialogManager::show(engine::Node& obj, bool ignoreBack) {
     s.append(engine::tween::scaleTo(obj, 1.0f, 0.1f).ease(engine::Ease::InOutBack));
     s.setTarget(*mask);
     m_childs.push_back({mask->handle(), obj.handle(), ignoreBack});
-    if (auto* a = AudioManager::GetInstance()) a->PlayEffect("sound_eff_popup");
+    AudioManager::Play("sound_eff_popup");
 }
 
 void DialogManager::Close(const std::function<void()>& callfunc) {

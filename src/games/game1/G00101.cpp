@@ -152,7 +152,7 @@ engine::Tween G00101::FadeOut() {
 void G00101::OnClick() {
     M001* model = M001::GetInstance();
     if (!model || model->isPlaying || model->m_heartIndex != -1 || model->IsGameOver()) return;
-    if (auto* a = AudioManager::GetInstance()) a->PlayEffect("sound_eff_click_1");
+    AudioManager::Play("sound_eff_click_1");
     model->DoClickBlock.emit(this);
 }
 

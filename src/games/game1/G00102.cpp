@@ -52,7 +52,7 @@ void G00102::start() {
     gm.SetSavedGameID(0);
     gm.SaveScore(gameID, 0);
     if (M001* model = M001::GetInstance()) model->m_finishCount = 0;
-    if (auto* a = AudioManager::GetInstance()) a->PlayEffect("sound_eff_victory");
+    AudioManager::Play("sound_eff_victory");
 }
 
 void G00102::Load(int score, int maxScore) {

@@ -293,7 +293,7 @@ std::vector<int> M001::Use(int idx) {
             sound = "sound_eff_item_bomb";
             break;
     }
-    if (AudioManager* audio = AudioManager::GetInstance()) audio->PlayEffect(sound);
+    AudioManager::Play(sound);
     AchiveData::GetInstance().Add(Constant::CONSATNT_ACHIVE_TYPE_4, 1, true);
     SaveGame();
     return cleared;

@@ -1,0 +1,127 @@
+// The first-game guide, pausing and the end of a game-1 run.
+#include "games/game1/G001.h"
+
+#include "GameManager/Constant.h"
+#include "GameManager/GM.h"
+#include "GameManager/GlobalEventHandle.h"
+#include "Utils/Utils.h"
+#include "engine/core/Services.h"
+#include "engine/scene/Node.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/tween/Tween.h"
+#include "games/game1/G00101.h"
+#include "games/game1/G00102.h"
+#include "games/game1/M001.h"
+#include "shell/DialogManager.h"
+#include "shell/Finish.h"
+
+namespace td {
+
+using engine::Node;
+using engine::Vec2;
+namespace tween = engine::tween;
+
+// ---- guide, pause, end of game
+
+void G001::runGuide() {
+    engine::KeyValueStore* store = engine::services().store;
+    m_guideStatus = store ? store->getInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 0) : 1;
+    Node* mask = m_mask.get();
+    if (m_guideStatus != 0) {
+        if (mask) mask->setActive(false);
+        return;
+    }
+    Node* box = gameBox.get();
+    Node* lives = bloodBox.get();
+    if (!mask || !box || !lives) return;
+    m_transformList.clear();
+    for (int i : {11, 12, 13}) m_transformList.push_back({box->handle(), blocks[i]});
+    m_transformList.push_back({lives->handle(), bloodList[0]});
+    ToMask(m_transformList, "", false, {});
+
+    if (Node* finger = m_figner.get()) {
+        tween::kill(*finger);
+        if (G00101* centre = BlockAt(kGuideCell))
+            finger->setPosition(finger->parent()->worldToLocal(centre->node().worldPosition()) + m_fingerRect2);
+        finger->setActive(true);
+        finger->setAsLastSibling();
+        auto s = tween::sequence();
+        s.append(tween::moveBy(*finger, {0, -10}, 0.5f));
+        s.append(tween::moveBy(*finger, {0, 10}, 0.5f));
+        s.setLoops(-1);
+        s.setTarget(*finger);
+    }
+    if (Node* first = bloodList[0].get()) first->setSortingOrder(13);
+}
+
+void G001::ToMask(std::vector<TransformControl>& list, const std::string&, bool isOut, Vec2) {
+    Node* mask = m_mask.get();
+    if (!mask) return;
+    if (!isOut) {
+        mask->setActive(true);
+        for (const TransformControl& tc : list)
+            if (Node* n = tc.self.get()) n->setParent(*mask, true);
+        if (Node* finger = m_figner.get()) finger->setAsLastSibling();
+        return;
+    }
+    mask->setActive(false);
+    for (const TransformControl& tc : list) {
+        Node* n = tc.self.get();
+        Node* p = tc.parent.get();
+        if (n && p) n->setParent(*p, true);
+    }
+    list.clear();
+}
+
+void G001::OnClickReturn(GameList*) {
+    if (m_model->isPlaying) return;
+    m_markTips = false;
+    auto home = guard([this] {
+        m_model->m_score = 0;
+        GM& gm = GM::GetInstance();
+        gm.SaveScore(1, 0);
+        gm.SetSavedGameID(0);
+        gm.ResetToNewGame();
+        gm.ResetConsumeCount();
+        GlobalEventHandle::EmitDoGoHome();
+        GlobalEventHandle::EmitClickPageButtonHandle("main", 0);
+    });
+    auto refresh = guard([this] {
+        GM& gm = GM::GetInstance();
+        gm.SaveScore(1, 0);
+        gm.SetSavedGameID(0);
+        gm.ResetToNewGame();
+        gm.ResetConsumeCount();
+        m_model->m_score = 0;
+        m_model->StartNewGame();
+        m_tips_time = 0;
+        m_markTips = true;
+    });
+    auto resume = guard([this] { m_markTips = true; });
+    Utils::ShowPause(m_model->m_score, home, refresh, resume);
+}
+
+void G001::GameOver() {
+    M001& m = *m_model;
+    if (m.isPlaying || m.m_heartIndex != -1 || !m.IsGameOver()) return;
+    if (m_endDialog.valid()) return;  // one end-of-game dialog at a time
+    DialogManager* dm = DialogManager::GetInstance();
+    if (!dm) return;
+    Node* obj = nullptr;
+    if (m.m_finishCount < 1000) {
+        ++m.m_finishCount;
+        obj = dm->Create(Finish::kPrefab);
+        if (obj)
+            if (auto* f = obj->get<Finish>()) f->Load(1, m.GetMapMaxNumber());
+    } else {
+        obj = dm->Create(G00102::kPrefab);
+        if (obj)
+            if (auto* r = obj->get<G00102>()) r->Load(m.m_score, m.m_maxScore);
+    }
+    if (!obj) return;
+    m_endDialog = obj->handle();
+    dm->show(*obj, true);
+    m_markTips = false;
+}
+
+}  // namespace td
