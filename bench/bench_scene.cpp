@@ -124,4 +124,18 @@ void BM_SceneDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneDraw)->Unit(benchmark::kMillisecond);
 
+// A window's frame when nothing on screen moved: the same scene laid out and
+// compared with the frame drawn last, which is then neither drawn nor presented.
+void BM_SceneUnchangedFrame(benchmark::State& state) {
+    Resources::setRoot(TD_ASSET_DIR);
+    TweenManager::instance().clear();
+    Scene scene;
+    buildScene(scene);
+    Renderer renderer(720, 1280);
+    renderer.drawIfChanged(scene);
+    for (auto _ : state)
+        if (renderer.drawIfChanged(scene)) state.SkipWithError("an unchanged scene was drawn again");
+}
+BENCHMARK(BM_SceneUnchangedFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -60,6 +60,22 @@ std::filesystem::path assetDir(const AppOptions& options) {
     return *found;
 }
 
+// Window events after which the window may no longer show the last frame presented.
+bool windowMayHaveLostPicture(Uint8 event) {
+    switch (event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 Application* Application::current() { return g_current; }
@@ -151,11 +167,9 @@ void Application::step(double dt) {
     scene_->update(static_cast<float>(dt));
     TweenManager::instance().step(static_cast<float>(dt));
     scene_->endFrame();
-    // A headless run draws only when a screenshot asks for the frame.
-    if (!options_.headless) {
-        renderer_->draw(*scene_);
-        renderer_->present();
-    }
+    // A headless run draws only when a screenshot asks for the frame; a
+    // window presents only a frame that shows something new.
+    if (!options_.headless && renderer_->drawIfChanged(*scene_)) renderer_->present();
 }
 
 void Application::fixedFrame() {
@@ -239,6 +253,11 @@ void Application::pollEvents() {
             case SDL_WINDOWEVENT_RESTORED: resume(); break;
             default: break;
             }
+            if (windowMayHaveLostPicture(e.window.event)) renderer_->invalidate();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            renderer_->invalidate();
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:

@@ -5,7 +5,9 @@
 //   -> sweep of destroyed nodes -> render.
 // A frame never advances the game by more than kMaxFrameStep seconds. With a
 // driver script, frames run only when a command asks, by kFixedStep each;
-// headless runs draw only for screenshots.
+// headless runs draw only for screenshots. A window draws and presents only
+// frames whose picture differs from the last one presented, or after the
+// window may have lost it.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/render/ImageMesh.h"
 #include "engine/render/SdlPtr.h"
 #include "engine/render/TextRenderer.h"
@@ -43,8 +44,11 @@ struct Renderer::Impl {
     float scale = 1, offsetX = 0, offsetY = 0;
     Mesh mesh;
     std::vector<SDL_Vertex> vertices;
-    bool clipping = false;
-    SDL_Rect clip{};
+    std::vector<SDL_FRect> dst;
+    std::vector<SDL_Rect> src;
+    FrameRecord frame;  // being recorded
+    FrameRecord shown;  // the last one drawn
+    bool stale = true;  // the target may no longer show `shown`
 
     void init() {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
@@ -65,61 +69,56 @@ struct Renderer::Impl {
     }
     void setClip(const DrawItem& item) {
         if (!item.clipped) {
-            if (clipping) SDL_RenderSetClipRect(renderer.get(), nullptr);
-            clipping = false;
+            frame.setClip(nullptr);
             return;
         }
         SDL_FPoint a = toPixel({item.clip.x, item.clip.y + item.clip.h});
         SDL_FPoint b = toPixel({item.clip.x + item.clip.w, item.clip.y});
         SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
                    static_cast<int>(std::ceil(b.x - a.x)), static_cast<int>(std::ceil(b.y - a.y))};
-        if (clipping && r.x == clip.x && r.y == clip.y && r.w == clip.w && r.h == clip.h) return;
-        clipping = true;
-        clip = r;
-        SDL_RenderSetClipRect(renderer.get(), &clip);
+        frame.setClip(&r);
     }
     // Unrotated quads go through the renderer's rectangle paths, which are
     // much faster than general triangles in the software renderer.
-    bool drawRects(const Affine& world, SDL_Color c, SDL_Texture* texture) {
+    bool drawRects(const Affine& world, SDL_Color c, SDL_Texture* texture, std::uint64_t textureId) {
         if (!mesh.quads || world.b != 0 || world.c != 0 || world.a <= 0 || world.d <= 0) return false;
         int tw = 0, th = 0;
-        if (texture) {
-            SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(texture, c.a);
-        } else {
-            SDL_SetRenderDrawColor(renderer.get(), c.r, c.g, c.b, c.a);
-        }
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        dst.clear();
+        src.clear();
         for (std::size_t i = 0; i + 3 < mesh.vertices.size(); i += 4) {
             const MeshVertex& lo = mesh.vertices[i];      // lower left
             const MeshVertex& hi = mesh.vertices[i + 2];  // upper right
             SDL_FPoint a = toPixel(world.apply({lo.pos.x, hi.pos.y}));
             SDL_FPoint b = toPixel(world.apply({hi.pos.x, lo.pos.y}));
-            SDL_FRect dst{a.x, a.y, b.x - a.x, b.y - a.y};
+            SDL_FRect d{a.x, a.y, b.x - a.x, b.y - a.y};
             if (!texture) {
-                SDL_RenderFillRectF(renderer.get(), &dst);
+                dst.push_back(d);
                 continue;
             }
-            SDL_Rect src{static_cast<int>(std::lround(lo.uv.x * static_cast<float>(tw))), static_cast<int>(std::lround(hi.uv.y * static_cast<float>(th))),
-                         static_cast<int>(std::lround((hi.uv.x - lo.uv.x) * static_cast<float>(tw))),
-                         static_cast<int>(std::lround((lo.uv.y - hi.uv.y) * static_cast<float>(th)))};
-            if (src.w > 0 && src.h > 0) SDL_RenderCopyF(renderer.get(), texture, &src, &dst);
+            SDL_Rect s{static_cast<int>(std::lround(lo.uv.x * static_cast<float>(tw))), static_cast<int>(std::lround(hi.uv.y * static_cast<float>(th))),
+                       static_cast<int>(std::lround((hi.uv.x - lo.uv.x) * static_cast<float>(tw))),
+                       static_cast<int>(std::lround((lo.uv.y - hi.uv.y) * static_cast<float>(th)))};
+            if (s.w > 0 && s.h > 0) {
+                dst.push_back(d);
+                src.push_back(s);
+            }
         }
-        if (texture) {
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
-        }
+        if (texture)
+            frame.copies(texture, textureId, src.data(), dst.data(), dst.size(), c);
+        else
+            frame.fillRects(dst.data(), dst.size(), c);
         return true;
     }
-    void drawMesh(const Affine& world, Color color, SDL_Texture* texture) {
+    // textureId: the text picture's id (sprites live as long as the renderer and need none).
+    void drawMesh(const Affine& world, Color color, SDL_Texture* texture, std::uint64_t textureId = 0) {
         if (mesh.indices.empty() || color.a <= 0) return;
         SDL_Color c = toSdl(color);
-        if (drawRects(world, c, texture)) return;
+        if (drawRects(world, c, texture, textureId)) return;
         vertices.clear();
         for (const MeshVertex& v : mesh.vertices)
             vertices.push_back({toPixel(world.apply(v.pos)), c, {v.uv.x, v.uv.y}});
-        SDL_RenderGeometry(renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
-                           static_cast<int>(mesh.indices.size()));
+        frame.triangles(texture, textureId, vertices.data(), vertices.size(), mesh.indices.data(), mesh.indices.size());
     }
     void drawImage(const DrawItem& item, const Image& img) {
         Color color = img.color();
@@ -156,8 +155,9 @@ struct Renderer::Impl {
         ImageMesh::build({x, y, w, h}, {}, mesh);
         Color color = text.color();
         color.a *= item.alpha;
-        drawMesh(item.world, color, pic.texture);
+        drawMesh(item.world, color, pic.texture, pic.id);
     }
+    void record(const Scene& scene, Color clearColor);
     void drawParticles(const DrawItem& item, const ParticleBurst& burst) {
         for (const ParticleBurst::Particle& p : burst.particles()) {
             Color c = burst.startColor();
@@ -186,21 +186,10 @@ Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>()) {
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const Scene& scene) {
-    Impl& m = *impl_;
-    if (!m.renderer) return;
-    m.measure();
-    SDL_RenderSetClipRect(m.renderer.get(), nullptr);
-    m.clipping = false;
-    SDL_SetRenderDrawColor(m.renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(m.renderer.get());
-    SDL_Color bg = toSdl(clearColor);
-    SDL_SetRenderDrawColor(m.renderer.get(), bg.r, bg.g, bg.b, 255);
-    SDL_FRect design{m.offsetX, m.offsetY, Scene::kDesignWidth * m.scale, Scene::kDesignHeight * m.scale};
-    SDL_SetRenderDrawBlendMode(m.renderer.get(), SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(m.renderer.get(), &design);
-    SDL_SetRenderDrawBlendMode(m.renderer.get(), SDL_BLENDMODE_BLEND);
-
+void Renderer::Impl::record(const Scene& scene, Color clearColor) {
+    measure();
+    const SDL_FRect design{offsetX, offsetY, Scene::kDesignWidth * scale, Scene::kDesignHeight * scale};
+    frame.begin(width, height, design, toSdl(clearColor));
     for (const DrawItem& item : scene.drawList()) {
         const Node& node = *item.node;
         const Graphic* g = node.graphic();
@@ -208,19 +197,39 @@ void Renderer::draw(const Scene& scene) {
         bool drawsGraphic = g && g->enabled();
         bool drawsParticles = burst && burst->enabled() && burst->playing();
         if (!drawsGraphic && !drawsParticles) continue;
-        m.setClip(item);
+        setClip(item);
         if (drawsGraphic) {
             if (const auto* img = dynamic_cast<const Image*>(g))
-                m.drawImage(item, *img);
+                drawImage(item, *img);
             else if (const auto* text = dynamic_cast<const Text*>(g))
-                m.drawText(item, *text);
+                drawText(item, *text);
         }
-        if (drawsParticles) m.drawParticles(item, *burst);
+        if (drawsParticles) drawParticles(item, *burst);
     }
-    SDL_RenderSetClipRect(m.renderer.get(), nullptr);
-    m.clipping = false;
-    m.texts->endFrame();
+    texts->endFrame();
 }
+
+void Renderer::draw(const Scene& scene) {
+    Impl& m = *impl_;
+    if (!m.renderer) return;
+    m.record(scene, clearColor);
+    m.frame.replay(m.renderer.get());
+    std::swap(m.frame, m.shown);  // the swap keeps both records' storage for reuse
+    m.stale = false;
+}
+
+bool Renderer::drawIfChanged(const Scene& scene) {
+    Impl& m = *impl_;
+    if (!m.renderer) return false;
+    m.record(scene, clearColor);
+    if (!m.stale && m.frame == m.shown) return false;
+    m.frame.replay(m.renderer.get());
+    std::swap(m.frame, m.shown);
+    m.stale = false;
+    return true;
+}
+
+void Renderer::invalidate() { impl_->stale = true; }
 
 void Renderer::present() {
     if (impl_->renderer && impl_->window) SDL_RenderPresent(impl_->renderer.get());

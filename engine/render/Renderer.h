@@ -28,6 +28,14 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     void draw(const Scene& scene);
+    // Draws the scene unless its picture is the one drawn last (and the
+    // target still shows it): the frame is laid out and compared call by
+    // call, without touching a pixel. True when it drew. A window presents
+    // only then, so an idle screen costs no raster work.
+    bool drawIfChanged(const Scene& scene);
+    // The target lost the last picture (window exposed, resized, restored,
+    // renderer reset): the next drawIfChanged draws.
+    void invalidate();
     // Shows the frame (a window); an offscreen target keeps it for readPixel / writePng.
     void present();
     // Writes the last drawn frame; false (logged) on failure.

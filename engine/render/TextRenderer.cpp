@@ -79,7 +79,7 @@ const TextRenderer::Picture& TextRenderer::render(const Text& t, float pxPerUnit
             e.owned.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
             if (e.owned) {
                 SDL_SetTextureBlendMode(e.owned.get(), SDL_BLENDMODE_BLEND);
-                e.picture = {e.owned.get(), s->w, s->h};
+                e.picture = {e.owned.get(), s->w, s->h, renders_ + 1};
             }
         }
         ++renders_;

@@ -23,6 +23,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;   // pixels
         int height = 0;
+        std::uint64_t id = 0;  // unique per picture made: tells it from an earlier one at the same address
     };
 
     TextRenderer(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}

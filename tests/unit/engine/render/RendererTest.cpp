@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/res/Resources.h"
 #include "engine/res/Textures.h"
@@ -218,6 +219,76 @@ TEST_F(RendererTest, LongTextWrapsInsideItsRectangle) {
         }
     EXPECT_GT(litInside, 50);
     EXPECT_EQ(litOutside, 0);
+}
+
+// A window draws a frame only when its picture differs from the last one
+// drawn; every kind of change to what shows must count as a difference.
+TEST_F(RendererTest, UnchangedSceneIsNotDrawnAgainAndEveryVisibleChangeIs) {
+    Renderer r(360, 640);
+    Node& tile = rect("tile", {0, 0}, {100, 100}, Color{1, 0, 0, 1});
+    Node& sprite = rect("sprite", {0, 300}, {160, 96}, Color::white());
+    sprite.get<Image>()->setSprite("button");
+    Node& bar = rect("bar", {0, -300}, {200, 40}, Color{0, 1, 0, 1});
+    bar.get<Image>()->setFillMethod(FillMethod::Horizontal);
+    bar.get<Image>()->setFillAmount(0.5f);
+    Node& spun = rect("spun", {-200, 0}, {60, 60}, Color{0, 0, 1, 1});
+    spun.setRotation(30);  // drawn as triangles, not rectangles
+    Node& box = rect("box", {200, 0}, {80, 80}, Color::black());
+    box.setClipChildren(true);
+    Node& inner = rect("inner", {0, 0}, {200, 200}, Color::white(), &box);
+    Node& label = scene.root().addChild("label");
+    label.setPosition({0, 500});
+    label.setSize({300, 80});
+    Text& text = label.add<Text>("12", 48);
+    Node& hidden = rect("hidden", {0, -500}, {50, 50}, Color{1, 1, 1, 0});
+
+    ASSERT_TRUE(r.drawIfChanged(scene));
+    EXPECT_FALSE(r.drawIfChanged(scene));
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"moved", [&] { tile.setPosition({10, 0}); }},
+        {"resized", [&] { tile.setSize({120, 100}); }},
+        {"recoloured", [&] { tile.get<Image>()->setColor({0, 1, 0, 1}); }},
+        {"faded", [&] { tile.add<AlphaGroup>(0.5f); }},
+        {"sorting order", [&] { tile.setSortingOrder(2); }},
+        {"switched off", [&] { tile.setActive(false); }},
+        {"another sprite", [&] { sprite.get<Image>()->setSprite("no_such_sprite"); }},
+        {"fill amount", [&] { bar.get<Image>()->setFillAmount(0.75f); }},
+        {"rotation", [&] { spun.setRotation(45); }},
+        {"clip moved", [&] { box.setSize({90, 80}); }},
+        {"clipped child moved", [&] { inner.setPosition({5, 0}); }},
+        {"text of the same size", [&] { text.setText("21"); }},
+        {"text colour", [&] { text.setColor({1, 0, 0, 1}); }},
+        {"background", [&] { r.clearColor = Color::white(); }},
+        {"target lost the picture", [&] { r.invalidate(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_TRUE(r.drawIfChanged(scene));
+        EXPECT_FALSE(r.drawIfChanged(scene));
+    }
+
+    // Values set again, and changes to what draws nothing, show nothing new.
+    bar.get<Image>()->setFillAmount(0.75f);
+    spun.setRotation(45);
+    hidden.setPosition({40, -500});
+    EXPECT_FALSE(r.drawIfChanged(scene));
+
+    // What is drawn is the new picture; a draw always draws.
+    tile.setActive(true);
+    tile.setSortingOrder(0);
+    tile.setPosition({0, 0});
+    tile.get<Image>()->setColor({1, 0, 1, 1});
+    ASSERT_TRUE(r.drawIfChanged(scene));
+    expectColor(at(r, {0, 0}), {1, 0.5f, 1, 1});  // half faded over the white background
+    r.draw(scene);
+    expectColor(at(r, {0, 0}), {1, 0.5f, 1, 1});
+    EXPECT_FALSE(r.drawIfChanged(scene));
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+// One frame's drawing kept as the list of SDL calls that make it, so that it
+// can be compared with the last frame shown before any pixel is touched: two
+// equal records draw the same picture. Textures are kept by address plus an
+// id that tells a new text picture from a freed one whose address it reuses.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class FrameRecord {
+public:
+    // Starts a frame of a width x height target: black, with the design area
+    // filled with the background colour.
+    void begin(int width, int height, const SDL_FRect& design, SDL_Color background);
+    // Clips the calls that follow; null: no clip.
+    void setClip(const SDL_Rect* clip);
+    // Rectangles of one colour.
+    void fillRects(const SDL_FRect* dst, std::size_t count, SDL_Color color);
+    // Parts of a texture, tinted by colour: src[i] is drawn into dst[i].
+    void copies(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect* src, const SDL_FRect* dst, std::size_t count,
+                SDL_Color color);
+    void triangles(SDL_Texture* texture, std::uint64_t textureId, const SDL_Vertex* vertices, std::size_t vertexCount,
+                   const int* indices, std::size_t indexCount);
+
+    // Makes the recorded calls; the textures must still be alive.
+    void replay(SDL_Renderer* renderer) const;
+    bool operator==(const FrameRecord& o) const;
+
+private:
+    enum class Kind : std::uint8_t { Fill, Copy, Triangles };
+    struct Call {
+        Kind kind = Kind::Fill;
+        SDL_Color color{};
+        SDL_Texture* texture = nullptr;
+        std::uint64_t textureId = 0;
+        bool clipped = false;
+        SDL_Rect clip{};
+        std::uint32_t first = 0, count = 0;            // rectangles or vertices
+        std::uint32_t firstIndex = 0, indexCount = 0;  // triangles only
+        bool operator==(const Call& o) const;
+    };
+    Call& add(Kind kind, SDL_Texture* texture, std::uint64_t textureId, SDL_Color color);
+
+    int width_ = 0, height_ = 0;
+    SDL_FRect design_{};
+    SDL_Color background_{};
+    bool clipped_ = false;
+    SDL_Rect clip_{};
+    std::vector<Call> calls_;
+    std::vector<SDL_FRect> dst_;
+    std::vector<SDL_Rect> src_;  // one per dst_ entry (unused by fills)
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace engine
