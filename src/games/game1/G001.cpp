@@ -80,6 +80,9 @@ void G001::start() {
     LoadBlock();
     InitEvent();
     runGuide();
+    // A run saved with no incoming number left (closed while its end-of-game
+    // window was open) can take no turn: it ends again at once.
+    GameOver();
 }
 
 void G001::ShowDiamonds() {

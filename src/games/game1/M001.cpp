@@ -24,6 +24,9 @@ M001* g_instance = nullptr;
 
 constexpr int kCells = M001::CONSTANT_MAP_ROW * M001::CONSTANT_MAP_COL;
 constexpr int kTaskMaxNumber = 100103;
+// Numbers grow by one a merge, so no real run comes near this; a saved number
+// above it is damage, and keeping it would overflow the sums of a placement.
+constexpr int kMaxSavedNumber = 1 << 20;
 
 // The first board a new player sees: no group of three, and a 1 dropped on
 // cell 12 turns it into a 2 joining five other 2s. Row 0 (bottom) first.
@@ -85,7 +88,8 @@ void M001::LoadBlood() {
 
 bool M001::LoadLocalData() {
     const auto values = BoardText::Parse(GM::GetInstance().GetSavedGameMap(), kCells);
-    if (!values) {
+    const auto outOfRange = [](int v) { return v > kMaxSavedNumber; };
+    if (!values || std::any_of(values->begin(), values->end(), outOfRange)) {
         engine::Log::line("M001: saved board is damaged, starting a new game");
         return false;
     }
@@ -96,6 +100,11 @@ bool M001::LoadLocalData() {
 
 void M001::LoadLocalLife() {
     LoadSavedLife();
+    // A damaged slot (negative or absurd) counts as empty, and the filled
+    // slots close up to the front as every later step expects.
+    for (int& v : bloodList)
+        if (v < 0 || v > kMaxSavedNumber) v = 0;
+    std::stable_partition(bloodList.begin(), bloodList.end(), [](int v) { return v != 0; });
 }
 
 void M001::Settle() {

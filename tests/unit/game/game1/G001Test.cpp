@@ -300,6 +300,19 @@ TEST_F(G001Test, LastNumberWithoutAGroupOpensTheContinueWindowThenTheResult) {
     EXPECT_EQ(host.callCount("OnInsertScreen"), 0);
 }
 
+// Closed while its continue window was open, or with its incoming numbers
+// damaged: a run restored without a number to place could take no turn.
+TEST_F(G001Test, RunRestoredWithoutIncomingNumbersOpensTheContinueWindow) {
+    for (const char* life : {"0,0,0,0,0", "garbage", "-3,-3"}) {
+        startWith(kCheckerboard, life);
+        ASSERT_NE(find("finish"), nullptr) << life;
+        EXPECT_EQ(store.getInt(Constant::LOCAL_DATA_GAME_ID, -1), 0) << life;
+        screen->destroy();
+        if (engine::Node* dialog = find("finish")) dialog->destroy();
+        frames(1);
+    }
+}
+
 TEST_F(G001Test, CountdownEndingDuringTheVideoOpensTheResultAndPaysNothing) {
     startWith(kCheckerboard, "1,0,0,0,0");
     host.setVideoAnswer(engine::DesktopHost::VideoAnswer::Simulate);

@@ -1,0 +1,107 @@
+"""Helpers shared by the game-1 end-to-end scripts: running the binary on a
+data dir, seeding its store file, and reading the board and the incoming
+numbers off the scene tree."""
+import json
+import sqlite3
+import subprocess
+
+CELLS = 25
+SLOTS = 5
+CELL = 120  # cell pitch in design units; cell i sits at column i % 5, row i // 5
+BOARD_CENTRE = (0, 60)
+
+
+def cell_centre(i):
+    return ((i % 5) * CELL - 2 * CELL + BOARD_CENTRE[0], (i // 5) * CELL - 2 * CELL + BOARD_CENTRE[1])
+
+
+def run(binary, data, script, *options, seed=11, clock="2025-01-10 12:00:00", timeout=20):
+    """Runs a headless script; returns (exit status, stdout lines, stderr)."""
+    args = [binary, "--headless", "--data-dir", data, "--seed", str(seed), "--clock", clock, *options,
+            "--script", "-"]
+    p = subprocess.run(args, input=script, capture_output=True, text=True, timeout=timeout)
+    return p.returncode, p.stdout.splitlines(), p.stderr
+
+
+def seed_store(data, values):
+    """Writes {key: (kind, value)} into <data>/prefs.sqlite3, creating the table."""
+    db = sqlite3.connect(f"{data}/prefs.sqlite3")
+    db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
+               "CHECK (kind IN ('int', 'float', 'string')), value NOT NULL) WITHOUT ROWID")
+    db.executemany("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)",
+                   [(k, kind, v) for k, (kind, v) in values.items()])
+    db.commit()
+    db.close()
+
+
+def _number(node):
+    for child in node["children"]:
+        if child["name"] == "txt_number":
+            return child.get("text")
+    return None
+
+
+def board_from_tree(tree):
+    """The 25 cell texts of `tree gameBox`, by block name. Returns (cells, problems):
+    a cell is None when no block shows it; a problem names a block that sits off
+    its cell, a duplicate name, or a text that is not a positive number."""
+    cells, problems = [None] * CELLS, []
+    for node in tree["children"]:
+        name = node["name"]
+        if not name.startswith("block_") or not node["active"]:
+            continue
+        i = int(name[len("block_"):])
+        if not 0 <= i < CELLS:
+            problems.append(f"{name}: no such cell")
+            continue
+        if cells[i] is not None:
+            problems.append(f"{name}: shown twice")
+        x, y = node["rect"][:2]
+        cx, cy = cell_centre(i)
+        if abs(x - cx) > 1 or abs(y - cy) > 1:
+            problems.append(f"{name} sits at ({x}, {y}), its cell is at ({cx}, {cy})")
+        text = _number(node)
+        if text is None or not text.isdigit() or int(text) < 1:
+            problems.append(f"{name} shows {text!r}")
+            continue
+        cells[i] = int(text)
+    problems += [f"cell {i} shows no block" for i, c in enumerate(cells) if c is None]
+    return cells, problems
+
+
+def life_from_tree(tree):
+    """The incoming numbers of `tree bloodBox` ("+N" texts) by slot; None where a slot is empty."""
+    slots = [None] * SLOTS
+    for node in tree["children"]:
+        name = node["name"]
+        if name.startswith("blood_") and name[len("blood_"):].isdigit() and node["active"]:
+            text = _number(node) or ""
+            k = int(name[len("blood_"):])
+            if 0 <= k < SLOTS and text.startswith("+") and text[1:].isdigit():
+                slots[k] = int(text[1:])
+    return slots
+
+
+def packed_life(values):
+    """Whether stored incoming numbers are five slots, the filled ones (positive)
+    packed at the front and at least one filled."""
+    if values is None or len(values) != SLOTS or any(v < 0 for v in values) or values[0] == 0:
+        return False
+    filled = sum(1 for v in values if v > 0)
+    return all(v > 0 for v in values[:filled])
+
+
+def int_list(text, count):
+    """The integers of a stored list of exactly `count` parts, else None."""
+    if not isinstance(text, str):
+        return None
+    parts = text.split(",")
+    try:
+        values = [int(p) for p in parts]
+    except ValueError:
+        return None
+    return values if len(values) == count else None
+
+
+def json_lines(lines):
+    return [json.loads(line) for line in lines]
