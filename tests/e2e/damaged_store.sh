@@ -11,7 +11,7 @@ exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, shutil, sys, tempfile
 from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, sys.argv[2])
-from game1_screen import board_from_tree, int_list, life_from_tree, packed_life, run, seed_store
+from game1_screen import board_from_tree, has_node, int_list, life_from_tree, packed_life, run, seed_store
 
 binary = sys.argv[1]
 TASKS = [f"LocalData_Task_{i}" for i in range(100101, 100106)]
@@ -72,7 +72,7 @@ def cells(*values):
 BOARD_DAMAGE = LIST_DAMAGE + [cells(*[0] * 25), cells(*[-3] * 25), cells(*[HUGE] * 25),
                               cells(*[HUGE - 1] * 24, 1), cells(*range(1, 25)), cells(*range(1, 27))]
 LIFE_DAMAGE = LIST_DAMAGE + [cells(0, 0, 0, 0, 0), cells(-3, -3, -3, -3, -3), cells(*[HUGE] * 5),
-                             cells(1, 2), cells(*range(1, 9))]
+                             cells(1, 2), cells(*range(1, 9)), cells(-2, -1, -2, -1, 1)]
 
 DAMAGE = {
     **{k: INT_DAMAGE for k, (kind, _) in BASE.items() if kind == "int"},
@@ -110,10 +110,6 @@ SCRIPTS = {
     "default": "frames 10\nstore\n" + DROP,
     "bare": "frames 10\nstore\nopen Prefabs/G001\nframes 10\n" + DROP,
 }
-
-
-def has_node(tree, name):
-    return tree["name"] == name and tree["active"] or any(has_node(c, name) for c in tree["children"])
 
 
 def check(key, damage, mode):

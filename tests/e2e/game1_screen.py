@@ -41,12 +41,19 @@ def _number(node):
     return None
 
 
+def _walk(tree):
+    yield tree
+    for child in tree["children"]:
+        yield from _walk(child)
+
+
 def board_from_tree(tree):
-    """The 25 cell texts of `tree gameBox`, by block name. Returns (cells, problems):
-    a cell is None when no block shows it; a problem names a block that sits off
-    its cell, a duplicate name, or a text that is not a positive number."""
+    """The 25 cell texts shown by the active "block_<i>" nodes anywhere in `tree`
+    (the guide lifts some onto its mask). Returns (cells, problems): a cell is
+    None when no block shows it; a problem names a block that sits off its
+    cell, a cell shown twice, or a text that is not a positive number."""
     cells, problems = [None] * CELLS, []
-    for node in tree["children"]:
+    for node in _walk(tree):
         name = node["name"]
         if not name.startswith("block_") or not node["active"]:
             continue
@@ -70,25 +77,53 @@ def board_from_tree(tree):
 
 
 def life_from_tree(tree):
-    """The incoming numbers of `tree bloodBox` ("+N" texts) by slot; None where a slot is empty."""
+    """The incoming numbers shown by the active "blood_<k>" nodes ("+N", "-N")
+    anywhere in `tree`, by slot; None where a slot shows none."""
     slots = [None] * SLOTS
-    for node in tree["children"]:
+    for node in _walk(tree):
         name = node["name"]
         if name.startswith("blood_") and name[len("blood_"):].isdigit() and node["active"]:
             text = _number(node) or ""
             k = int(name[len("blood_"):])
-            if 0 <= k < SLOTS and text.startswith("+") and text[1:].isdigit():
-                slots[k] = int(text[1:])
+            if 0 <= k < SLOTS and text[:1] in "+-" and text[1:].isdigit():
+                slots[k] = int(text)
     return slots
 
 
+def has_node(tree, name):
+    return any(n["name"] == name and n["active"] for n in _walk(tree))
+
+
 def packed_life(values):
-    """Whether stored incoming numbers are five slots, the filled ones (positive)
-    packed at the front and at least one filled."""
-    if values is None or len(values) != SLOTS or any(v < 0 for v in values) or values[0] == 0:
+    """Whether stored incoming numbers are five slots, the filled ones (non-zero,
+    -2 at least: the table offers -2 and -1) packed at the front."""
+    if values is None or len(values) != SLOTS or any(v < -2 for v in values):
         return False
-    filled = sum(1 for v in values if v > 0)
-    return all(v > 0 for v in values[:filled])
+    filled = sum(1 for v in values if v != 0)
+    return all(v != 0 for v in values[:filled])
+
+
+def standing_groups(board):
+    """Cells of every group of three or more orthogonally connected equal
+    numbers: a settled board holds none, since such groups merge."""
+    seen, found = set(), []
+    for start in range(CELLS):
+        if start in seen:
+            continue
+        group, todo = [], [start]
+        seen.add(start)
+        while todo:
+            i = todo.pop()
+            group.append(i)
+            r, c = divmod(i, 5)
+            for rr, cc in ((r + 1, c), (r - 1, c), (r, c + 1), (r, c - 1)):
+                j = rr * 5 + cc
+                if 0 <= rr < 5 and 0 <= cc < 5 and j not in seen and board[j] == board[i]:
+                    seen.add(j)
+                    todo.append(j)
+        if len(group) >= 3:
+            found.append(sorted(group))
+    return found
 
 
 def int_list(text, count):

@@ -80,9 +80,27 @@ void G001::start() {
     LoadBlock();
     InitEvent();
     runGuide();
+    if (m_guideStatus != 0 && m_model->HasGroup()) {
+        ResumeChain();
+        return;
+    }
     // A run saved with no incoming number left (closed while its end-of-game
     // window was open) can take no turn: it ends again at once.
     GameOver();
+}
+
+// A run saved in the middle of a chain holds groups that were still to merge.
+// The restored board shows for a moment, then the chain goes on; input waits.
+void G001::ResumeChain() {
+    m_model->isPlaying = true;
+    auto s = tween::sequence();
+    s.appendInterval(0.5f);
+    s.onComplete(guard([this] {
+        m_model->isPlaying = false;
+        m_model->AutoDelete();
+        GameOver();
+    }));
+    s.setTarget(node());
 }
 
 void G001::ShowDiamonds() {

@@ -76,6 +76,7 @@ public:
     std::vector<PathRDM> FindPath(const std::vector<int>& list, int index) const;
     void PlayDoubleAni();
     void GameOver();
+    void ResumeChain();
     void ControlPropsPannel(bool isDel);
     void runGuide();
     void ToMask(std::vector<TransformControl>& list, const std::string& txt, bool isOut, engine::Vec2 tipsPos);

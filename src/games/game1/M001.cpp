@@ -27,6 +27,8 @@ constexpr int kTaskMaxNumber = 100103;
 // Numbers grow by one a merge, so no real run comes near this; a saved number
 // above it is damage, and keeping it would overflow the sums of a placement.
 constexpr int kMaxSavedNumber = 1 << 20;
+// The lowest incoming number the table offers and the views can show.
+constexpr int kMinIncoming = -2;
 
 // The first board a new player sees: no group of three, and a 1 dropped on
 // cell 12 turns it into a 2 joining five other 2s. Row 0 (bottom) first.
@@ -88,8 +90,11 @@ void M001::LoadBlood() {
 
 bool M001::LoadLocalData() {
     const auto values = BoardText::Parse(GM::GetInstance().GetSavedGameMap(), kCells);
+    // A merge keeps its target cell, so a saved board always holds a number.
     const auto outOfRange = [](int v) { return v > kMaxSavedNumber; };
-    if (!values || std::any_of(values->begin(), values->end(), outOfRange)) {
+    const auto filled = [](int v) { return v > 0; };
+    if (!values || std::any_of(values->begin(), values->end(), outOfRange) ||
+        std::none_of(values->begin(), values->end(), filled)) {
         engine::Log::line("M001: saved board is damaged, starting a new game");
         return false;
     }
@@ -100,10 +105,10 @@ bool M001::LoadLocalData() {
 
 void M001::LoadLocalLife() {
     LoadSavedLife();
-    // A damaged slot (negative or absurd) counts as empty, and the filled
-    // slots close up to the front as every later step expects.
+    // A damaged slot (out of the offered range) counts as empty, and the
+    // filled slots close up to the front as every later step expects.
     for (int& v : bloodList)
-        if (v < 0 || v > kMaxSavedNumber) v = 0;
+        if (v < kMinIncoming || v > kMaxSavedNumber) v = 0;
     std::stable_partition(bloodList.begin(), bloodList.end(), [](int v) { return v != 0; });
 }
 
@@ -200,6 +205,12 @@ void M001::Down() {
     }
     SaveGame();
     DoDropHandle.emit(moves, refills);
+}
+
+bool M001::HasGroup() const {
+    for (int index = 0; index < kCells; ++index)
+        if (GetDeletList(index).size() >= 3) return true;
+    return false;
 }
 
 void M001::AutoDelete() {

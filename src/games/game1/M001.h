@@ -55,6 +55,8 @@ public:
     void Delete(int index);
     void Delete(const std::vector<int>& list, int index);
     void Down();
+    // Whether the board holds a group of three or more (one saved mid-chain).
+    bool HasGroup() const;
     void AutoDelete();
     int AddLife();
     void FillLife(bool isNewGame);

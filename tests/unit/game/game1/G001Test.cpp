@@ -300,6 +300,17 @@ TEST_F(G001Test, LastNumberWithoutAGroupOpensTheContinueWindowThenTheResult) {
     EXPECT_EQ(host.callCount("OnInsertScreen"), 0);
 }
 
+// Killed between two merges of a chain: the restored board still holds a
+// group, which merges as the chain would have, instead of standing for good.
+TEST_F(G001Test, RunSavedMidChainMergesItsStandingGroupOnRestore) {
+    startWith("5,5,5,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1");
+    settle();
+    EXPECT_GE(model().m_score, 100);  // two 5s merged into the third
+    for (int i = 0; i < 25; ++i) EXPECT_LT(model().GetDeletList(i).size(), 3u) << "cell " << i;
+    ExpectViewsMatchModel(*game, model(), 0);
+    EXPECT_EQ(boardText(), model().MapText());
+}
+
 // Closed while its continue window was open, or with its incoming numbers
 // damaged: a run restored without a number to place could take no turn.
 TEST_F(G001Test, RunRestoredWithoutIncomingNumbersOpensTheContinueWindow) {

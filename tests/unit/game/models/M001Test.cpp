@@ -289,24 +289,24 @@ TEST_F(M001Test, StartNewGameResetsScoreAndHeartButKeepsTheRecord) {
 
 TEST_F(M001Test, RestoresASavedRun) {
     const std::string board = "1,2,3,4,5,3,4,5,1,2,5,1,2,3,4,2,3,4,5,1,4,5,1,2,3";
-    GM::GetInstance().SaveGame(board, "2,3", GM::KEEP_POS, GM::KEEP_POS);
+    GM::GetInstance().SaveGame(board, "2,-1", GM::KEEP_POS, GM::KEEP_POS);
     GM::GetInstance().SaveScore(1, 70);
     GM::GetInstance().SetSavedGameID(1);
     m.Start();
     EXPECT_EQ(m.MapText(), board);
-    EXPECT_EQ(m.BloodText(), "2,3,0,0,0");
+    EXPECT_EQ(m.BloodText(), "2,-1,0,0,0");
     EXPECT_EQ(m.m_score, 70);
 }
 
-// A damaged slot would be added to a cell (a negative number makes zero or
-// negative cells, a huge one overflows): it restores as empty, and the filled
-// slots close up to the front.
+// A damaged slot would be added to a cell (below -2 no view can show it, a
+// huge one overflows): it restores as empty, and the filled slots close up to
+// the front. The table's own negatives (-1, -2) stay.
 TEST_F(M001Test, DamagedIncomingNumbersRestoreAsEmptySlots) {
     const std::string board = "1,2,3,4,5,3,4,5,1,2,5,1,2,3,4,2,3,4,5,1,4,5,1,2,3";
     struct Case { const char* saved; const char* restored; };
-    for (Case c : std::vector<Case>{{"2,-1", "2,0,0,0,0"},
+    for (Case c : std::vector<Case>{{"-2,-1,1", "-2,-1,1,0,0"},
                                     {"-3,-3,-3,-3,-3", "0,0,0,0,0"},
-                                    {"-1,4,x,2", "4,2,0,0,0"},
+                                    {"-3,4,x,2", "4,2,0,0,0"},
                                     {"2147483647,3,1,1,1", "3,1,1,1,0"},
                                     {"0,0,5", "5,0,0,0,0"}}) {
         GM::GetInstance().SaveGame(board, c.saved, GM::KEEP_POS, GM::KEEP_POS);
@@ -329,6 +329,9 @@ TEST_F(M001Test, DamagedSavedBoardStartsANewGame) {
         "1.5,2,3,4,5,3,4,5,1,2,5,1,2,3,4,2,3,4,5,1,4,5,1,2,3",
         // a number no run reaches: placing onto it would overflow
         "2147483647,2,3,4,5,3,4,5,1,2,5,1,2,3,4,2,3,4,5,1,4,5,1,2,3",
+        // no number at all: no run saves that
+        "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
+        "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1",
     };
     for (const std::string& text : damaged) {
         GM::GetInstance().SaveGame(text.empty() ? "," : text, "3,3,3,3,3", GM::KEEP_POS, GM::KEEP_POS);

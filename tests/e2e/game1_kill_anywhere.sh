@@ -1,0 +1,116 @@
+#!/bin/bash
+# Killing the process at any moment of a game-1 turn and starting again
+# resumes the same board, incoming numbers and score, as a consistent board.
+# From a fresh store the first-game guide drop merges six 2s and chains; the
+# process is killed N frames after the drop for every N over the flight, the
+# merge, the fall and the chain. The store printed just before the kill is
+# what the restart must show: every non-empty cell in place (empty cells of a
+# board saved mid-fall are filled from above, as a fall would), the incoming
+# numbers and the score. A board saved mid-chain then goes on with its chain:
+# after the animations have run out, the store must hold what the screen
+# shows, and no group of three may be left standing.
+set -euo pipefail
+exec python3 - "$1" "$(dirname "$0")" <<'PY'
+import json, os, shutil, sys, tempfile
+from concurrent.futures import ThreadPoolExecutor
+sys.path.insert(0, sys.argv[2])
+from game1_screen import CELLS, board_from_tree, int_list, life_from_tree, packed_life, run, standing_groups
+
+binary = sys.argv[1]
+# Frames after the drop: the flight, the six-cell merge, the fall and, on this
+# seed, a chain of four more merges that ends about 220 frames after the drop.
+KILL_AFTER = range(0, 241, 3)
+SEED = 7
+GUIDE_DROP = "drag -230 -380 0 -40 10"
+RESUME = "frames 5\ntree G001\ntext txt_score\nstore\nwait 6\ntree G001\ntext txt_score\nstore\nquit\n"
+
+base = tempfile.mkdtemp(prefix="td-kill-")
+rc, _, err = run(binary, base, "frames 3\nquit\n", seed=SEED)
+if rc != 0:
+    sys.exit(f"game1_kill_anywhere: first start exited {rc}: {err.strip()[-400:]}")
+
+
+def settled(board):
+    """Each column's non-empty cells moved down (row 0 is the bottom); None above."""
+    out = [None] * CELLS
+    for c in range(5):
+        column = [board[r * 5 + c] for r in range(5) if board[r * 5 + c] != 0]
+        for r, v in enumerate(column):
+            out[r * 5 + c] = v
+    return out
+
+
+def shown_matches_store(label, scene, store):
+    problems = []
+    board, bad = board_from_tree(scene)
+    problems += [f"{label}: {p}" for p in bad]
+    saved = int_list(store.get("LocalData_OldGame"), CELLS)
+    if saved is None or min(saved) < 1:
+        problems.append(f"{label}: stored board {store.get('LocalData_OldGame')!r}")
+    elif not bad and saved != board:
+        problems.append(f"{label}: stored board {saved}, the screen shows {board}")
+    life = int_list(store.get("LocalData_OldLife"), 5)
+    if not packed_life(life):
+        problems.append(f"{label}: stored incoming numbers {store.get('LocalData_OldLife')!r}")
+    elif [v or None for v in life] != life_from_tree(scene):
+        problems.append(f"{label}: stored incoming numbers {life}, the screen shows {life_from_tree(scene)}")
+    return problems
+
+
+def check(n):
+    data = tempfile.mkdtemp(prefix=f"td-kill-{n}-")
+    try:
+        shutil.copytree(base, data, dirs_exist_ok=True)
+        rc, out, err = run(binary, data, f"frames 3\n{GUIDE_DROP}\nframes {n}\nstore\nkill\n", seed=SEED)
+        if rc != 0 or len(out) != 1:
+            return [f"killed run exited {rc}: {err.strip()[-400:]!r}"]
+        at_kill = json.loads(out[0])
+        rc, out, err = run(binary, data, RESUME, seed=SEED)
+        if rc != 0 or len(out) != 6:
+            return [f"restart exited {rc}, {len(out)} output lines: {err.strip()[-400:]!r}"]
+        scene, score_text, resumed, after, final_text, final = (json.loads(x) for x in out)
+        killed_board = int_list(at_kill.get("LocalData_OldGame"), CELLS)
+        if killed_board is None:
+            return [f"board at the kill {at_kill.get('LocalData_OldGame')!r}"]
+        score = lambda store: int((store.get("LocalData_OldScore") or "0").split(",")[0])
+        problems = shown_matches_store("on restart", scene, resumed)
+        board, _ = board_from_tree(scene)
+        for i, v in enumerate(settled(killed_board)):
+            if v is not None and board[i] != v:
+                problems.append(f"cell {i} shows {board[i]} on restart, {v} was saved")
+        for key in ("LocalData_OldLife", "LocalData_OldScore"):
+            if resumed.get(key) != at_kill.get(key):
+                problems.append(f"{key} {resumed.get(key)!r} on restart, {at_kill.get(key)!r} was saved")
+        if score_text.replace(",", "") != str(score(resumed)):
+            problems.append(f"score shown {score_text!r} on restart, stored {score(resumed)}")
+        if resumed.get("LocalData_GameId") != 1:
+            problems.append(f"saved game id {resumed.get('LocalData_GameId')!r} on restart")
+        problems += shown_matches_store("after the animations", after, final)
+        if final_text.replace(",", "") != str(score(final)):
+            problems.append(f"score shown {final_text!r} after the animations, stored {score(final)}")
+        if score(final) < score(at_kill):
+            problems.append(f"score fell from {score(at_kill)} to {score(final)}")
+        settled_board = int_list(final.get("LocalData_OldGame"), CELLS)
+        if settled_board and standing_groups(settled_board):
+            problems.append(f"after the animations the board {settled_board} still holds the groups "
+                            f"{standing_groups(settled_board)}")
+        return problems
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+
+
+try:
+    with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+        results = list(pool.map(check, KILL_AFTER))
+finally:
+    shutil.rmtree(base, ignore_errors=True)
+
+failed = [(n, p) for n, p in zip(KILL_AFTER, results) if p]
+for n, problems in failed:
+    print(f"game1_kill_anywhere: killed {n} frames after the drop:", file=sys.stderr)
+    for p in problems:
+        print(f"    {p}", file=sys.stderr)
+if failed:
+    sys.exit(f"game1_kill_anywhere: {len(failed)} kill points failed")
+print(f"game1_kill_anywhere: ok (killed at {KILL_AFTER.start}..{KILL_AFTER.stop - 1} frames)")
+PY
