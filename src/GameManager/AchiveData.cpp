@@ -61,7 +61,7 @@ void AchiveData::moveTo(LocalData& rec, int id) {
 void AchiveData::Add(int type, int value, bool isMerge) {
     LocalData* rec = find(type);
     if (!rec) return;
-    rec->value = (isMerge ? rec->value : 0) + value;
+    rec->Count(value, isMerge);
     store(*rec);
     GlobalEventHandle::EmitRefreshAchiveHandle(type);
     CoreHooks::call(CoreHooks::checkAchiveBadge);

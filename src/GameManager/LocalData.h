@@ -1,6 +1,8 @@
 #pragma once
 // Progress record of a daily task or an achievement chain, stored as the four
 // integers "type,value,key,status".
+#include <algorithm>
+#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,13 @@ struct LocalData {
 
     // A record whose type is 0 stands for "no record".
     bool absent() const { return type == 0; }
+
+    // Counts `amount` on top of the counter (isMerge) or replaces it; the sum
+    // stops at the int range, so a huge stored counter cannot wrap around.
+    void Count(int amount, bool isMerge) {
+        const long long sum = (isMerge ? static_cast<long long>(value) : 0LL) + amount;
+        value = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+    }
 
     std::string ToString() const;
     // Four integers joined by ","; anything else (including "nil") gives nothing.

@@ -50,7 +50,7 @@ LocalData* TaskData::find(int type) {
 void TaskData::Add(int type, int value, bool isMerge) {
     LocalData* rec = find(type);
     if (!rec) return;
-    rec->value = (isMerge ? rec->value : 0) + value;
+    rec->Count(value, isMerge);
     store(*rec);
     GlobalEventHandle::EmitRefreshTaskHandle(type);
     // A listener may have reset the tasks meanwhile; go on with the live record.

@@ -89,6 +89,16 @@ TEST_F(TaskDataTest, StoredProgressSurvivesARestartAndDamagedRecordsStartAgain) 
     EXPECT_EQ(str("LocalData_Task_100102"), "-1,0,100102,-1");
 }
 
+// A stored counter at the top of the int range (a damaged or very old store)
+// stays there instead of wrapping into a negative count.
+TEST_F(TaskDataTest, CounterStopsAtTheIntRange) {
+    store.setString("LocalData_Task_100101", "-1,2147483647,100101,-1");
+    TaskData::ResetForTests();
+    TaskData::Initialize();
+    data().Add(100101, 5, true);
+    EXPECT_EQ(data().Get(100101), (LocalData{-1, 2147483647, 100101, -2}));
+}
+
 // A listener that restarts the tasks while a count is being raised must not
 // leave the count working on a record that no longer exists.
 TEST_F(TaskDataTest, ResetFromARefreshListenerIsSafe) {
