@@ -1,23 +1,15 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
-#include "engine/tween/TweenManager.h"
+#include "unit/engine/tween/TweenFixture.h"
 
 namespace engine {
 namespace {
 
 using ::testing::ElementsAre;
 
-class SequenceTest : public ::testing::Test {
+class SequenceTest : public TweenFixture {
 protected:
-    void SetUp() override { TweenManager::instance().clear(); }
-    void TearDown() override { TweenManager::instance().clear(); }
-    void step(float dt) {
-        TweenManager::instance().step(dt);
-        scene.endFrame();
-    }
     // A linear one-second move of `n` to x, logging its start and end.
     Tween logged(Node& n, float x, const std::string& name, float d = 1) {
         return tween::moveXTo(n, x, d)
@@ -29,8 +21,6 @@ protected:
         return [this, s] { log.push_back(s); };
     }
 
-    std::vector<std::string> log;
-    Scene scene;
     Node& a = scene.root().addChild("a");
     Node& b = scene.root().addChild("b");
 };

@@ -4,31 +4,21 @@
 
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Image.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "unit/engine/tween/TweenFixture.h"
 
 namespace engine {
 namespace {
 
 using ::testing::ElementsAre;
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public TweenFixture {
 protected:
-    void SetUp() override { TweenManager::instance().clear(); }
-    void TearDown() override { TweenManager::instance().clear(); }
-    void step(float dt) {
-        TweenManager::instance().step(dt);
-        scene.endFrame();
-    }
     // Steps of 0.1 s, for `seconds`.
     void run(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5f); ++i) step(0.1f);
     }
     Node& node(const char* name = "n") { return scene.root().addChild(name); }
-
-    std::vector<std::string> log;
-    Scene scene;
 };
 
 TEST_F(TweenTest, MoveTakesStartValueWhenItStartsAfterItsDelay) {
