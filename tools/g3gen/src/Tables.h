@@ -6,33 +6,20 @@
 #include <string_view>
 #include <vector>
 
+#include "Configs/TG003.h"
+#include "Configs/TG00301.h"
+
 namespace g3gen {
 
-struct ChapterRecord {
-    int ID = 0;
-    int Lv = 0;
-    int Star = 0;
-    int Count = 0;
-    std::string Lang;
-};
-
-struct CheckpointRecord {
-    int ID = 0;
-    int Next = 0;
-    int Level = 0;
-    int G003 = 0;
-    int Row = 0;
-    int Col = 0;
-    int Target = 0;
-    std::string Maps;
-    int Award = 0;
-};
+// The game's own record types, so the tool writes exactly what the game reads.
+using ChapterRecord = td::TG003;
+using CheckpointRecord = td::TG00301;
 
 // One record per line, so that a change to one board is a one-line diff.
 std::string writeChapters(const std::vector<ChapterRecord>& chapters);
 std::string writeCheckpoints(const std::vector<CheckpointRecord>& checkpoints);
 
-// Throw std::runtime_error naming the record and member on any fault.
+// Throw a std::runtime_error naming the table, the record and the member on any fault.
 std::vector<ChapterRecord> readChapters(std::string_view text);
 std::vector<CheckpointRecord> readCheckpoints(std::string_view text);
 
