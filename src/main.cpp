@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameManager/Boot.h"
+#include "shell/ShellServices.h"
 #include "shell/StandaloneShell.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
             engine::SampleGame sample;
             return app.run(sample);
         }
+        td::Boot::services = [](engine::Node& root) { td::InstallShellServices(root); };
         // Until the main menu exists, game 1 is the first screen.
         td::Boot::firstScreen = [](engine::Node& root) { td::OpenStandaloneGame1(root); };
         td::Boot game;

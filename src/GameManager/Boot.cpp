@@ -10,6 +10,7 @@ namespace td {
 void Boot::boot(engine::Application& app, bool bare) {
     engine::Node& root = app.scene().root();
     root.addChild("Main").add<Main>();
+    if (services) services(root);
     if (!bare && firstScreen) firstScreen(root);
 }
 

@@ -1,8 +1,6 @@
 #pragma once
-// The shell while no main menu exists: the services game 1 needs (sound,
-// dialog stack, toasts, burst effects, the advert manager and the SDK
-// receiver) and the game-1 screen, opened at once with the game list's start
-// rules. The pages the game asks for are answered here: "main" (home)
+// The shell while no main menu exists: the shell services and the game-1
+// screen, opened at once with the game list's start rules. The pages the game asks for are answered here: "main" (home)
 // starts a new board, "shop" says that diamonds are short.
 #include <string>
 
