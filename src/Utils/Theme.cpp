@@ -138,6 +138,28 @@ Rgba mix(Rgba from, Rgba to, float t) {
     return {lerp(from.r, to.r), lerp(from.g, to.g), lerp(from.b, to.b), lerp(from.a, to.a)};
 }
 
+const Rgba& SkinColors::operator[](SkinRole role) const {
+    switch (role) {
+        case SkinRole::background: return background;
+        case SkinRole::surface: return surface;
+        case SkinRole::panel: return panel;
+        case SkinRole::panelBorder: return panelBorder;
+        case SkinRole::board: return board;
+        case SkinRole::cell: return cell;
+        case SkinRole::text: return text;
+        case SkinRole::textMuted: return textMuted;
+        case SkinRole::textOnAccent: return textOnAccent;
+        case SkinRole::accent: return accent;
+        case SkinRole::secondary: return secondary;
+        case SkinRole::success: return success;
+        case SkinRole::danger: return danger;
+        case SkinRole::gold: return gold;
+        case SkinRole::symbol: return symbol;
+        case SkinRole::switchOff: return switchOff;
+    }
+    return text;
+}
+
 const SkinColors& Palette::skin(int skinId) const {
     if (skinId < 1 || skinId > static_cast<int>(skins.size())) return skins.front();
     return skins[static_cast<std::size_t>(skinId - 1)];

@@ -31,6 +31,13 @@ struct LineColor {
     std::string symbol;
 };
 
+// A colour of the skin by its use; themed elements name a role so that
+// switching skin re-colours them (the member of SkinColors of the same name).
+enum class SkinRole {
+    background, surface, panel, panelBorder, board, cell, text, textMuted,
+    textOnAccent, accent, secondary, success, danger, gold, symbol, switchOff
+};
+
 // The colours of one skin (skin 1 bright, skin 2 dark).
 struct SkinColors {
     std::string name;
@@ -50,6 +57,8 @@ struct SkinColors {
     Rgba gold;         // diamonds, stars, rewards
     Rgba symbol;       // symbols on game-3 end points
     Rgba switchOff;    // track of a switch that is off
+
+    const Rgba& operator[](SkinRole role) const;
 };
 
 struct Palette {

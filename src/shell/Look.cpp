@@ -7,6 +7,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
+#include "meta/SkinComponent.h"
 
 namespace td {
 
@@ -14,31 +15,39 @@ engine::Color Look::ToColor(const Rgba& c) { return {c.r / 255.0f, c.g / 255.0f,
 
 const SkinColors& Look::Skin() { return Palette::get().skin(GM::GetInstance().SkinID()); }
 
+Ink::Ink(SkinRole r, float a) : color(Look::ToColor(Look::Skin()[r])), themed(true), role(r) { color.a = a; }
+
+void Look::Apply(engine::Graphic& g, const Ink& ink) {
+    g.setColor(ink.color);
+    if (ink.themed) SkinComponent::Tint(g.node(), ink.role, dynamic_cast<engine::Text*>(&g) != nullptr);
+}
+
 engine::Node& Look::Box(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
-                        engine::Color color, float radius, std::string sprite) {
+                        Ink color, float radius, std::string sprite) {
     engine::Node& n = parent.addChild(std::move(name));
     n.setPosition(pos);
     n.setSize(size);
-    auto& img = n.add<engine::Image>(color);
+    auto& img = n.add<engine::Image>();
+    Apply(img, color);
     img.setCornerRadius(radius);
     if (!sprite.empty()) img.setSprite(std::move(sprite));
     return n;
 }
 
 engine::Text& Look::Label(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
-                          std::string text, int fontSize, engine::Color color, bool bold) {
+                          std::string text, int fontSize, Ink color, bool bold) {
     engine::Node& n = parent.addChild(std::move(name));
     n.setPosition(pos);
     n.setSize(size);
     auto& t = n.add<engine::Text>(std::move(text), fontSize);
-    t.setColor(color);
+    Apply(t, color);
     t.setBold(bold);
     t.setFont(Language::GetInstance().GetFont());
     return t;
 }
 
 engine::Text& Look::KeyLabel(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
-                             std::string key, int fontSize, engine::Color color, bool bold) {
+                             std::string key, int fontSize, Ink color, bool bold) {
     engine::Text& t = Label(parent, std::move(name), pos, size, Language::GetInstance().GetText(key), fontSize, color, bold);
     auto& lc = t.node().add<LanguageComponent>();
     lc.m_id = std::move(key);
@@ -46,13 +55,13 @@ engine::Text& Look::KeyLabel(engine::Node& parent, std::string name, engine::Vec
 }
 
 engine::Node& Look::Button(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
-                           engine::Color color, std::string icon, std::string captionKey,
+                           Ink color, std::string icon, std::string captionKey,
                            std::function<void()> onClick, int fontSize) {
     const Style& style = Style::get();
     engine::Node& n = Box(parent, std::move(name), pos, size, color, style.radius.button);
     auto& b = n.add<engine::Button>();
     if (onClick) b.onClick.add(std::move(onClick));
-    const engine::Color ink = ToColor(Skin().textOnAccent);
+    const Ink ink(SkinRole::textOnAccent);
     float iconSize = std::min(style.button.iconSize * 0.7f, size.y - 16);
     float textLeft = -size.x / 2 + 20;
     if (!icon.empty()) {
@@ -73,15 +82,13 @@ engine::Node& Look::Button(engine::Node& parent, std::string name, engine::Vec2 
 
 engine::Node& Look::Panel(engine::Node& parent, std::string name, engine::Vec2 size, std::string titleKey) {
     const Style& style = Style::get();
-    const SkinColors& skin = Skin();
-    engine::Node& shadow = Box(parent, std::move(name), {0, 0}, {size.x + 8, size.y + 8}, ToColor(skin.panelBorder),
+    engine::Node& shadow = Box(parent, std::move(name), {0, 0}, {size.x + 8, size.y + 8}, SkinRole::panelBorder,
                                style.radius.panel + 4);
-    engine::Node& body = Box(shadow, "panel", {0, 0}, size, ToColor(skin.panel), style.radius.panel);
-    (void)body;
+    Box(shadow, "panel", {0, 0}, size, SkinRole::panel, style.radius.panel);
     if (!titleKey.empty()) {
         KeyLabel(shadow, "title", {0, size.y / 2 - style.panel.titleHeight / 2 - 8},
                  {size.x - 2 * style.panel.padding, style.panel.titleHeight}, std::move(titleKey), style.type.heading,
-                 ToColor(skin.text), true);
+                 SkinRole::text, true);
     }
     return shadow;
 }

@@ -10,10 +10,21 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+class Graphic;
 class Text;
 }
 
 namespace td {
+
+// A colour for a builder: fixed, or a skin role that follows the player's skin
+// (the builder then puts a SkinComponent on the element).
+struct Ink {
+    Ink(engine::Color c) : color(c) {}  // NOLINT: a fixed colour converts implicitly
+    Ink(SkinRole r, float a = 1);        // NOLINT: a role converts implicitly
+    engine::Color color;                 // the colour now (the role's in the current skin)
+    bool themed = false;
+    SkinRole role = SkinRole::text;
+};
 
 struct Look {
     static engine::Color ToColor(const Rgba& c);
@@ -22,17 +33,18 @@ struct Look {
 
     // A plain rounded rectangle (no sprite) or a sprite, tinted.
     static engine::Node& Box(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
-                             engine::Color color, float radius = 0, std::string sprite = {});
+                             Ink color, float radius = 0, std::string sprite = {});
     static engine::Text& Label(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
-                               std::string text, int fontSize, engine::Color color, bool bold = false);
+                               std::string text, int fontSize, Ink color, bool bold = false);
     // A label whose text is a localisation key, re-rendered on language change.
     static engine::Text& KeyLabel(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
-                                  std::string key, int fontSize, engine::Color color, bool bold = false);
+                                  std::string key, int fontSize, Ink color, bool bold = false);
     // A rounded button in `color` with an optional icon sprite left of an
-    // optional caption key (one line; fontSize 0: the theme's button size);
-    // onClick is wired to its Button.
+    // optional caption key (one line; fontSize 0: the theme's button size),
+    // icon and caption in the skin's text-on-accent colour; onClick is wired
+    // to its Button.
     static engine::Node& Button(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
-                                engine::Color color, std::string icon, std::string captionKey,
+                                Ink color, std::string icon, std::string captionKey,
                                 std::function<void()> onClick, int fontSize = 0);
     // A click handler that calls fn on the T of the node behind h, while it lives.
     template <class T>
@@ -42,7 +54,9 @@ struct Look {
                 if (T* t = n->get<T>()) (t->*fn)();
         };
     }
-    // A dialog panel with an outline and a title key (empty: no title).
+    // Gives graphic g the colour of ink, themed when ink names a role.
+    static void Apply(engine::Graphic& g, const Ink& ink);
+    // A dialog panel with an outline and a title key (empty: no title), in the skin's panel colours.
     static engine::Node& Panel(engine::Node& parent, std::string name, engine::Vec2 size, std::string titleKey);
 };
 
