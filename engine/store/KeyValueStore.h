@@ -2,6 +2,11 @@
 // Persistent map from a text key to one int, float or string value.
 // A read of an absent key, or of a key stored with another kind, returns the
 // caller's default. Every write is durable by itself (no save step).
+//
+// A step that writes related keys opens a write batch (`auto batch =
+// store.batch();`): its writes reach the mirror at once and are committed
+// together when the outermost batch ends, so a crash keeps all of them or
+// none. Nested batches join the outer one.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -10,7 +15,26 @@ namespace engine {
 
 class KeyValueStore {
 public:
+    // Open while it lives; move-only. Must not outlive its store.
+    class [[nodiscard]] Batch {
+    public:
+        explicit Batch(KeyValueStore& store) : store_(&store) { store_->enterBatch(); }
+        Batch(Batch&& other) noexcept : store_(other.store_) { other.store_ = nullptr; }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        Batch& operator=(Batch&&) = delete;
+        ~Batch() {
+            if (store_) store_->leaveBatch();
+        }
+
+    private:
+        KeyValueStore* store_;
+    };
+
     virtual ~KeyValueStore() = default;
+
+    Batch batch() { return Batch(*this); }
+    bool inBatch() const { return batchDepth_ > 0; }
 
     virtual int getInt(std::string_view key, int def = 0) const = 0;
     virtual float getFloat(std::string_view key, float def = 0) const = 0;
@@ -25,6 +49,21 @@ public:
 
     // The whole store as one JSON object (ints and floats as numbers).
     virtual nlohmann::json dump() const = 0;
+
+protected:
+    // Called when the outermost batch opens and when it ends.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
+
+private:
+    void enterBatch() {
+        if (batchDepth_++ == 0) beginBatch();
+    }
+    void leaveBatch() {
+        if (--batchDepth_ == 0) endBatch();
+    }
+
+    int batchDepth_ = 0;
 };
 
 }  // namespace engine

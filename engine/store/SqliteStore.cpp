@@ -107,6 +107,9 @@ public:
         upsert_ = prepare(db_.get(), kUpsert);
         remove_ = prepare(db_.get(), "DELETE FROM prefs WHERE key = ?1");
         clear_ = prepare(db_.get(), "DELETE FROM prefs");
+        begin_ = prepare(db_.get(), "BEGIN IMMEDIATE");
+        commit_ = prepare(db_.get(), "COMMIT");
+        rollback_ = prepare(db_.get(), "ROLLBACK");
         checkpointer_ = std::thread([this] { checkpointLoop(); });
     }
 
@@ -155,10 +158,16 @@ public:
         return run(remove_.get());
     }
     std::optional<std::string> clear() { return run(clear_.get()); }
+    std::optional<std::string> begin() { return run(begin_.get()); }
+    std::optional<std::string> commit() { return run(commit_.get()); }
+    // Some failures (a full disk, I/O errors) end the transaction by themselves.
+    void rollback() {
+        if (!sqlite3_get_autocommit(db_.get())) run(rollback_.get());
+    }
     std::uint64_t checkpointed() const { return checkpointed_; }
 
 private:
-    // One statement is one transaction (autocommit).
+    // Outside BEGIN ... COMMIT one statement is one transaction (autocommit).
     std::optional<std::string> run(sqlite3_stmt* st) {
         int rc = sqlite3_step(st);
         std::optional<std::string> error;
@@ -205,7 +214,7 @@ private:
 
     fs::path file_;
     DbPtr db_;
-    StmtPtr upsert_, remove_, clear_;
+    StmtPtr upsert_, remove_, clear_, begin_, commit_, rollback_;
     std::uint64_t writes_ = 0;
     std::mutex mutex_;
     std::condition_variable wake_;
@@ -251,12 +260,14 @@ bool SqliteStore::persistent() const { return db_ != nullptr; }
 std::uint64_t SqliteStore::checkpointedFrames() const { return db_ ? db_->checkpointed() : 0; }
 
 void SqliteStore::write(std::string_view key, StoreValue value) {
-    if (db_) {
+    if (db_ && !batchFailed_) {
         if (auto error = db_->upsert(key, value)) {
             Log::line("store: write of \"" + std::string(key) + "\" failed: " + *error);
-            return;
+            if (!inBatch()) return;
+            failBatch();
         }
     }
+    remember(key);
     mirror_.insert_or_assign(std::string(key), std::move(value));
 }
 
@@ -267,23 +278,65 @@ void SqliteStore::setString(std::string_view key, std::string_view value) { writ
 void SqliteStore::deleteKey(std::string_view key) {
     auto it = mirror_.find(key);
     if (it == mirror_.end()) return;
-    if (db_) {
+    if (db_ && !batchFailed_) {
         if (auto error = db_->remove(key)) {
             Log::line("store: delete of \"" + std::string(key) + "\" failed: " + *error);
-            return;
+            if (!inBatch()) return;
+            failBatch();
         }
     }
+    remember(key);
     mirror_.erase(it);
 }
 
 void SqliteStore::eraseAll() {
-    if (db_) {
+    if (db_ && !batchFailed_) {
         if (auto error = db_->clear()) {
             Log::line("store: erase-all failed: " + *error);
-            return;
+            if (!inBatch()) return;
+            failBatch();
         }
     }
+    for (const auto& entry : mirror_) remember(entry.first);
     mirror_.clear();
+}
+
+void SqliteStore::beginBatch() {
+    if (!db_) return;
+    if (auto error = db_->begin()) {
+        Log::line("store: cannot start a batch: " + *error);
+        batchFailed_ = true;
+    }
+}
+
+void SqliteStore::endBatch() {
+    if (db_ && !batchFailed_) {
+        if (auto error = db_->commit()) {
+            Log::line("store: commit of a batch failed: " + *error);
+            failBatch();
+        }
+    }
+    if (batchFailed_) {
+        for (auto& [key, old] : undo_) {
+            if (old) mirror_.insert_or_assign(key, std::move(*old));
+            else mirror_.erase(key);
+        }
+        Log::line("store: a batch of " + std::to_string(undo_.size()) +
+                  " keys was not saved; they keep their stored values");
+    }
+    undo_.clear();
+    batchFailed_ = false;
+}
+
+void SqliteStore::failBatch() {
+    batchFailed_ = true;
+    db_->rollback();
+}
+
+void SqliteStore::remember(std::string_view key) {
+    if (!inBatch() || !db_ || undo_.find(key) != undo_.end()) return;
+    auto it = mirror_.find(key);
+    undo_.emplace(std::string(key), it == mirror_.end() ? std::nullopt : std::optional<StoreValue>(it->second));
 }
 
 }  // namespace engine

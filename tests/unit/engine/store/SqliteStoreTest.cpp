@@ -7,8 +7,9 @@
 
 #include <chrono>
 #include <csignal>
-#include <thread>
 #include <fstream>
+#include <optional>
+#include <thread>
 
 #include "unit/engine/core/LogCapture.h"
 #include "unit/engine/core/TempDir.h"
@@ -35,6 +36,21 @@ void sqlOnFile(const fs::path& file, const char* sql) {
 std::string fileBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The value of a key as another connection sees it in the file (null when absent).
+std::optional<std::string> valueOnFile(const fs::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT CAST(value AS TEXT) FROM prefs WHERE key = ?1", -1, &st, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
+    std::optional<std::string> out;
+    if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
 }
 
 class SqliteStoreTest : public ::testing::Test {
@@ -244,6 +260,103 @@ TEST_F(SqliteStoreTest, BackgroundCheckpointsRunAndWritesStayDurable) {
     SqliteStore store(dir.path());
     EXPECT_EQ(store.dump().size(), 50u);
     EXPECT_EQ(store.getInt("key49"), 2999);
+}
+
+// Writes inside a batch show in the mirror at once; the file gets them only
+// when the outermost batch ends, nested batches included.
+TEST_F(SqliteStoreTest, BatchCommitsTogetherWhenTheOutermostEnds) {
+    SqliteStore store(dir.path());
+    store.setInt("LocalData_SerialLogin", 0);
+    {
+        auto batch = store.batch();
+        store.setInt("LocalData_SerialLogin", 1);
+        {
+            auto inner = store.batch();
+            store.setString("LocalData_LastLogin", "2024-03-07");
+        }
+        store.setString("LocalData_SignData", "1,0,0,0,0,0,0");
+        EXPECT_TRUE(store.inBatch());
+        EXPECT_EQ(store.getInt("LocalData_SerialLogin"), 1);
+        EXPECT_EQ(store.getString("LocalData_LastLogin"), "2024-03-07");
+        EXPECT_EQ(valueOnFile(store.file(), "LocalData_SerialLogin"), "0");
+        EXPECT_EQ(valueOnFile(store.file(), "LocalData_LastLogin"), std::nullopt);
+    }
+    EXPECT_FALSE(store.inBatch());
+    EXPECT_EQ(valueOnFile(store.file(), "LocalData_SerialLogin"), "1");
+    EXPECT_EQ(valueOnFile(store.file(), "LocalData_LastLogin"), "2024-03-07");
+    EXPECT_EQ(valueOnFile(store.file(), "LocalData_SignData"), "1,0,0,0,0,0,0");
+    store.setInt("LocalData_Diamond", 5);  // outside a batch each write commits alone
+    EXPECT_EQ(valueOnFile(store.file(), "LocalData_Diamond"), "5");
+}
+
+// The process dies inside a batch (after a nested one has ended): the file
+// keeps none of the batch, only what was committed before it.
+TEST_F(SqliteStoreTest, KillInsideABatchKeepsNoneOfIt) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        auto* store = new SqliteStore(dir.path());  // never destroyed
+        store->setInt("LocalData_SerialLogin", 3);
+        auto batch = store->batch();
+        store->setInt("LocalData_SerialLogin", 4);
+        { auto inner = store->batch(); store->setString("LocalData_LastLogin", "2024-03-07"); }
+        store->deleteKey("LocalData_SerialLogin");
+        store->setString("LocalData_SignData", "2,2,2,1,0,0,0");
+        raise(SIGKILL);
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    SqliteStore store(dir.path());
+    EXPECT_EQ(store.dump(), nlohmann::json::parse(R"({"LocalData_SerialLogin":3})"));
+}
+
+// One refused write spoils the whole step: every key the batch touched, those
+// written before the failure and after it, gets its stored value back.
+TEST_F(SqliteStoreTest, FailedWriteInsideABatchRevertsTheWholeBatch) {
+    SqliteStore store(dir.path());
+    store.setInt("LocalData_GameId", 1);
+    store.setString("LocalData_OldGame", "old board");
+    store.setString("LocalData_OldScore", "10,0,0");
+    sqlOnFile(store.file(),
+              "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'LocalData_OldScore' "
+              "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
+    const nlohmann::json before = store.dump();
+    {
+        auto batch = store.batch();
+        store.setString("LocalData_OldGame", "new board");
+        store.setString("LocalData_OldLife", "1,2,3");
+        store.setString("LocalData_OldScore", "90,0,0");
+        store.deleteKey("LocalData_GameId");
+        store.setInt("LocalData_GameId", 2);
+    }
+    EXPECT_EQ(store.dump(), before);
+    EXPECT_TRUE(log.contains("disk says no"));
+    EXPECT_TRUE(log.contains("not saved"));
+
+    {
+        auto batch = store.batch();  // the next batch works again
+        store.setString("LocalData_OldGame", "next board");
+    }
+    sqlOnFile(store.file(), "DROP TRIGGER refuse");
+    nlohmann::json expected = before;
+    expected["LocalData_OldGame"] = "next board";
+    EXPECT_EQ(SqliteStore(dir.path()).dump(), expected);
+}
+
+TEST_F(SqliteStoreTest, BatchOnAMemoryOnlyStoreKeepsItsWrites) {
+    const fs::path notADir = dir.path() / "plain-file";
+    std::ofstream(notADir) << "x";
+    SqliteStore store(notADir);
+    {
+        auto batch = store.batch();
+        store.setInt("a", 1);
+        store.eraseAll();
+        store.setInt("b", 2);
+    }
+    EXPECT_EQ(store.dump(), nlohmann::json::parse(R"({"b":2})"));
 }
 
 }  // namespace
