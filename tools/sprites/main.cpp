@@ -13,6 +13,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "AppIcon.h"
 #include "Catalogue.h"
 #include "Shapes.h"
 #include "SkinPreview.h"
@@ -193,11 +194,26 @@ int renderAll(const std::filesystem::path& dir, const std::string& palettePath) 
     return 0;
 }
 
+// The application icon at each size, as <dir>/<size>x<size>/apps/<name>.png (the hicolor layout).
+int renderIcons(const std::filesystem::path& dir, const std::string& name, const std::string& palettePath) {
+    const td::Palette p = loadPalette(palettePath);
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::string px = std::to_string(size);
+        const std::filesystem::path apps = dir / (px + "x" + px) / "apps";
+        std::filesystem::create_directories(apps);
+        if (!write(appIcon(p, size), apps / (name + ".png"))) return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string usage = "usage: tessel-sprites OUT_DIR PALETTE.json | tessel-sprites --contact-sheet OUT.png PALETTE.json\n";
+    const std::string usage =
+        "usage: tessel-sprites OUT_DIR PALETTE.json | tessel-sprites --contact-sheet OUT.png PALETTE.json\n"
+        "       tessel-sprites --icons OUT_DIR NAME PALETTE.json\n";
     try {
+        if (argc == 5 && std::string(argv[1]) == "--icons") return renderIcons(argv[2], argv[3], argv[4]);
         if (argc == 3 && std::string(argv[1]) != "--contact-sheet") return renderAll(argv[1], argv[2]);
         if (argc == 4 && std::string(argv[1]) == "--contact-sheet") return contactSheet(argv[2], argv[3]);
     } catch (const std::exception& e) {
