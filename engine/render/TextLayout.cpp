@@ -1,5 +1,7 @@
 #include "engine/render/TextLayout.h"
 
+#include <algorithm>
+
 namespace engine {
 
 std::u32string TextLayout::decode(std::string_view s) {
@@ -63,26 +65,50 @@ bool TextLayout::breaksAnywhere(char32_t c) {
            || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
+bool TextLayout::noLineStart(char32_t c) {
+    static constexpr std::u32string_view kSet =
+        U"!),.:;?]}%\u00BB\u2013\u2014\u2019\u201D\u2025\u2026\u203C\u2047\u2048\u2049"
+        U"、。〃々〉》」』】〕〗〙〛〜〞〟゛゜ゝゞ・ーヽヾ"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+        U"！％），．：；？］｝～｠｡｣､";
+    return kSet.find(c) != std::u32string_view::npos || (c >= 0x31F0 && c <= 0x31FF);  // small katakana
+}
+
+bool TextLayout::noLineEnd(char32_t c) {
+    static constexpr std::u32string_view kSet = U"([{\u00AB\u2018\u201C〈《「『【〔〖〘〚〝（［｛｟｢";
+    return kSet.find(c) != std::u32string_view::npos;
+}
+
 namespace {
 
-// Break units: a word with its trailing spaces, or one wide character.
+// Break units: a word with its trailing spaces, or one wide character;
+// punctuation that may not start a line joins the unit before it, and a
+// unit ending in an opening bracket takes the unit after it.
 std::vector<std::u32string> units(const std::u32string& para) {
-    std::vector<std::u32string> out;
+    std::vector<std::u32string> raw;
     std::u32string cur;
     for (char32_t c : para) {
         if (TextLayout::breaksAnywhere(c)) {
-            if (!cur.empty()) out.push_back(std::move(cur));
+            if (!cur.empty()) raw.push_back(std::move(cur));
             cur.clear();
-            out.push_back(std::u32string(1, c));
+            raw.push_back(std::u32string(1, c));
             continue;
         }
         if (c != U' ' && !cur.empty() && cur.back() == U' ') {
-            out.push_back(std::move(cur));
+            raw.push_back(std::move(cur));
             cur.clear();
         }
         cur.push_back(c);
     }
-    if (!cur.empty()) out.push_back(std::move(cur));
+    if (!cur.empty()) raw.push_back(std::move(cur));
+
+    std::vector<std::u32string> out;
+    for (std::u32string& u : raw) {
+        if (!out.empty() && (TextLayout::noLineStart(u.front()) || TextLayout::noLineEnd(out.back().back())))
+            out.back() += u;
+        else
+            out.push_back(std::move(u));
+    }
     return out;
 }
 
@@ -93,8 +119,10 @@ std::u32string trimEnd(std::u32string s) {
 
 }  // namespace
 
-std::vector<std::u32string> TextLayout::lines(const std::u32string& text, bool wrap, float maxWidth, const Measure& measure) {
+std::vector<std::u32string> TextLayout::lines(const std::u32string& text, bool wrap, float maxWidth, const Measure& measure,
+                                              bool* cut) {
     std::vector<std::u32string> out;
+    if (cut) *cut = false;
     std::size_t start = 0;
     while (true) {
         std::size_t nl = text.find(U'\n', start);
@@ -114,6 +142,7 @@ std::vector<std::u32string> TextLayout::lines(const std::u32string& text, bool w
                 }
                 // A unit too wide on its own is cut between characters.
                 while (line.size() > 1 && measure(trimEnd(line)) > maxWidth) {
+                    if (cut) *cut = true;
                     std::size_t fit = 1;
                     while (fit < line.size() && measure(line.substr(0, fit + 1)) <= maxWidth) ++fit;
                     out.push_back(line.substr(0, fit));
@@ -126,6 +155,48 @@ std::vector<std::u32string> TextLayout::lines(const std::u32string& text, bool w
         start = nl + 1;
     }
     return out;
+}
+
+TextLayout::Fitted TextLayout::fit(const std::u32string& text, float boxWidth, float boxHeight, int size, int minSize,
+                                   bool wrap, const Metrics& metrics) {
+    minSize = std::clamp(minSize, 1, std::max(1, size));
+    auto at = [&](int s, bool wrapLines) {
+        Fitted f;
+        f.size = s;
+        auto width = [&](const std::u32string& l) { return metrics.width(l, s); };
+        f.lines = lines(text, wrapLines, boxWidth, width, &f.cut);
+        float widest = 0;
+        for (const auto& l : f.lines) widest = std::max(widest, width(l));
+        f.fits = !f.cut && widest <= boxWidth && height(f.lines.size(), s, metrics.lineSkip(s)) <= boxHeight;
+        return f;
+    };
+    if (boxWidth <= 0 || boxHeight <= 0) {  // no box to fit
+        Fitted f = at(size, false);
+        f.fits = true;
+        return f;
+    }
+    // One-line texts shrink first and wrap only when the minimum size is still too wide.
+    for (bool wrapLines : {wrap, true}) {
+        if (Fitted f = at(size, wrapLines); f.fits) return f;
+        Fitted best = at(minSize, wrapLines);
+        if (best.fits) {
+            // The largest fitting size; a text that fits at a size fits at every smaller one.
+            int lo = minSize, hi = size;
+            while (hi - lo > 1) {
+                const int mid = lo + (hi - lo) / 2;
+                Fitted f = at(mid, wrapLines);
+                if (f.fits) {
+                    lo = mid;
+                    best = std::move(f);
+                } else {
+                    hi = mid;
+                }
+            }
+            return best;
+        }
+        if (wrap) break;
+    }
+    return at(minSize, true);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/render/TextLayout.h"
@@ -55,14 +57,35 @@ private:
     std::vector<TTF_Font*> faces_;
 };
 
+// The text's font (or the default one) at a size, then the fallback faces.
+std::optional<Shaper> makeShaper(Fonts& fonts, const std::string& font, const std::string& language, int size, bool bold) {
+    TTF_Font* main = fonts.get(font, size, bold, language);
+    if (!main) main = fonts.get(Text::kDefaultFont, size, bold, language);
+    if (!main) return std::nullopt;
+    std::vector<TTF_Font*> faces{main};
+    for (const std::string& fb : fonts.fallbacks())
+        if (fb != font)
+            if (TTF_Font* f = fonts.get(fb, size, bold, language)) faces.push_back(f);
+    return Shaper(std::move(faces));
+}
+
 }  // namespace
 
+bool TextRenderer::Picture::overflows(float boxWidth, float boxHeight) const {
+    // Half a pixel of slack for the rounding of the box to pixels.
+    return cut || (boxWidth > 0 && textWidth > boxWidth + 0.5f) || (boxHeight > 0 && textHeight > boxHeight + 0.5f);
+}
+
 const TextRenderer::Picture& TextRenderer::render(const Text& t, float pxPerUnit) {
+    auto px = [&](float v) { return std::max(1, static_cast<int>(std::lround(v * pxPerUnit))); };
     Key key;
     key.text = t.text();
     key.font = t.font();
-    key.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(t.fontSize()) * pxPerUnit)));
-    key.width = t.wrap() ? static_cast<int>(std::lround(t.node().size().x * pxPerUnit)) : 0;
+    key.language = t.language();
+    key.pixelSize = px(static_cast<float>(t.fontSize()));
+    key.minPixelSize = t.fit() ? std::min(key.pixelSize, px(static_cast<float>(t.minFontSize()))) : 0;
+    key.width = t.wrap() || t.fit() ? static_cast<int>(std::lround(t.node().size().x * pxPerUnit)) : 0;
+    key.height = t.fit() ? static_cast<int>(std::lround(t.node().size().y * pxPerUnit)) : 0;
     key.align = static_cast<int>(t.alignment()) % 3;
     key.spacing = t.lineSpacing();
     key.bold = t.bold();
@@ -75,13 +98,18 @@ const TextRenderer::Picture& TextRenderer::render(const Text& t, float pxPerUnit
         e.key = std::move(key);
         e.owned.reset();
         e.picture = {};
-        if (SurfacePtr s = draw(e.key)) {
+        Picture layout;
+        if (SurfacePtr s = draw(e.key, layout)) {
             e.owned.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
             if (e.owned) {
                 SDL_SetTextureBlendMode(e.owned.get(), SDL_BLENDMODE_BLEND);
-                e.picture = {e.owned.get(), s->w, s->h, renders_ + 1};
+                layout.texture = e.owned.get();
+                layout.width = s->w;
+                layout.height = s->h;
+                layout.id = renders_ + 1;
             }
         }
+        e.picture = layout;
         ++renders_;
     }
     e.lastUsed = frame_;
@@ -93,26 +121,50 @@ void TextRenderer::endFrame() {
     std::erase_if(cache_, [this](const auto& kv) { return kv.second.lastUsed + kKeepFrames < frame_; });
 }
 
-SurfacePtr TextRenderer::draw(const Key& key) {
+SurfacePtr TextRenderer::draw(const Key& key, Picture& layout) {
     if (key.text.empty()) return nullptr;
-    TTF_Font* main = fonts_.get(key.font, key.pixelSize, key.bold);
-    if (!main) main = fonts_.get(Text::kDefaultFont, key.pixelSize, key.bold);
-    if (!main) return nullptr;
-    std::vector<TTF_Font*> faces{main};
-    for (const std::string& fb : fonts_.fallbacks())
-        if (fb != key.font)
-            if (TTF_Font* f = fonts_.get(fb, key.pixelSize, key.bold)) faces.push_back(f);
-    Shaper shaper(faces);
+    // The faces at each size tried (fitting tries several).
+    std::map<int, std::optional<Shaper>> shapers;
+    auto at = [&](int size) -> const Shaper* {
+        auto it = shapers.find(size);
+        if (it == shapers.end()) it = shapers.emplace(size, makeShaper(fonts_, key.font, key.language, size, key.bold)).first;
+        return it->second ? &*it->second : nullptr;
+    };
+    const Shaper* base = at(key.pixelSize);
+    if (!base) return nullptr;
+    auto sized = [&](int size) -> const Shaper& {
+        const Shaper* s = at(size);
+        return s ? *s : *base;
+    };
+    auto widthAt = [&](const std::u32string& l, int size) { return static_cast<float>(sized(size).width(l)); };
+    auto skipAt = [&](int size) { return static_cast<float>(TTF_FontLineSkip(sized(size).main())) * key.spacing; };
 
-    auto lines = TextLayout::lines(TextLayout::decode(key.text), key.wrap, static_cast<float>(key.width),
-                                   [&](const std::u32string& s) { return static_cast<float>(shaper.width(s)); });
+    const std::u32string text = TextLayout::decode(key.text);
+    TextLayout::Fitted fitted;
+    if (key.minPixelSize > 0) {
+        fitted = TextLayout::fit(text, static_cast<float>(key.width), static_cast<float>(key.height), key.pixelSize,
+                                 key.minPixelSize, key.wrap, {widthAt, skipAt});
+    } else {
+        fitted.size = key.pixelSize;
+        fitted.lines = TextLayout::lines(text, key.wrap, static_cast<float>(key.width),
+                                         [&](const std::u32string& l) { return widthAt(l, key.pixelSize); }, &fitted.cut);
+    }
+    const Shaper& shaper = sized(fitted.size);
+    const auto& lines = fitted.lines;
+    TTF_Font* main = shaper.main();
+
     std::vector<int> widths;
     int width = 0;
     for (const auto& l : lines) {
         widths.push_back(shaper.width(l));
         width = std::max(width, widths.back());
     }
-    float skip = static_cast<float>(TTF_FontLineSkip(main)) * key.spacing;
+    const float skip = skipAt(fitted.size);
+    layout.pixelSize = fitted.size;
+    layout.lines = static_cast<int>(lines.size());
+    layout.textWidth = static_cast<float>(width);
+    layout.textHeight = TextLayout::height(lines.size(), fitted.size, skip);
+    layout.cut = fitted.cut;
     int height = static_cast<int>(std::ceil(static_cast<float>(TTF_FontHeight(main)) + skip * static_cast<float>(lines.size() - 1)));
     if (width <= 0 || height <= 0) return nullptr;
 

@@ -31,13 +31,46 @@ Fonts::~Fonts() {
     if (initialised_) TTF_Quit();
 }
 
-TTF_Font* Fonts::get(std::string_view resource, int pixelSize, bool bold) {
+std::string_view Fonts::faceSuffix(std::string_view language) {
+    auto is = [&](std::string_view tag) {
+        return language.substr(0, tag.size()) == tag && (language.size() == tag.size() || language[tag.size()] == '-');
+    };
+    if (is("ja")) return "JP";
+    if (is("ko")) return "KR";
+    if (is("zh-HK") || is("zh-Hant-HK")) return "HK";
+    if (is("zh-Hant") || is("zh-TW") || is("zh-MO")) return "TC";
+    if (is("zh")) return "SC";
+    return {};
+}
+
+int Fonts::faceIndex(const std::string& file, std::string_view language) {
+    const std::string_view suffix = faceSuffix(language);
+    if (suffix.empty() || !file.ends_with(".ttc")) return 0;
+    auto key = std::make_pair(file, std::string(suffix));
+    if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    int found = 0;
+    FontPtr first(TTF_OpenFontIndex(file.c_str(), 12, 0));
+    const long count = first ? TTF_FontFaces(first.get()) : 0;
+    for (long i = 0; i < count; ++i) {
+        FontPtr face(i == 0 ? std::move(first) : FontPtr(TTF_OpenFontIndex(file.c_str(), 12, i)));
+        const char* family = face ? TTF_FontFaceFamilyName(face.get()) : nullptr;
+        if (family && std::string_view(family).ends_with(" " + std::string(suffix))) {
+            found = static_cast<int>(i);
+            break;
+        }
+    }
+    faces_.emplace(std::move(key), found);
+    return found;
+}
+
+TTF_Font* Fonts::get(std::string_view resource, int pixelSize, bool bold, std::string_view language) {
     if (!initialised_ || pixelSize <= 0) return nullptr;
-    auto key = std::make_tuple(std::string(resource), pixelSize, bold);
+    std::string name(resource);
+    const std::string suffix(faceSuffix(language));
+    auto key = std::make_tuple(name + (suffix.empty() ? "" : "#" + suffix), pixelSize, bold);
     auto it = cache_.find(key);
     if (it != cache_.end()) return it->second.get();
 
-    std::string name(resource);
     FontPtr font;
     bool styleBold = false;
     auto file = bold ? fontFile(name + "_bold") : std::nullopt;
@@ -45,7 +78,7 @@ TTF_Font* Fonts::get(std::string_view resource, int pixelSize, bool bold) {
         file = fontFile(name);
         styleBold = bold;
     }
-    if (file) font.reset(TTF_OpenFontIndex(file->string().c_str(), pixelSize, 0));
+    if (file) font.reset(TTF_OpenFontIndex(file->string().c_str(), pixelSize, faceIndex(file->string(), language)));
     if (font) {
         if (styleBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
     } else if (!cache_.contains(std::make_tuple(name, -1, false))) {

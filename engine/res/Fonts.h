@@ -1,8 +1,11 @@
 #pragma once
 // Font faces by resource and pixel size. A resource "font/font_common" is the
-// first of <asset root>/font/font_common.ttc, .ttf, .otf (face 0); its bold
-// face is the file with "_bold" added, or the regular face drawn bold when
-// there is none. A missing resource is logged once and reads as null.
+// first of <asset root>/font/font_common.ttc, .ttf, .otf; its bold face is
+// the file with "_bold" added, or the regular face drawn bold when there is
+// none. A collection (several faces in one file) gives the face made for the
+// text's language where one is (its family name ends in JP, KR, SC, TC or
+// HK, as the pan-CJK families name them), else its first face. A missing
+// resource is logged once and reads as null.
 #include <map>
 #include <string>
 #include <string_view>
@@ -20,13 +23,20 @@ public:
     Fonts(const Fonts&) = delete;
     Fonts& operator=(const Fonts&) = delete;
 
-    TTF_Font* get(std::string_view resource, int pixelSize, bool bold);
+    // language: a BCP 47 tag ("ja", "zh-Hans"); empty for any face.
+    TTF_Font* get(std::string_view resource, int pixelSize, bool bold, std::string_view language = {});
     // Faces tried, in order, for characters the requested face lacks.
     void setFallbacks(std::vector<std::string> resources) { fallbacks_ = std::move(resources); }
     const std::vector<std::string>& fallbacks() const { return fallbacks_; }
 
+    // The family-name suffix of the collection face for a language ("SC" for "zh-Hans"); empty when none.
+    static std::string_view faceSuffix(std::string_view language);
+
 private:
-    std::map<std::tuple<std::string, int, bool>, FontPtr, std::less<>> cache_;
+    int faceIndex(const std::string& file, std::string_view language);
+
+    std::map<std::tuple<std::string, int, bool>, FontPtr, std::less<>> cache_;  // by resource#face suffix
+    std::map<std::pair<std::string, std::string>, int, std::less<>> faces_;  // (file, suffix) -> face index
     std::vector<std::string> fallbacks_{"font/font_common", "font/font_hi"};
     bool initialised_ = false;
 };

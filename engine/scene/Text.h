@@ -1,7 +1,10 @@
 #pragma once
 // A UTF-8 text drawn in the node's rectangle with a font resource
 // ("font/font_common", "font/font_ru"), wrapped to the rectangle's width
-// when wrap is on. Texts do not take touches unless asked to.
+// when wrap is on. In fit mode the text shrinks, down to a minimum size,
+// until it fits the rectangle, and a one-line text that is still too wide
+// then wraps onto the lines the rectangle's height holds. Texts do not take
+// touches unless asked to.
 #include <string>
 
 #include "engine/scene/Graphic.h"
@@ -30,6 +33,15 @@ public:
     void setLineSpacing(float s) { lineSpacing_ = s; }
     bool bold() const { return bold_; }
     void setBold(bool b) { bold_ = b; }
+    // Fit mode with the smallest size the text may shrink to; 0 turns it off.
+    int minFontSize() const { return minFontSize_; }
+    void setFit(int minFontSize) { minFontSize_ = minFontSize; }
+    bool fit() const { return minFontSize_ > 0; }
+    // The language the text is written in, as a BCP 47 tag ("ja", "zh-Hans",
+    // "zh-Hant"; empty: unknown): a font collection is drawn in its face for
+    // that language, so that shared characters take the language's shapes.
+    const std::string& language() const { return language_; }
+    void setLanguage(std::string tag) { language_ = std::move(tag); }
 
     static constexpr const char* kDefaultFont = "font/font_common";
 
@@ -41,6 +53,8 @@ private:
     bool wrap_ = true;
     float lineSpacing_ = 1;
     bool bold_ = false;
+    int minFontSize_ = 0;
+    std::string language_;
 };
 
 }  // namespace engine

@@ -221,6 +221,45 @@ TEST_F(RendererTest, LongTextWrapsInsideItsRectangle) {
     EXPECT_EQ(litOutside, 0);
 }
 
+struct FitDrawCase {
+    const char* name;
+    const char* text;
+    Vec2 box;
+    bool fit;
+    bool spills;  // lit pixels beside the box
+};
+
+class TextFitDrawTest : public RendererTest, public ::testing::WithParamInterface<FitDrawCase> {};
+
+// A caption longer than its box: drawn as it is it runs out at both sides;
+// in fit mode it shrinks (or wraps, where the box is tall enough) inside.
+TEST_P(TextFitDrawTest, CaptionStaysInsideItsBoxOnlyInFitMode) {
+    const FitDrawCase& c = GetParam();
+    Renderer r(720, 1280);
+    Node& n = scene.root().addChild("t");
+    n.setSize(c.box);
+    auto& t = n.add<Text>(c.text, 34);
+    t.setFont("font/font_ru");
+    t.setWrap(false);
+    if (c.fit) t.setFit(20);
+    r.draw(scene);
+    int inside = 0, beside = 0;
+    for (int x = -300; x <= 300; x += 2)
+        for (int y = -60; y <= 60; y += 2) {
+            const bool lit = at(r, {static_cast<float>(x), static_cast<float>(y)}).r > 0.5f;
+            (std::abs(x) > c.box.x / 2 ? beside : inside) += lit ? 1 : 0;
+        }
+    EXPECT_GT(inside, 20);
+    EXPECT_EQ(beside > 0, c.spills) << beside;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, TextFitDrawTest,
+    ::testing::Values(FitDrawCase{"plain_caption_runs_out", "Поделиться", {152, 96}, false, true},
+                      FitDrawCase{"fitted_caption_shrinks", "Поделиться", {152, 96}, true, false},
+                      FitDrawCase{"fitted_caption_wraps", "Tidak, terima kasih", {150, 96}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A window draws a frame only when its picture differs from the last one
 // drawn; every kind of change to what shows must count as a difference.
 TEST_F(RendererTest, UnchangedSceneIsNotDrawnAgainAndEveryVisibleChangeIs) {
