@@ -4,6 +4,7 @@
 #include "GameManager/Constant.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Services.h"
+#include "engine/scene/Text.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace td {
@@ -68,5 +69,23 @@ void Language::Set(int id) {
 }
 
 std::string Language::LoadFont() const { return m_id == RU ? "font/font_ru" : "font/font_common"; }
+
+const char* Language::Tag() const {
+    switch (m_id) {
+        case ZH:
+        case ZH_CN: return "zh-Hans";
+        case ZH_TW: return "zh-Hant";
+        case ID: return "id";
+        case JP: return "ja";
+        case PT: return "pt-BR";
+        case RU: return "ru";
+        default: return "en";
+    }
+}
+
+void Language::ApplyFont(engine::Text& text) const {
+    text.setFont(m_fonts);
+    text.setLanguage(Tag());
+}
 
 }  // namespace td

@@ -10,6 +10,10 @@
 
 #include "engine/core/Event.h"
 
+namespace engine {
+class Text;
+}
+
 namespace td {
 
 struct TLanguage;
@@ -37,6 +41,11 @@ public:
     engine::EventToken AddEvent(std::function<void()> handler) { return m_transformHandle.add(std::move(handler)); }
     void RemoveEvent(engine::EventToken token) { m_transformHandle.remove(token); }
     std::string LoadFont() const;
+    // The current language as a BCP 47 tag ("zh-Hans", "ja", ...): texts are
+    // drawn in the face of the font made for it.
+    const char* Tag() const;
+    // Gives a text the current language's font and tag.
+    void ApplyFont(engine::Text& text) const;
 
     int Id() const { return m_id; }
     void Id(int id) { m_id = id; }

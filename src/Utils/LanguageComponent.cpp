@@ -26,7 +26,7 @@ void LanguageComponent::Set() {
     if (!m_text) return;
     const Language& lang = Language::GetInstance();
     m_text->setText(lang.GetText(m_id) + m_suffix);
-    m_text->setFont(lang.GetFont());
+    lang.ApplyFont(*m_text);
     const float spacing = Language::StoredId() == Language::RU ? m_linespace_ru : m_linespace_default;
     if (spacing != 0) m_text->setLineSpacing(spacing);
 }

@@ -221,7 +221,8 @@ Style Style::parse(std::string_view text) {
     s.type = {rd.integer(t, "type", "title"),   rd.integer(t, "type", "heading"),
               rd.integer(t, "type", "body"),    rd.integer(t, "type", "caption"),
               rd.integer(t, "type", "button"),  rd.integer(t, "type", "counter"),
-              rd.integer(t, "type", "popup"),   rd.integers(t, "type", "tileByDigits"),
+              rd.integer(t, "type", "popup"),   rd.integer(t, "type", "minimum"),
+              rd.integers(t, "type", "tileByDigits"),
               rd.integers(t, "type", "game2ByDigits")};
     if (s.type.tileByDigits.size() < 5) rd.fail("type.tileByDigits", "needs a size for 1 to 5 digits");
     if (s.type.game2ByDigits.empty()) rd.fail("type.game2ByDigits", "needs at least one size");

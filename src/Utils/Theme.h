@@ -88,6 +88,7 @@ struct Style {
     } spacing;
     struct Type {
         int title, heading, body, caption, button, counter, popup;
+        int minimum;                     // the smallest size a text shrinks to when it fits its box
         std::vector<int> tileByDigits;   // game-1 tile (120 units) font size for 1..5 digits
         std::vector<int> game2ByDigits;  // game-2 tile (110 units) font size for 1..N digits
     } type;

@@ -40,7 +40,7 @@ void Confirm::SetText(const std::string& txt, bool isID) {
         if (auto* lc = n->get<LanguageComponent>()) n->removeBehaviour(*lc);  // plain text must not be re-keyed
         t->setText(txt);
     }
-    if (auto* t = n->get<engine::Text>()) t->setFont(Language::GetInstance().GetFont());
+    if (auto* t = n->get<engine::Text>()) Language::GetInstance().ApplyFont(*t);
 }
 
 void Confirm::SetValue(int value) {

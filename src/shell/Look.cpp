@@ -42,7 +42,8 @@ engine::Text& Look::Label(engine::Node& parent, std::string name, engine::Vec2 p
     auto& t = n.add<engine::Text>(std::move(text), fontSize);
     Apply(t, color);
     t.setBold(bold);
-    t.setFont(Language::GetInstance().GetFont());
+    t.setFit(std::min(Style::get().type.minimum, fontSize));
+    Language::GetInstance().ApplyFont(t);
     return t;
 }
 

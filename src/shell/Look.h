@@ -34,13 +34,17 @@ struct Look {
     // A plain rounded rectangle (no sprite) or a sprite, tinted.
     static engine::Node& Box(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
                              Ink color, float radius = 0, std::string sprite = {});
+    // A text in fit mode: it wraps within its box and shrinks, down to the
+    // theme's minimum size, until it fits (set wrap off for a one-line text
+    // that should shrink before it wraps).
     static engine::Text& Label(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
                                std::string text, int fontSize, Ink color, bool bold = false);
     // A label whose text is a localisation key, re-rendered on language change.
     static engine::Text& KeyLabel(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
                                   std::string key, int fontSize, Ink color, bool bold = false);
     // A rounded button in `color` with an optional icon sprite left of an
-    // optional caption key (one line; fontSize 0: the theme's button size),
+    // optional caption key (fontSize 0: the theme's button size; a caption too
+    // long for one line shrinks, then takes a second line),
     // icon and caption in the skin's text-on-accent colour; onClick is wired
     // to its Button.
     static engine::Node& Button(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,

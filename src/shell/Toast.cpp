@@ -11,7 +11,7 @@ void Toast::InitToast(const std::string& str, std::function<void()> callback) {
     if (engine::Node* t = text.get()) {
         if (auto* label = t->get<engine::Text>()) {
             label->setText(str);
-            label->setFont(Language::GetInstance().GetFont());
+            Language::GetInstance().ApplyFont(*label);
         }
     }
     FadeOut(std::move(callback));

@@ -1,0 +1,114 @@
+// Every text of every screen resource, in every language column, drawn at
+// its real size: after fitting, none may run out of its box or have a word
+// broken in two. Screens register themselves, so new ones are covered too.
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Configs/Configs.h"
+#include "Utils/Language.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/res/Prefabs.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "unit/game/shell/ShellFixture.h"
+
+namespace td::test {
+namespace {
+
+struct Column {
+    const char* name;
+    int language;
+    std::string TLanguage::*column;  // read in place of English when set (a column no language selects)
+};
+
+// Texts that a screen puts on a label while it runs, besides the key the
+// label is built with: (screen, the label's path in it ending with) -> keys.
+struct ShownLater {
+    const char* screen;
+    const char* label;
+    std::vector<std::string> keys;
+};
+const std::vector<ShownLater> kShownLater = {
+    {"Prefabs/G00103", "/m_tips01", {"TXT_NO_50043", "TXT_NO_50045", "TXT_NO_50046", "TXT_NO_50047"}},  // the lesson's hints
+    {"Prefabs/G00103", "/m_mask/txt", {"TXT_NO_50049", "TXT_NO_50050"}},
+    {"Prefabs/toast", "/toast/text", {"TXT_NO_50001"}},  // the purse cannot pay
+};
+
+class ScreenTextsFitTest : public ShellFixture, public ::testing::WithParamInterface<Column> {
+protected:
+    ScreenTextsFitTest() : texts(renderer.sdl(), renderer.fonts()) {
+        if (std::string TLanguage::*col = GetParam().column) {
+            std::vector<TLanguage> rows;
+            for (const TLanguage& row : Configs::TLanguages) {
+                rows.push_back(row);
+                rows.back().L_EN = row.*col;
+            }
+            Configs::Fill(Configs::TLanguages, rows);
+        }
+        Language::GetInstance().Set(GetParam().language);
+    }
+
+    // "" when t fits its box, else what runs out.
+    std::string overflow(const engine::Text& t) {
+        const engine::TextRenderer::Picture& pic = texts.render(t, 1.0f);  // 720 x 1280 pixels: the design size
+        const engine::Vec2 box = t.node().size();
+        if (!pic.overflows(box.x, box.y)) return "";
+        std::ostringstream out;
+        out << "\"" << t.text() << "\" at " << pic.pixelSize << " is " << pic.textWidth << " x " << pic.textHeight
+            << " on " << pic.lines << " line(s) in " << box.x << " x " << box.y << (pic.cut ? ", a word broken" : "");
+        return out.str();
+    }
+
+    // Checks the texts of node's subtree; returns the labels of `later` met on the way.
+    void expectFits(engine::Node& node, const std::string& where, const std::vector<const ShownLater*>& later,
+                    std::vector<const ShownLater*>& met) {
+        const std::string path = where + "/" + node.name();
+        if (auto* t = node.get<engine::Text>()) {
+            const std::string built = t->text();
+            if (!built.empty()) EXPECT_EQ(overflow(*t), "") << path;
+            for (const ShownLater* l : later) {
+                if (!path.ends_with(l->label)) continue;
+                met.push_back(l);
+                for (const std::string& key : l->keys) {
+                    t->setText(Language::GetInstance().GetText(key));
+                    EXPECT_EQ(overflow(*t), "") << path << " showing " << key;
+                }
+                t->setText(built);
+            }
+        }
+        for (const auto& child : node.children()) expectFits(*child, path, later, met);
+    }
+
+    engine::Renderer renderer{720, 1280};
+    engine::TextRenderer texts;
+};
+
+TEST_P(ScreenTextsFitTest, EveryTextOfEveryScreenFitsItsBox) {
+    for (const std::string& path : engine::Prefabs::paths()) {
+        SCOPED_TRACE(path);
+        engine::Node* screen = engine::Prefabs::instantiate(path, root());
+        ASSERT_NE(screen, nullptr);
+        frames(1);  // keyed texts render as their screen starts
+        std::vector<const ShownLater*> later, met;
+        for (const ShownLater& l : kShownLater)
+            if (path == l.screen) later.push_back(&l);
+        expectFits(*screen, path, later, met);
+        for (const ShownLater* l : later)  // a renamed label must not drop out of the check
+            EXPECT_NE(std::find(met.begin(), met.end(), l), met.end()) << "no label " << l->label;
+        screen->destroy();
+        frames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, ScreenTextsFitTest,
+                         ::testing::Values(Column{"L_ZH_CN", Language::ZH_CN, nullptr}, Column{"L_ZH_TW", Language::ZH_TW, nullptr},
+                                           Column{"L_EN", Language::EN, nullptr}, Column{"L_ID", Language::ID, nullptr},
+                                           Column{"L_HI", Language::EN, &TLanguage::L_HI}, Column{"L_PT", Language::PT, nullptr},
+                                           Column{"L_JP", Language::JP, nullptr}, Column{"L_RU", Language::RU, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace td::test
