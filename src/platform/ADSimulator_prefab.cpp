@@ -13,19 +13,18 @@ namespace td {
 namespace {
 
 engine::Node& buildSimulator(engine::Node& parent) {
-    const SkinColors& skin = Look::Skin();
     const Style& style = Style::get();
     engine::Node& root = parent.addChild("ADSimulator");
     root.setSize({560, 520});
     auto& sim = root.add<ADSimulator>();
     Look::Panel(root, "bg", {560, 520}, "");
-    Look::Label(root, "title", {0, 170}, {480, 80}, "Advert", style.type.heading, Look::ToColor(skin.text), true);
-    Look::Box(root, "icon", {0, 40}, {120, 120}, Look::ToColor(skin.accent), 0, "icon_video");
+    Look::Label(root, "title", {0, 170}, {480, 80}, "Advert", style.type.heading, SkinRole::text, true);
+    Look::Box(root, "icon", {0, 40}, {120, 120}, SkinRole::accent, 0, "icon_video");
     engine::Text& timer = Look::Label(root, "m_timer", {0, -80}, {200, 90}, "5", style.type.title,
-                                      Look::ToColor(skin.accent), true);
+                                      SkinRole::accent, true);
     sim.m_timer = timer.node().handle();
     engine::NodeHandle h = root.handle();
-    Look::Button(root, "btn_close", {220, 200}, {80, 80}, Look::ToColor(skin.danger), "icon_close", "", [h] {
+    Look::Button(root, "btn_close", {220, 200}, {80, 80}, SkinRole::danger, "icon_close", "", [h] {
         if (engine::Node* n = h.get())
             if (auto* s = n->get<ADSimulator>()) s->OnClickClose();
     });
@@ -34,16 +33,15 @@ engine::Node& buildSimulator(engine::Node& parent) {
 
 // Takes no touches and removes itself after a moment: the game goes on.
 engine::Node& buildInterstitial(engine::Node& parent) {
-    const SkinColors& skin = Look::Skin();
     engine::Node& root = parent.addChild("ADSimulator_interstitial");
     root.setPosition({0, 560});
     root.setSize({420, 72});
     auto& group = root.add<engine::AlphaGroup>();
     group.setBlocksRaycasts(false);
-    engine::Node& box = Look::Box(root, "bg", {0, 0}, {420, 72}, Look::ToColor(skin.text).withAlpha(0.85f), 36);
+    engine::Node& box = Look::Box(root, "bg", {0, 0}, {420, 72}, engine::Color::black().withAlpha(0.8f), 36);  // dark in every skin
     box.graphic()->setRaycastTarget(false);
     Look::Label(root, "txt", {0, 0}, {400, 60}, "Advert (simulated)", Style::get().type.caption,
-                Look::ToColor(skin.textOnAccent), true);
+                SkinRole::textOnAccent, true);
     engine::NodeHandle h = root.handle();
     auto s = engine::tween::sequence();
     s.appendInterval(1.2f);

@@ -12,14 +12,13 @@ namespace td {
 namespace {
 
 engine::Node& buildFinish(engine::Node& parent) {
-    const SkinColors& skin = Look::Skin();
     const Style& style = Style::get();
     engine::Node& root = parent.addChild("finish");
     root.setSize({600, 820});
     auto& win = root.add<Finish>();
     Look::Panel(root, "bg", {600, 820}, "TXT_NO_70008");
     Look::KeyLabel(root, "lb_number", {0, 250}, {500, 44}, "TXT_NO_70010", style.type.body,
-                   Look::ToColor(skin.textMuted), true);
+                   SkinRole::textMuted, true);
 
     if (engine::Node* block = engine::Prefabs::instantiate("Prefabs/G00101", root)) {
         block->setName("m_g00101");
@@ -37,8 +36,8 @@ engine::Node& buildFinish(engine::Node& parent) {
     g2->setActive(false);
     win.m_g00201 = g2->handle();
 
-    Look::Box(root, "progress_bg", {0, -40}, {460, 28}, Look::ToColor(skin.cell), 14);
-    engine::Node& bar = Look::Box(root, "m_progress", {0, -40}, {460, 28}, Look::ToColor(skin.accent), 14);
+    Look::Box(root, "progress_bg", {0, -40}, {460, 28}, SkinRole::cell, 14);
+    engine::Node& bar = Look::Box(root, "m_progress", {0, -40}, {460, 28}, SkinRole::accent, 14);
     auto* fill = bar.get<engine::Image>();
     fill->setFillMethod(engine::FillMethod::Horizontal);
     fill->setFillAmount(1);
@@ -47,15 +46,15 @@ engine::Node& buildFinish(engine::Node& parent) {
 
     engine::NodeHandle h = root.handle();
     const float bh = style.button.height + 8;
-    win.m_btn_continue = Look::Button(root, "m_btn_continue", {0, -160}, {420, bh}, Look::ToColor(skin.success),
+    win.m_btn_continue = Look::Button(root, "m_btn_continue", {0, -160}, {420, bh}, SkinRole::success,
                                       "icon_video", "TXT_NO_70006", Look::Call(h, &Finish::OnClickAds))
                              .handle();
-    engine::Node& coins = Look::Button(root, "m_btn_coins", {0, -160}, {420, bh}, Look::ToColor(skin.accent),
+    engine::Node& coins = Look::Button(root, "m_btn_coins", {0, -160}, {420, bh}, SkinRole::accent,
                                        "icon_diamond", "", Look::Call(h, &Finish::OnClickCoin));
-    Look::Label(coins, "txt", {30, 0}, {240, bh}, "100", style.type.button, Look::ToColor(skin.textOnAccent), true);
+    Look::Label(coins, "txt", {30, 0}, {240, bh}, "100", style.type.button, SkinRole::textOnAccent, true);
     if (engine::Node* icon = coins.find("icon")) icon->setPosition({-80, 0});
     win.m_btn_coins = coins.handle();
-    win.m_btn_no = Look::Button(root, "m_btn_no", {0, -300}, {300, 80}, Look::ToColor(skin.textMuted), "",
+    win.m_btn_no = Look::Button(root, "m_btn_no", {0, -300}, {300, 80}, SkinRole::textMuted, "",
                                 "TXT_NO_70009", Look::Call(h, &Finish::OnClickAgain))
                        .handle();
     return root;

@@ -10,15 +10,17 @@
 namespace td {
 namespace {
 
+// A dark scrim in every skin: the white label reads on bright and dark screens alike.
+const engine::Color kScrim = engine::Color::black().withAlpha(0.82f);
+
 engine::Node& buildToast(engine::Node& parent) {
-    const SkinColors& skin = Look::Skin();
     engine::Node& root = parent.addChild("toast");
     root.setSize({560, 80});
     auto& toast = root.add<Toast>();
-    engine::Node& bg = Look::Box(root, "image", {0, 0}, {560, 80}, Look::ToColor(skin.text).withAlpha(0.9f), 40);
+    engine::Node& bg = Look::Box(root, "image", {0, 0}, {560, 80}, kScrim, 40);
     bg.graphic()->setRaycastTarget(false);
     engine::Text& label = Look::Label(root, "text", {0, 0}, {520, 70}, "", Style::get().type.body,
-                                      Look::ToColor(skin.textOnAccent), true);
+                                      SkinRole::textOnAccent, true);
     toast.image = bg.handle();
     toast.text = label.node().handle();
     return root;

@@ -13,7 +13,7 @@ namespace {
 
 engine::Node& buildBlock(engine::Node& parent) {
     const Style& style = Style::get();
-    const engine::Color ink = Look::ToColor(Look::Skin().textOnAccent);
+    const Ink ink(SkinRole::textOnAccent);
     engine::Node& root = parent.addChild("G00101");
     root.setSize({G00101::kCell, G00101::kCell});
     auto& view = root.add<G00101>();
@@ -39,7 +39,7 @@ engine::Node& buildScorePopup(engine::Node& parent) {
     engine::Node& root = parent.addChild("score_popup");
     root.setSize({160, 60});
     engine::Text& t = Look::Label(root, "txt", {0, 0}, {160, 60}, "+0", Style::get().type.popup,
-                                  Look::ToColor(Look::Skin().text), true);
+                                  SkinRole::text, true);
     t.setWrap(false);
     return root;
 }

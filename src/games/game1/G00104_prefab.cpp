@@ -11,14 +11,13 @@ namespace td {
 namespace {
 
 engine::Node& buildBanner(engine::Node& parent) {
-    const SkinColors& skin = Look::Skin();
     engine::Node& root = parent.addChild("G00104");
     root.setPosition({0, 60});
     root.setSize({720, 240});
-    engine::Node& strip = Look::Box(root, "bg", {0, 0}, {720, 240}, Look::ToColor(skin.text).withAlpha(0.88f));
+    engine::Node& strip = Look::Box(root, "bg", {0, 0}, {720, 240}, engine::Color::black().withAlpha(0.8f));  // dark in every skin, under the gold title
     strip.graphic()->setRaycastTarget(false);
     Look::KeyLabel(root, "txt_title", {0, 80}, {640, 60}, "TXT_NO_70016", Style::get().type.heading,
-                   Look::ToColor(skin.gold), true);
+                   SkinRole::gold, true);
     if (engine::Node* block = engine::Prefabs::instantiate("Prefabs/G00101", root)) {
         block->setPosition({0, -30});
         block->setScale(1.1f);

@@ -20,7 +20,7 @@ engine::Node& buildIncoming(engine::Node& parent) {
     for (std::size_t i = 0; i < tiles.size(); ++i) view.colors.push_back(Look::ToColor(tiles[(i + 18) % tiles.size()]));
     engine::Node& img = Look::Box(root, "img_block", {0, 0}, {112, 112}, engine::Color::white(), 0, "tile");
     engine::Text& txt = Look::Label(root, "txt_number", {0, 2}, {112, 112}, "+1", Style::get().type.tileByDigits[1],
-                                    Look::ToColor(Look::Skin().textOnAccent), true);
+                                    SkinRole::textOnAccent, true);
     txt.setWrap(false);
     view.img_block = img.handle();
     view.txt_number = txt.node().handle();

@@ -10,18 +10,17 @@ namespace td {
 namespace {
 
 engine::Node& buildPrompt(engine::Node& parent) {
-    const SkinColors& skin = Look::Skin();
     const Style& style = Style::get();
     engine::Node& root = parent.addChild("G00106");
     root.setSize({560, 500});
     root.add<G00106>();
     Look::Panel(root, "bg", {560, 500}, "");
-    Look::Box(root, "img_bomb", {0, 120}, {150, 150}, Look::ToColor(skin.danger), 0, "icon_bomb");
-    Look::KeyLabel(root, "txt_tips", {0, -10}, {480, 100}, "TXT_NO_70017", style.type.body, Look::ToColor(skin.text), true);
+    Look::Box(root, "img_bomb", {0, 120}, {150, 150}, SkinRole::danger, 0, "icon_bomb");
+    Look::KeyLabel(root, "txt_tips", {0, -10}, {480, 100}, "TXT_NO_70017", style.type.body, SkinRole::text, true);
     engine::NodeHandle h = root.handle();
-    Look::Button(root, "btn_ads", {120, -160}, {220, style.button.height}, Look::ToColor(skin.accent), "icon_video",
+    Look::Button(root, "btn_ads", {120, -160}, {220, style.button.height}, SkinRole::accent, "icon_video",
                  "TXT_NO_70015", Look::Call(h, &G00106::OnClickADS));
-    Look::Button(root, "btn_close", {-120, -160}, {220, style.button.height}, Look::ToColor(skin.secondary), "",
+    Look::Button(root, "btn_close", {-120, -160}, {220, style.button.height}, SkinRole::secondary, "",
                  "TXT_NO_70018", Look::Call(h, &G00106::OnClickClose));
     return root;
 }

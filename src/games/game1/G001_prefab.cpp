@@ -26,42 +26,42 @@ void noTouch(Node& n) {
     if (auto* g = n.graphic()) g->setRaycastTarget(false);
 }
 
-void buildTopBar(Node& root, G001& game, const SkinColors& skin, const Style& style) {
+void buildTopBar(Node& root, G001& game, const Style& style) {
     engine::NodeHandle h = root.handle();
-    Look::Button(root, "btn_pause", {-290, 560}, {96, 96}, Look::ToColor(skin.secondary), "icon_pause", "",
+    Look::Button(root, "btn_pause", {-290, 560}, {96, 96}, SkinRole::secondary, "icon_pause", "",
                  [h] {
                      if (Node* n = h.get())
                          if (auto* g = n->get<G001>()) g->OnClickReturn(nullptr);
                  });
     Look::KeyLabel(root, "lb_score", {0, 570}, {300, 40}, "TXT_NO_70001", style.type.caption,
-                   Look::ToColor(skin.textMuted), true);
-    engine::Text& score = Look::Label(root, "txt_score", {0, 510}, {400, 80}, "0", 64, Look::ToColor(skin.text), true);
+                   SkinRole::textMuted, true);
+    engine::Text& score = Look::Label(root, "txt_score", {0, 510}, {400, 80}, "0", 64, SkinRole::text, true);
     score.setWrap(false);
     auto& counter = score.node().add<OverlayNumber>();
     counter.m_formatString = "{0:0,00}";
     game.txt_score = score.node().handle();
 
-    Node& gems = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, Look::ToColor(skin.gold), 0, "icon_diamond");
+    Node& gems = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, SkinRole::gold, 0, "icon_diamond");
     noTouch(gems);
     engine::Text& gemText = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body,
-                                        Look::ToColor(skin.text), true);
+                                        SkinRole::text, true);
     gemText.setAlignment(engine::TextAlign::MiddleLeft);
     game.txt_diamond = gemText.node().handle();
 
-    Node& badge = Look::Box(root, "m_img_double", {220, 470}, {130, 64}, Look::ToColor(skin.danger), 32);
+    Node& badge = Look::Box(root, "m_img_double", {220, 470}, {130, 64}, SkinRole::danger, 32);
     noTouch(badge);
-    Look::Label(badge, "lb_combo", {-22, 0}, {60, 50}, "x", style.type.caption, Look::ToColor(skin.textOnAccent), true);
-    Look::Label(badge, "txt", {18, 0}, {70, 56}, "2", style.type.heading, Look::ToColor(skin.textOnAccent), true);
+    Look::Label(badge, "lb_combo", {-22, 0}, {60, 50}, "x", style.type.caption, SkinRole::textOnAccent, true);
+    Look::Label(badge, "txt", {18, 0}, {70, 56}, "2", style.type.heading, SkinRole::textOnAccent, true);
     badge.setActive(false);
     game.m_img_double = badge.handle();
 }
 
-void buildBoard(Node& root, G001& game, const SkinColors& skin, const Style& style) {
-    Node& plate = Look::Box(root, "board", {0, kBoardY}, {632, 632}, Look::ToColor(skin.board), style.radius.panel);
+void buildBoard(Node& root, G001& game, const Style& style) {
+    Node& plate = Look::Box(root, "board", {0, kBoardY}, {632, 632}, SkinRole::board, style.radius.panel);
     noTouch(plate);
     for (int i = 0; i < G001::kCells; ++i) {
         Node& cell = Look::Box(plate, "cell_" + std::to_string(i), {(i % 5) * 120.0f - 240, (i / 5) * 120.0f - 240},
-                               {112, 112}, Look::ToColor(skin.cell), style.radius.cell);
+                               {112, 112}, SkinRole::cell, style.radius.cell);
         noTouch(cell);
     }
     Node& box = root.addChild("gameBox");
@@ -72,10 +72,10 @@ void buildBoard(Node& root, G001& game, const SkinColors& skin, const Style& sty
     game.gameBox = box.handle();
 }
 
-void buildSlots(Node& root, G001& game, const SkinColors& skin, const Style& style) {
-    Node& tray = Look::Box(root, "blood_tray", {0, kSlotsY}, {660, 150}, Look::ToColor(skin.surface), style.radius.panel);
+void buildSlots(Node& root, G001& game, const Style& style) {
+    Node& tray = Look::Box(root, "blood_tray", {0, kSlotsY}, {660, 150}, SkinRole::surface, style.radius.panel);
     noTouch(tray);
-    Node& first = Look::Box(root, "blood_first", {-230, kSlotsY}, {132, 132}, Look::ToColor(skin.accent).withAlpha(0.25f),
+    Node& first = Look::Box(root, "blood_first", {-230, kSlotsY}, {132, 132}, Ink(SkinRole::accent, 0.25f),
                             style.radius.tile + 6);
     noTouch(first);
     Node& box = root.addChild("bloodBox");
@@ -92,7 +92,7 @@ void buildSlots(Node& root, G001& game, const SkinColors& skin, const Style& sty
     game.bloodBox = box.handle();
 }
 
-void buildProps(Node& root, G001& game, const SkinColors& skin, const Style& style) {
+void buildProps(Node& root, G001& game, const Style& style) {
     Node& panel = root.addChild("img_pros");
     panel.setPosition({0, kPropsY});
     panel.setSize({660, 150});
@@ -100,27 +100,27 @@ void buildProps(Node& root, G001& game, const SkinColors& skin, const Style& sty
     engine::NodeHandle h = root.handle();
     for (int id = 1; id <= 3; ++id) {
         Node& item = Look::Button(panel, "item" + std::to_string(id), {(id - 2) * 210.0f, 0}, {180, 136},
-                                  Look::ToColor(skin.surface), "", "", [h, id] {
+                                  SkinRole::surface, "", "", [h, id] {
                                       if (Node* n = h.get())
                                           if (auto* g = n->get<G001>()) g->OnClickProp(id);
                                   });
-        Node& hl = Look::Box(item, "img01", {0, 0}, {192, 148}, Look::ToColor(skin.accent).withAlpha(0.35f),
+        Node& hl = Look::Box(item, "img01", {0, 0}, {192, 148}, Ink(SkinRole::accent, 0.35f),
                              style.radius.button + 6);
         noTouch(hl);
         hl.setSiblingIndex(0);
         hl.setActive(false);
-        Node& icon = Look::Box(item, "icon", {0, 18}, {84, 84}, Look::ToColor(skin.secondary), 0, icons[id - 1]);
+        Node& icon = Look::Box(item, "icon", {0, 18}, {84, 84}, SkinRole::secondary, 0, icons[id - 1]);
         noTouch(icon);
         // The bomb is paid with a video, the others with diamonds.
         const int price = Constant::COMMON_CONFIG_PROP[id - 1];
         const float tagX = price == 0 ? 0 : -36;
         Node& tag = Look::Box(item, "price_icon", {tagX, -44}, {36, 36},
-                              Look::ToColor(price == 0 ? skin.accent : skin.gold), 0,
+                              price == 0 ? SkinRole::accent : SkinRole::gold, 0,
                               price == 0 ? "icon_video" : "icon_diamond");
         noTouch(tag);
         if (price > 0) {
             engine::Text& label = Look::Label(item, "txt_price", {22, -44}, {76, 40}, std::to_string(price),
-                                              style.type.caption, Look::ToColor(skin.text), true);
+                                              style.type.caption, SkinRole::text, true);
             label.setAlignment(engine::TextAlign::MiddleLeft);
             label.setWrap(false);
         }
@@ -128,17 +128,17 @@ void buildProps(Node& root, G001& game, const SkinColors& skin, const Style& sty
     game.m_pannel_props = panel.handle();
 }
 
-void buildEffects(Node& root, G001& game, const SkinColors& skin, const Style& style) {
-    Node& heart = Look::Box(root, "m_img_heart", {0, 0}, {84, 84}, Look::ToColor(skin.danger), 0, "icon_heart");
+void buildEffects(Node& root, G001& game, const Style& style) {
+    Node& heart = Look::Box(root, "m_img_heart", {0, 0}, {84, 84}, SkinRole::danger, 0, "icon_heart");
     noTouch(heart);
     heart.setActive(false);
     game.m_img_heart = heart.handle();
 
     const char* icons[3] = {"icon_bomb", "icon_hammer", "icon_star_prop"};
-    const Rgba colors[3] = {skin.text, skin.secondary, skin.gold};
+    const SkinRole colors[3] = {SkinRole::text, SkinRole::secondary, SkinRole::gold};
     for (int i = 0; i < 3; ++i) {
         Node& img = Look::Box(root, "img_prop_" + std::to_string(i + 1), {0, 700}, {120, 120},
-                              Look::ToColor(colors[i]), 0, icons[i]);
+                              colors[i], 0, icons[i]);
         noTouch(img);
         img.setActive(false);
         game.m_img_props[i] = img.handle();
@@ -150,7 +150,7 @@ void buildEffects(Node& root, G001& game, const SkinColors& skin, const Style& s
     // objects lifted onto it.
     Node& mask = Look::Box(root, "m_mask", {0, 0}, {720, 1280}, engine::Color::black().withAlpha(style.maskDim));
     Look::KeyLabel(mask, "txt_guide", {0, -281}, {640, 48}, "TXT_NO_50043", style.type.body,
-                   Look::ToColor(skin.textOnAccent), true);
+                   SkinRole::textOnAccent, true);
     // The finger is placed at an offset below right of its target; its
     // picture is shifted back so that the fingertip rests on the target.
     Node& finger = mask.addChild("m_figner");
@@ -164,18 +164,17 @@ void buildEffects(Node& root, G001& game, const SkinColors& skin, const Style& s
 }
 
 Node& buildG001(Node& parent) {
-    const SkinColors& skin = Look::Skin();
     const Style& style = Style::get();
     Node& root = parent.addChild("G001");
     root.setSize({720, 1280});
     auto& game = root.add<G001>();
-    Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, Look::ToColor(skin.background));
+    Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
     noTouch(bg);
-    buildTopBar(root, game, skin, style);
-    buildBoard(root, game, skin, style);
-    buildSlots(root, game, skin, style);
-    buildProps(root, game, skin, style);
-    buildEffects(root, game, skin, style);
+    buildTopBar(root, game, style);
+    buildBoard(root, game, style);
+    buildSlots(root, game, style);
+    buildProps(root, game, style);
+    buildEffects(root, game, style);
     return root;
 }
 
