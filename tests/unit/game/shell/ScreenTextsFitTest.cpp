@@ -51,14 +51,19 @@ protected:
         Language::GetInstance().Set(GetParam().language);
     }
 
-    // "" when t fits its box, else what runs out.
+    // "" when t fits its box, else what runs out. Fitting works in whole
+    // pixels, so the text is drawn at the design size and at the size of the
+    // default window (540 x 960).
     std::string overflow(const engine::Text& t) {
-        const engine::TextRenderer::Picture& pic = texts.render(t, 1.0f);  // 720 x 1280 pixels: the design size
-        const engine::Vec2 box = t.node().size();
-        if (!pic.overflows(box.x, box.y)) return "";
         std::ostringstream out;
-        out << "\"" << t.text() << "\" at " << pic.pixelSize << " is " << pic.textWidth << " x " << pic.textHeight
-            << " on " << pic.lines << " line(s) in " << box.x << " x " << box.y << (pic.cut ? ", a word broken" : "");
+        for (float scale : {1.0f, 0.75f}) {
+            const engine::TextRenderer::Picture& pic = texts.render(t, scale);
+            const engine::Vec2 box = t.node().size() * scale;
+            if (!pic.overflows(box.x, box.y)) continue;
+            out << "\"" << t.text() << "\" at " << pic.pixelSize << " px is " << pic.textWidth << " x " << pic.textHeight
+                << " on " << pic.lines << " line(s) in " << box.x << " x " << box.y << (pic.cut ? ", a word broken" : "")
+                << "; ";
+        }
         return out.str();
     }
 
