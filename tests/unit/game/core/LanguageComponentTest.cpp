@@ -65,6 +65,22 @@ TEST_F(LanguageComponentTest, DefaultKeyAndNoSpacingChangeOutsideRussian) {
     EXPECT_EQ(LanguageComponent().m_id, "TXT_NO_10001");
 }
 
+// Simplified and traditional Chinese and Japanese share one font file; the
+// text's language tag picks the face, so each language change must retag it.
+TEST_F(LanguageComponentTest, TextIsTaggedWithTheLanguageForItsFace) {
+    LanguageComponent& c = label("claim", "TXT_NO_20001");
+    const struct {
+        int id;
+        const char* tag;
+    } cases[] = {{Language::ZH_CN, "zh-Hans"}, {Language::ZH, "zh-Hans"}, {Language::ZH_TW, "zh-Hant"},
+                 {Language::JP, "ja"},         {Language::RU, "ru"},      {Language::EN, "en"},
+                 {Language::ID, "id"},         {Language::PT, "pt-BR"},   {12, "en"}};
+    for (const auto& k : cases) {
+        Language::GetInstance().Set(k.id);
+        EXPECT_EQ(c.m_text->language(), k.tag) << k.id;
+    }
+}
+
 TEST_F(LanguageComponentTest, DestroyedTextNoLongerListens) {
     LanguageComponent& c = label("gone", "TXT_NO_20001");
     c.onDestroy();
