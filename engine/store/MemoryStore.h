@@ -1,6 +1,8 @@
 #pragma once
 // In-memory store for unit tests: the same semantics as the SQLite store,
 // nothing on disk.
+#include <functional>
+
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreValue.h"
 
@@ -14,19 +16,38 @@ public:
         return storeMapGet(map_, key, std::string(def));
     }
     bool hasKey(std::string_view key) const override { return map_.find(key) != map_.end(); }
-    void setInt(std::string_view key, int value) override { map_.insert_or_assign(std::string(key), value); }
-    void setFloat(std::string_view key, float value) override { map_.insert_or_assign(std::string(key), value); }
-    void setString(std::string_view key, std::string_view value) override {
-        map_.insert_or_assign(std::string(key), std::string(value));
-    }
+    void setInt(std::string_view key, int value) override { write(key, value); }
+    void setFloat(std::string_view key, float value) override { write(key, value); }
+    void setString(std::string_view key, std::string_view value) override { write(key, std::string(value)); }
     void deleteKey(std::string_view key) override {
         auto it = map_.find(key);
-        if (it != map_.end()) map_.erase(it);
+        if (it == map_.end()) return;
+        map_.erase(it);
+        committed();
     }
-    void eraseAll() override { map_.clear(); }
+    void eraseAll() override {
+        map_.clear();
+        committed();
+    }
     nlohmann::json dump() const override { return storeMapToJson(map_); }
 
+    // Runs where the SQLite store commits: after each write outside a batch
+    // and when the outermost batch ends. The store then holds what a crash
+    // at that moment would leave.
+    std::function<void()> onCommit;
+
+protected:
+    void endBatch() override { committed(); }
+
 private:
+    void write(std::string_view key, StoreValue value) {
+        map_.insert_or_assign(std::string(key), std::move(value));
+        committed();
+    }
+    void committed() {
+        if (onCommit && !inBatch()) onCommit();
+    }
+
     StoreMap map_;
 };
 

@@ -5,6 +5,7 @@
 #include "GameManager/GM.h"
 #include "GameManager/GlobalTimer.h"
 #include "GameManager/LoginData.h"
+#include "GameManager/StoreText.h"
 #include "GameManager/TaskData.h"
 #include "engine/app/Application.h"
 
@@ -16,6 +17,8 @@ void BootSequence::Run(engine::Application* app) {
         app->setMultiTouch(false);
     }
     Configs::LoadConfig();
+    // The first start's keys and each start's daily step are one saved state.
+    auto batch = StoreText::Batch();
     GM::GetInstance().Init();
     AchiveData::Initialize();
     TaskData::Initialize();

@@ -137,6 +137,7 @@ std::pair<float, float> GM::GetSavedPos() const {
 
 void GM::SaveGame(const std::string& value, const std::string& life, float x, float y) {
     auto& s = StoreText::Store();
+    auto batch = StoreText::Batch();
     if (!value.empty()) s.setString(C::LOCAL_DATA_OLD_GAME, value);
     if (!life.empty()) s.setString(C::LOCAL_DATA_OLD_LIFE, life);
     if (x != KEEP_POS) s.setFloat(C::LOCAL_DATA_OLD_POS_X, x);

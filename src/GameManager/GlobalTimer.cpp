@@ -24,7 +24,10 @@ void GlobalTimer::ResetForTests() { m_instance.reset(); }
 void GlobalTimer::Initialize() {
     GlobalTimer& t = GetInstance();
     t.m_saveTimer = t.GetLocalTime();
-    t.SaveTime();
+    // A day change due on the first frame stores the date itself, with the
+    // resets it belongs to; stored now, a crash before that frame would lose
+    // the day's resets.
+    if (StoreText::Now().wholeDaysSince(t.m_saveTimer) == 0) t.SaveTime();
 }
 
 void GlobalTimer::Update(float dt) {
@@ -36,6 +39,7 @@ void GlobalTimer::Update(float dt) {
 }
 
 void GlobalTimer::dayChange(engine::LocalTime now) {
+    auto batch = StoreText::Batch();
     m_saveTimer = now;
     SaveTime();
     TaskData::GetInstance().Reset();

@@ -28,16 +28,18 @@ void LoginData::Initialize() {
 
 int LoginData::GetSerialStatus() const {
     if (GetSerialLoginCount() == 0) return 1;
-    const std::string stored = StoreText::Store().getString(C::LOCAL_DATA_LAST_LOGIN, "-1");
-    // A damaged date would read as "today" for ever and hold the series still;
-    // the last step is unknown, so the series counts as broken.
-    if (stored != "-1" && !StoreText::ParseDate(stored)) return -1;
+    // A series without a readable date of its last step (damaged, or lost
+    // with an older store) would read as "today" for ever and hold the series
+    // still; the last step is unknown, so the series counts as broken.
+    if (!StoreText::ParseDate(StoreText::Store().getString(C::LOCAL_DATA_LAST_LOGIN, "-1"))) return -1;
     auto d = StoreText::Now().wholeDaysSince(GetLastLoginTime());
     if (d == 0) return 0;
     return d == 1 ? 1 : -1;
 }
 
 void LoginData::RunSerialDay() {
+    // The day, the date and the states are one step: a crash keeps all or none.
+    auto batch = StoreText::Batch();
     switch (GetSerialStatus()) {
         case 1: {
             std::array<int, DAYS> days = GetSignInData();

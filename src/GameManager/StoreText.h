@@ -9,10 +9,7 @@
 #include <vector>
 
 #include "engine/core/LocalTime.h"
-
-namespace engine {
-class KeyValueStore;
-}
+#include "engine/store/KeyValueStore.h"
 
 namespace td {
 
@@ -27,6 +24,8 @@ struct StoreText {
     static std::string FormatDate(const engine::LocalTime& t);
 
     static engine::KeyValueStore& Store();
+    // A write batch on the store: the writes of one step, saved together.
+    static engine::KeyValueStore::Batch Batch() { return Store().batch(); }
     static engine::LocalTime Now();
 };
 

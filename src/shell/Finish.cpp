@@ -2,6 +2,7 @@
 
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
+#include "GameManager/StoreText.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
@@ -65,6 +66,7 @@ void Finish::onDestroy() {
 
 void Finish::Load(int gameId, int number) {
     GM& gm = GM::GetInstance();
+    auto batch = StoreText::Batch();
     gm.SetSavedGameID(0);
     // The slot of the id the window had before this call (game 1's): a
     // continued game 1 writes its score back with the refill, and game 2's
@@ -97,6 +99,7 @@ void Finish::CloseSelf(const std::function<void()>& then) {
 }
 
 void Finish::Continue() {
+    auto batch = StoreText::Batch();  // the run is saved again with its refill
     if (m_gameID == 1) {
         GM::GetInstance().SetSavedGameID(1);
         if (M001* model = M001::GetInstance()) {
@@ -130,6 +133,7 @@ void Finish::OnClickCoin() {
         ToastManager::Show("TXT_NO_50001", true);
         return;
     }
+    auto batch = StoreText::Batch();  // the price and the refill it buys
     gm.ConsumeGEM(Constant::CONSATNT_RELIFE);
     Continue();
 }

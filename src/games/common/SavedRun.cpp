@@ -3,6 +3,7 @@
 #include "GameManager/AchiveData.h"
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
+#include "GameManager/StoreText.h"
 #include "GameManager/TaskData.h"
 #include "games/common/BoardText.h"
 
@@ -42,6 +43,8 @@ void SavedRun::BeginNewRun() {
 
 void SavedRun::SaveRun(const std::string& mapText) {
     GM& gm = GM::GetInstance();
+    // Board, incoming numbers and score are one saved state.
+    auto batch = StoreText::Batch();
     gm.SaveGame(mapText, BloodText(), GM::KEEP_POS, GM::KEEP_POS);
     gm.SaveScore(gameId_, m_score);
 }

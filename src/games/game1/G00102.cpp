@@ -6,6 +6,7 @@
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
 #include "GameManager/GlobalEventHandle.h"
+#include "GameManager/StoreText.h"
 #include "Utils/Utils.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
@@ -49,6 +50,7 @@ void G00102::start() {
     GM& gm = GM::GetInstance();
     m_needGEM = std::pow(2.0, gm.ConsumeCount()) * 100;
     setText(m_txt_needGEM, std::to_string(static_cast<long long>(m_needGEM)));
+    auto batch = StoreText::Batch();
     gm.SetSavedGameID(0);
     gm.SaveScore(gameID, 0);
     if (M001* model = M001::GetInstance()) model->m_finishCount = 0;
@@ -61,6 +63,7 @@ void G00102::Load(int score, int maxScore) {
 }
 
 void G00102::Continue() {
+    auto batch = StoreText::Batch();  // the run is saved again with its refill
     GM::GetInstance().SetSavedGameID(gameID);
     if (M001* model = M001::GetInstance()) {
         model->FillLife(false);
@@ -76,6 +79,7 @@ void G00102::OnClickDiamond() {
         ToastManager::Show("TXT_NO_50001", true);
         return;
     }
+    auto batch = StoreText::Batch();  // the price and the refill it buys
     gm.SetSavedGameID(gameID);
     gm.ConsumeGEM(need);
     gm.AddConsumeCount();
@@ -95,6 +99,7 @@ void G00102::OnClickAds() {
 void G00102::OnClickHome() {
     GM& gm = GM::GetInstance();
     if (M001* model = M001::GetInstance()) model->m_score = 0;
+    auto batch = StoreText::Batch();
     gm.SaveScore(gameID, 0);
     gm.SetSavedGameID(0);
     gm.ResetConsumeCount();
@@ -104,6 +109,7 @@ void G00102::OnClickHome() {
 
 void G00102::OnClickAgain() {
     GM& gm = GM::GetInstance();
+    auto batch = StoreText::Batch();  // the old run's end and the new board
     gm.SaveScore(gameID, 0);
     gm.SetSavedGameID(0);
     gm.ResetConsumeCount();

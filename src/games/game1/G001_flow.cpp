@@ -4,6 +4,7 @@
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
 #include "GameManager/GlobalEventHandle.h"
+#include "GameManager/StoreText.h"
 #include "Utils/Utils.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Node.h"
@@ -79,6 +80,7 @@ void G001::OnClickReturn(GameList*) {
     auto home = guard([this] {
         m_model->m_score = 0;
         GM& gm = GM::GetInstance();
+        auto batch = StoreText::Batch();
         gm.SaveScore(1, 0);
         gm.SetSavedGameID(0);
         gm.ResetToNewGame();
@@ -88,6 +90,7 @@ void G001::OnClickReturn(GameList*) {
     });
     auto refresh = guard([this] {
         GM& gm = GM::GetInstance();
+        auto batch = StoreText::Batch();  // the old run's end and the new board
         gm.SaveScore(1, 0);
         gm.SetSavedGameID(0);
         gm.ResetToNewGame();

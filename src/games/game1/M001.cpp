@@ -51,6 +51,7 @@ M001::~M001() {
 M001* M001::GetInstance() { return g_instance; }
 
 void M001::Start() {
+    auto batch = engine::services().store->batch();
     LoadScores();
     LoadMapData();
     LoadBlood();
@@ -61,6 +62,7 @@ void M001::Start() {
 // ---- new game, saving, restoring ----
 
 void M001::StartNewGame() {
+    auto batch = engine::services().store->batch();
     BeginNewRun();
     m_heartIndex = -1;
     InitMap();

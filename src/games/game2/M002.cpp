@@ -39,6 +39,7 @@ M002::~M002() {
 M002* M002::GetInstance() { return g_instance; }
 
 void M002::Start() {
+    auto batch = engine::services().store->batch();
     LoadScores();
     m_isFinishGuide = engine::services().store->getInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0) == 1;
     LoadMapData();
@@ -50,6 +51,7 @@ void M002::Start() {
 // ---- new game, saving, restoring ----
 
 void M002::StartNewGame() {
+    auto batch = engine::services().store->batch();
     BeginNewRun();
     m_isStart = m_isPuase = m_isGameOver = false;
     m_coinIndex = -1;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "unit/game/core/CoreFixture.h"
+#include "unit/game/core/CrashStates.h"
 
 namespace td::test {
 namespace {
@@ -35,14 +36,39 @@ TEST_F(GlobalTimerTest, StartOnALaterDayChangesTheDayOnTheFirstFrame) {
     store.setString("LocalData_Timer", "2024-03-03");
     TaskData::GetInstance().Add(100101, 2, false);
     GlobalTimer::Initialize();
-    EXPECT_EQ(str("LocalData_Timer"), "2024-03-05");
     countChanges();
     frame();
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(str("LocalData_Timer"), "2024-03-05");
     EXPECT_EQ(TaskData::GetInstance().Get(100101).value, 0);
     // The next change comes 24 hours after that first frame, not at midnight.
     EXPECT_FALSE(frameAt("2024-03-06 10:00:00"));
     EXPECT_TRUE(frameAt("2024-03-06 10:00:01"));
+}
+
+// The start stored today's date before the first frame ran the day change: a
+// crash in between lost that day's task reset for good.
+TEST_F(GlobalTimerTest, KillBeforeTheFirstFrameKeepsTheDayChange) {
+    store.setString("LocalData_Timer", "2024-03-03");
+    TaskData::GetInstance().Add(100101, 2, false);
+    GlobalTimer::Initialize();
+    GlobalTimer::ResetForTests();  // the process dies; the next start
+    GlobalTimer::Initialize();
+    countChanges();
+    frame();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(TaskData::GetInstance().Get(100101).value, 0);
+}
+
+// A crash inside the day change kept the new date without the resets.
+TEST_F(GlobalTimerTest, KillInsideTheDayChangeKeepsAllOrNone) {
+    store.setString("LocalData_Timer", "2024-03-03");
+    store.setInt("LocalData_FirstShare", 1);
+    TaskData::GetInstance().Add(100101, 2, false);
+    GM::GetInstance().Init();
+    GlobalTimer::Initialize();
+    expectOneSavedState(store, [&] { frame(); });
+    EXPECT_EQ(store.getInt("LocalData_FirstShare", -1), 0);
 }
 
 TEST_F(GlobalTimerTest, OpenAcrossMidnightChangesAtMidnightThenEvery24Hours) {

@@ -17,8 +17,10 @@
 #include "Utils/Utils.h"
 #include "games/game1/M001.h"
 #include "shell/DialogManager.h"
+#include "shell/Finish.h"
 #include "shell/StandaloneShell.h"
 #include "shell/ToastManager.h"
+#include "unit/game/core/CrashStates.h"
 #include "unit/game/shell/ShellFixture.h"
 
 namespace td::test {
@@ -441,6 +443,42 @@ TEST_F(G001Test, RandomInputNeverLeavesTheBoardHalfUpdated) {
         if (HasFatalFailure()) return;
     }
 }
+
+// A crash between the price of a continue and the refill it buys kept the
+// diamonds spent and the run over; one between the cleared score and the
+// cleared run resumed the old board at score 0.
+struct EndOfGameStep {
+    const char* name;
+    const char* dialog;
+    void (*step)(engine::Node& dialog);
+    friend void PrintTo(const EndOfGameStep& s, std::ostream* os) { *os << s.name; }
+};
+
+class G001EndOfGameStepTest : public G001Test, public ::testing::WithParamInterface<EndOfGameStep> {};
+
+TEST_P(G001EndOfGameStepTest, KillInsideTheStepKeepsAllOrNone) {
+    startWith(kCheckerboard, "1,0,0,0,0", 1000);
+    host.setVideoReady(false);
+    tap("block_1");  // the last number makes no group
+    seconds(0.3f);
+    if (std::string(GetParam().dialog) == "G00102") {
+        seconds(2.3f);
+        tap("m_btn_no");
+        frames(2);
+    }
+    engine::Node* dialog = find(GetParam().dialog);
+    ASSERT_NE(dialog, nullptr);
+    expectOneSavedState(store, [&] { GetParam().step(*dialog); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, G001EndOfGameStepTest,
+    ::testing::Values(
+        EndOfGameStep{"ContinueForCoins", "finish", [](engine::Node& d) { d.get<Finish>()->OnClickCoin(); }},
+        EndOfGameStep{"ContinueForDiamonds", "G00102", [](engine::Node& d) { d.get<G00102>()->OnClickDiamond(); }},
+        EndOfGameStep{"NewGame", "G00102", [](engine::Node& d) { d.get<G00102>()->OnClickAgain(); }},
+        EndOfGameStep{"Home", "G00102", [](engine::Node& d) { d.get<G00102>()->OnClickHome(); }}),
+    [](const ::testing::TestParamInfo<EndOfGameStep>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace td::test

@@ -1,0 +1,75 @@
+// Steps of the board games and of the start that write several keys are one
+// saved state: a crash at any of their commits leaves all of the step or
+// none of it.
+#include <functional>
+#include <string>
+
+#include "GameManager/BootSequence.h"
+#include "engine/res/Resources.h"
+#include "games/game1/M001.h"
+#include "games/game2/M002.h"
+#include "unit/game/core/CrashStates.h"
+#include "unit/game/models/ModelFixture.h"
+
+namespace td::test {
+namespace {
+
+constexpr const char* kBoard1 = "1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1";
+constexpr const char* kBoard2 = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,4";
+
+class SavedStepsTest : public ModelFixture {
+protected:
+    void savedRun(int gameId, const char* board, const char* life, const char* score) {
+        store.setInt("LocalData_guide_game0102", 1);
+        store.setInt("LocalData_guide_game02", 1);
+        store.setInt("LocalData_GameId", gameId);
+        store.setString("LocalData_OldGame", board);
+        store.setString("LocalData_OldLife", life);
+        store.setString("LocalData_OldScore", score);
+    }
+    int drawRandom(int lo, int hi) { return random.range(lo, hi); }
+    M001 game1{[this](int lo, int hi) { return drawRandom(lo, hi); }};
+    M002 game2{[this](int lo, int hi) { return drawRandom(lo, hi); }};
+};
+
+// A crash between the saved board and its game id, or between the board and
+// its score, resumed a board with another run's score or none at all.
+TEST_F(SavedStepsTest, KillInsideAGameSaveKeepsAllOrNone) {
+    struct Case {
+        const char* name;
+        int savedGame;
+        const char* board;
+        std::function<void()> step;
+    };
+    const Case cases[] = {
+        {"game 1 resumes a saved run", 1, kBoard1, [this] { game1.Start(); }},
+        {"game 1 starts over a run of game 2", 2, kBoard2, [this] { game1.Start(); }},
+        {"game 1 new game", 1, kBoard1, [this] { game1.StartNewGame(); }},
+        {"game 2 resumes a saved run", 2, kBoard2, [this] { game2.Start(); }},
+        {"game 2 new game", 2, kBoard2, [this] { game2.StartNewGame(); }},
+        {"a save of both texts and the position", 1, kBoard1,
+         [] { GM::GetInstance().SaveGame("2,4", "2,2", 1.5f, -3.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        savedRun(c.savedGame, c.board, "2,2,2,2,2", "340,520,0");
+        GM::GetInstance().LoadLocalData();
+        expectOneSavedState(store, c.step);
+    }
+}
+
+// The first start's keys were written one by one: a crash among them left a
+// store without its install date but with today's day-change date.
+TEST_F(SavedStepsTest, KillInsideTheStartKeepsAllOrNone) {
+    engine::Resources::setRoot(TD_ASSET_DIR);
+    for (const char* when : {"2024-03-05 10:00:00", "2024-03-06 10:00:00", "2024-03-09 10:00:00"}) {
+        SCOPED_TRACE(when);
+        resetCore();
+        clock.set(at(when));
+        expectOneSavedState(store, [] { BootSequence::Run(nullptr); });
+        expectOneSavedState(store, [] { GlobalTimer::GetInstance().Update(1.0f / 60); });
+    }
+}
+
+}  // namespace
+}  // namespace td::test
