@@ -50,10 +50,16 @@ std::optional<long long> wholeNumber(const std::string& s) {
     return v;
 }
 
+// Any command runs at most a year of frames: a longer run is a typo, not a test.
+constexpr double kLongestRun = 365.0 * 86400.0;
+constexpr long long kMaxFrames = static_cast<long long>(kLongestRun * 60);
+// The clock moves by at most a century at a time.
+constexpr double kLongestClockShift = 100 * 365.25 * 86400.0;
+
 // Whole frames that cover s seconds of game time; nothing for a negative or
-// absurdly long time (more than a year of frames).
+// absurdly long time.
 std::optional<long long> framesFor(double s) {
-    if (s < 0 || s > 365.0 * 86400.0) return std::nullopt;
+    if (s < 0 || s > kLongestRun) return std::nullopt;
     return static_cast<long long>(std::ceil(s / Application::kFixedStep - 1e-9));
 }
 
@@ -66,7 +72,7 @@ std::optional<Vec2> point(const std::string& x, const std::string& y) {
 // The optional move count of drag and drag-node (default 10).
 std::optional<long long> moveCount(const std::vector<std::string>& a, std::size_t index) {
     auto n = a.size() > index ? wholeNumber(a[index]) : std::optional<long long>(10);
-    if (!n || *n < 1) return std::nullopt;
+    if (!n || *n < 1 || *n > kMaxFrames) return std::nullopt;
     return n;
 }
 
@@ -170,6 +176,7 @@ void Driver::printLine(const std::string& json) { out_ << json << '\n' << std::f
 std::string Driver::frames(const Args& a) {
     auto n = wholeNumber(a[0]);
     if (!n || *n < 0) return "frames: N must be a whole number >= 0, got \"" + a[0] + "\"";
+    if (*n > kMaxFrames) return "frames: N must be at most " + std::to_string(kMaxFrames) + " (a year), got " + a[0];
     runFrames(*n);
     return {};
 }
@@ -252,6 +259,7 @@ std::string Driver::clock(const Args& a) {
 std::string Driver::clockPlus(const Args& a) {
     auto s = number(a[0]);
     if (!s) return "clock+: S must be a number, got \"" + a[0] + "\"";
+    if (std::abs(*s) > kLongestClockShift) return "clock+: S must be within a century, got " + a[0];
     app_.appServices().clock().shift(*s);
     return {};
 }

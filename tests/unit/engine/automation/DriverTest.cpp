@@ -289,6 +289,11 @@ TEST_F(DriverTest, MalformedCommandsFailWithTheirReason) {
         {"frames 1 2", "usage: frames N"},
         {"frames -1", "frames: N must be a whole number >= 0, got \"-1\""},
         {"frames 1.5", "frames: N must be a whole number >= 0, got \"1.5\""},
+        // Without a bound a typo ran frames for ever (wait had one).
+        {"frames 1892160001", "frames: N must be at most 1892160000 (a year), got 1892160001"},
+        {"frames 99999999999999999999", "frames: N must be a whole number >= 0, got \"99999999999999999999\""},
+        {"drag 0 0 1 1 1892160001", "drag: N must be a whole number >= 1"},
+        {"clock+ 1e300", "clock+: S must be within a century, got 1e300"},
         {"wait soon", "wait: S must be a number >= 0, got \"soon\""},
         {"until btn_ok x", "until: S must be a number >= 0, got \"x\""},
         {"tap-at 1 y", "tap-at: X and Y must be numbers"},
