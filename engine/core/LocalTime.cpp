@@ -1,5 +1,6 @@
 #include "engine/core/LocalTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -41,13 +42,46 @@ LocalTime LocalTime::fromCivil(int year, int month, int day, int hour, int minut
     return fromSeconds(static_cast<double>(days) * 86400.0 + hour * 3600.0 + minute * 60.0 + second);
 }
 
+namespace {
+
+// Reads digits up to `stop` (or the end) as a number from lo to hi; moves
+// `text` past them and the separator. No sign, no blanks, no overflow.
+bool field(std::string_view& text, char stop, int lo, int hi, int& out) {
+    const std::size_t end = std::min(text.find(stop), text.size());
+    const std::string_view digits = text.substr(0, end);
+    if (digits.empty() || digits.size() > 4) return false;
+    int v = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v < lo || v > hi) return false;
+    out = v;
+    text.remove_prefix(end == text.size() ? end : end + 1);
+    return true;
+}
+
+int daysInMonth(int y, int m) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return m == 2 && leap ? 29 : kDays[m - 1];
+}
+
+}  // namespace
+
 std::optional<LocalTime> LocalTime::parse(std::string_view text) {
-    int y, mo, d, h = 0, mi = 0, s = 0;
-    std::string str(text);
-    int n = std::sscanf(str.c_str(), "%d-%d-%d %d:%d:%d", &y, &mo, &d, &h, &mi, &s);
-    if (n != 3 && n != 6) return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
+    const std::size_t blank = text.find(' ');
+    std::string_view date = text.substr(0, blank);
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    if (!field(date, '-', 1, 9999, y) || !field(date, '-', 1, 12, mo) || !field(date, '\0', 1, 31, d) ||
+        !date.empty() || d > daysInMonth(y, mo))
         return std::nullopt;
+    if (blank != std::string_view::npos) {
+        std::string_view time = text.substr(blank + 1);
+        if (!field(time, ':', 0, 23, h) || !field(time, ':', 0, 59, mi) || !field(time, '\0', 0, 59, s) ||
+            !time.empty())
+            return std::nullopt;
+    }
     return fromCivil(y, mo, d, h, mi, s);
 }
 

@@ -46,7 +46,20 @@ TEST(LocalTimeTest, WholeDaysTruncateTowardZero) {
 TEST(LocalTimeTest, ParseAcceptsDateAndDateTimeOnly) {
     EXPECT_EQ(LocalTime::parse("2026-12-23 03:40:00")->formatDateTime(), "2026-12-23 03:40:00");
     EXPECT_EQ(LocalTime::parse("2026-12-23")->formatDateTime(), "2026-12-23 00:00:00");
+    EXPECT_EQ(LocalTime::parse("2024-2-29 9:05:07")->formatDateTime(), "2024-02-29 09:05:07");
+    EXPECT_EQ(LocalTime::parse("9999-12-31 23:59:59")->formatDateTime(), "9999-12-31 23:59:59");
     for (const char* bad : {"", "2026-12", "2026-13-01", "yesterday", "2026-12-23 25:00:00"})
+        EXPECT_FALSE(LocalTime::parse(bad).has_value()) << bad;
+}
+
+// The numbers were read with sscanf("%d"), undefined out of the int range,
+// and the year was never checked; trailing text was ignored.
+TEST(LocalTimeTest, ParseRefusesOutOfRangeNumbersAndTrailingText) {
+    for (const char* bad :
+         {"99999999999-01-01", "2026-01-99999999999", "0-01-01", "10000-01-01", "-2026-01-01", "2026--1-01",
+          "+2026-01-01", "2026-02-30", "2023-02-29", "2026-12-23 23:60:00", "2026-12-23 23:00:60",
+          "2026-12-23 -1:00:00", "2026-12-23x", "2026-12-23 03:40:00 tomorrow", "2026-12-23 03:40", "2026-12-23 ",
+          " 2026-12-23", "2026-12-23-05", "2026-12-23  03:40:00"})
         EXPECT_FALSE(LocalTime::parse(bad).has_value()) << bad;
 }
 
