@@ -25,9 +25,10 @@ inline double storeFloatAsDouble(float f) {
 
 inline nlohmann::json storeMapToJson(const StoreMap& map) {
     nlohmann::json out = nlohmann::json::object();
-    for (const auto& [k, v] : map) {
-        if (const float* f = std::get_if<float>(&v)) out[k] = storeFloatAsDouble(*f);
-        else std::visit([&](const auto& x) { out[k] = x; }, v);
+    for (const auto& [key, value] : map) {
+        nlohmann::json& slot = out[key];
+        if (const float* f = std::get_if<float>(&value)) slot = storeFloatAsDouble(*f);
+        else std::visit([&slot](const auto& x) { slot = x; }, value);
     }
     return out;
 }
