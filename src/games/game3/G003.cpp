@@ -1,0 +1,250 @@
+#include "games/game3/G003.h"
+
+#include "Configs/Configs.h"
+#include "GameManager/GM.h"
+#include "GameManager/GlobalEventHandle.h"
+#include "GameManager/StoreText.h"
+#include "GameManager/TaskData.h"
+#include "Utils/Language.h"
+#include "Utils/LanguageComponent.h"
+#include "Utils/Utils.h"
+#include "engine/res/Prefabs.h"
+#include "engine/scene/Node.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/scene/ScrollView.h"
+#include "engine/scene/Text.h"
+#include "engine/tween/Tween.h"
+#include "games/game3/G00300.h"
+#include "games/game3/G00305.h"
+#include "games/game3/M003.h"
+#include "platform/AdsManager.h"
+
+namespace td {
+
+namespace tween = engine::tween;
+
+namespace {
+
+constexpr const char* kListTitle = "TXT_NO_73006";
+// Room above the first row of both lists.
+constexpr float kTopMargin = 20;
+
+template <class T>
+T* behaviourOf(const engine::NodeHandle& h) {
+    engine::Node* n = h.get();
+    return n ? n->get<T>() : nullptr;
+}
+
+// Gives a list's content its height and shows its top.
+void fitContent(const engine::NodeHandle& view, const engine::NodeHandle& content, float height) {
+    if (engine::Node* c = content.get()) c->setSize({c->size().x, height});
+    if (auto* sv = behaviourOf<engine::ScrollView>(view)) sv->setNormalizedPosition({0, 1});
+}
+
+}  // namespace
+
+G003::G003() = default;
+G003::~G003() = default;
+
+void G003::awake() {
+    if (!M003::GetInstance()) {
+        ownModel_ = std::make_unique<M003>();
+        ownModel_->Start();
+    }
+}
+
+void G003::start() {
+    m_model = M003::GetInstance();
+    if (!m_model) return;
+    InitUI();
+    InitEvent();
+    started_ = true;
+}
+
+void G003::onEnable() {
+    if (started_) PlayAdsTipAni();
+}
+
+void G003::onDisable() { StopAdsTipsAni(); }
+
+void G003::onDestroy() {
+    if (m_model) {
+        m_model->DoClickLvHandler.removeAll(this);
+        m_model->DoClickCheckPointHandler.removeAll(this);
+    }
+    GlobalEventHandle::AdsHandle.remove(adsToken_);
+    GlobalEventHandle::DoRefreshCheckPoint.remove(refreshToken_);
+}
+
+void G003::update(float) { Utils::BackListener(node(), [this] { OnClickReturn(); }); }
+
+G00305* G003::ChapterAt(std::size_t i) const { return i < m_lvs.size() ? behaviourOf<G00305>(m_lvs[i]) : nullptr; }
+
+G00300* G003::CheckPointAt(std::size_t i) const {
+    return i < m_checkPoints.size() ? behaviourOf<G00300>(m_checkPoints[i]) : nullptr;
+}
+
+void G003::InitUI() {
+    PlayAdsTipAni();
+    InitLv();
+    UpdateCheckPoint(kFirstChapter);
+    if (engine::Node* grid = ScrollView.get()) grid->setActive(false);
+    if (engine::Node* list = ScrollViewLv.get()) list->setActive(true);
+    ShowTitle(kListTitle);
+}
+
+void G003::InitEvent() {
+    m_model->DoClickLvHandler.add(this, 0, [this](G00305* btn) { DoClickLv(btn); });
+    m_model->DoClickCheckPointHandler.add(this, 0, [this](G00300* btn) { DoClickCheckPoint(btn); });
+    adsToken_ = GlobalEventHandle::AdsHandle.add(
+        [this](const std::string& timer, bool isWatch) { OnRefreshAdsTimer(timer, isWatch); });
+    refreshToken_ = GlobalEventHandle::DoRefreshCheckPoint.add([this](int lv) { UpdateCheckPoint(lv); });
+}
+
+// ---- the chapter list
+
+void G003::InitLv() {
+    engine::Node* box = gamebox_LV.get();
+    if (!box) return;
+    if (m_model->GetLvCount() > 0)
+        fitContent(ScrollViewLv, gamebox_LV, static_cast<float>(m_model->GetLvBoxHeight() + 240));
+    int i = 0;
+    for (const TG003& chapter : m_model->m_config_G003) {
+        engine::Node* n = engine::Prefabs::instantiate(G00305::kPrefab, *box);
+        auto* item = n ? n->get<G00305>() : nullptr;
+        if (!item) continue;
+        n->setName("chapter_" + std::to_string(chapter.ID));
+        n->setPosition({0, -(static_cast<float>(i) + 0.5f) * M003::LV_CELL_HEIGHT - kTopMargin});
+        item->Init(chapter.ID, chapter.Star, 0, chapter.Count, chapter.Lang);
+        n->setActive(true);
+        m_lvs.push_back(n->handle());
+        ++i;
+    }
+    UpdateLv();
+}
+
+void G003::UpdateLv() {
+    for (std::size_t i = 0; i < m_lvs.size(); ++i) {
+        G00305* item = ChapterAt(i);
+        if (!item) continue;
+        const auto found = m_model->m_lv_score.find(std::to_string(item->m_id));
+        const int r = found == m_model->m_lv_score.end() ? -1 : found->second;
+        item->SetIsUnLock(r != -1);
+        item->SetLabel(0);
+        item->SetProgress(0);
+        const std::vector<std::string> keys = m_model->GetcheckPointByLv(item->m_id);
+        const std::string record = std::to_string(r);
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (keys[k] != record) continue;
+            item->SetLabel(static_cast<int>(k) + 1);
+            item->SetProgress(static_cast<float>(k + 1) / static_cast<float>(keys.size()));
+            break;
+        }
+    }
+}
+
+// ---- the checkpoint grid
+
+void G003::UpdateCheckPoint(int lv) {
+    m_model->LoadScore();
+    for (std::size_t i = 0; i < m_checkPoints.size(); ++i)
+        if (engine::Node* n = m_checkPoints[i].get()) n->setActive(false);
+    const std::vector<std::string> keys = m_model->GetcheckPointByLv(lv);
+    engine::Node* box = gamebox.get();
+    if (!keys.empty() && box) {
+        fitContent(ScrollView, gamebox, static_cast<float>(m_model->GetGameBoxHeightEx(lv) + 280));
+        const auto found = m_model->m_lv_score.find(std::to_string(lv));
+        const int r = found == m_model->m_lv_score.end() ? -1 : found->second;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (i >= m_checkPoints.size()) {
+                engine::Node* n = engine::Prefabs::instantiate(G00300::kPrefab, *box);
+                if (!n) break;
+                m_checkPoints.push_back(n->handle());
+            }
+            engine::Node* n = m_checkPoints[i].get();
+            G00300* button = CheckPointAt(i);
+            if (!n || !button) continue;
+            const int idx = static_cast<int>(i);
+            n->setName("checkpoint_" + keys[i]);
+            n->setPosition({(static_cast<float>(M003::GetCol(idx)) - (M003::CHECK_POINT_ROW - 1) / 2.0f) *
+                                M003::CHECK_POINT_CELL_WIDTH,
+                            -(static_cast<float>(M003::GetRow(idx)) + 0.5f) * M003::CHECK_POINT_CELL_HEIGHT - kTopMargin});
+            n->setActive(true);
+            const TG00301* point = m_model->m_config_G00301.find(keys[i]);
+            button->activity = point && point->ID <= r + 1;
+            button->Init(idx + 1, idx, keys[i]);
+        }
+        if (r == 0)
+            if (G00300* first = CheckPointAt(0)) first->SetCheckpointStatus(true);
+    }
+    UpdateLv();
+}
+
+void G003::DoClickLv(G00305* btn) {
+    if (!btn) return;
+    if (engine::Node* grid = ScrollView.get()) grid->setActive(true);
+    if (engine::Node* list = ScrollViewLv.get()) list->setActive(false);
+    UpdateCheckPoint(btn->m_id);
+    if (const TG003* chapter = Configs::TG003.find(btn->m_id)) ShowTitle(chapter->Lang);
+}
+
+void G003::DoClickCheckPoint(G00300* btn) {
+    if (!btn) return;
+    m_model->StartNewGame(btn->key);
+    node().setActive(false);
+}
+
+void G003::OnClickReturn() {
+    engine::Node* grid = ScrollView.get();
+    if (grid && grid->activeSelf()) {
+        grid->setActive(false);
+        if (engine::Node* list = ScrollViewLv.get()) list->setActive(true);
+        ShowTitle(kListTitle);
+        return;
+    }
+    GlobalEventHandle::EmitClickPageButtonHandle("main", 0);
+}
+
+void G003::ShowTitle(const std::string& key) {
+    auto* lc = behaviourOf<LanguageComponent>(txt_title);
+    if (!lc) return;
+    lc->SetText(key);
+    if (!lc->m_text)
+        if (auto* t = behaviourOf<engine::Text>(txt_title)) t->setText(Language::GetInstance().GetText(key));
+}
+
+// ---- the video button
+
+void G003::OnClickAds() {
+    if (!AdsManager::instance) return;
+    AdsManager::instance->ShowVideo([] {
+        auto batch = StoreText::Store().batch();  // the reward and the task it counts for
+        GM::GetInstance().AddDiamond(kVideoDiamonds, true);
+        TaskData::GetInstance().Add(100105, 1, true);
+    });
+}
+
+void G003::OnRefreshAdsTimer(const std::string&, bool) { PlayAdsTipAni(); }
+
+void G003::PlayAdsTipAni() {
+    StopAdsTipsAni();
+    engine::Node* video = m_video.get();
+    if (!video) return;
+    auto s = tween::sequence();
+    s.append(tween::scaleTo(*video, 1.2f, 1.0f).ease(engine::Ease::Linear));
+    s.append(tween::scaleTo(*video, 1.0f, 1.0f).ease(engine::Ease::Linear));
+    for (auto [degrees, seconds] : {std::pair{20.0f, 0.2f}, {-20.0f, 0.2f}, {10.0f, 0.1f}, {-10.0f, 0.1f}, {0.0f, 0.1f}})
+        s.append(tween::rotateBy(*video, degrees, seconds).ease(engine::Ease::Linear));
+    s.setLoops(-1);
+    s.setTarget(*video);
+}
+
+void G003::StopAdsTipsAni() {
+    engine::Node* video = m_video.get();
+    if (!video) return;
+    tween::kill(*video);
+    video->setRotation(0);
+    video->setScale(1);
+}
+
+}  // namespace td

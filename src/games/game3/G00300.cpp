@@ -1,0 +1,41 @@
+#include "games/game3/G00300.h"
+
+#include "engine/scene/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "games/game3/M003.h"
+
+namespace td {
+
+void G00300::Init(int num, int idx, const std::string& k) {
+    number = num;
+    index = idx;
+    key = k;
+    UpdateUI();
+}
+
+void G00300::SetNumber(int num) {
+    number = num;
+    UpdateUI();
+}
+
+void G00300::SetCheckpointStatus(bool isActivity) {
+    activity = isActivity;
+    UpdateUI();
+}
+
+void G00300::UpdateUI() {
+    if (engine::Node* n = m_text.get())
+        if (auto* t = n->get<engine::Text>()) t->setText(std::to_string(number));
+    const std::size_t k = activity ? 0 : 1;
+    if (engine::Node* n = m_image.get())
+        if (auto* img = n->get<engine::Image>(); img && k < m_colors.size()) Look::Apply(*img, m_colors[k]);
+    if (engine::Node* lock = img_lock.get()) lock->setActive(!activity);
+}
+
+void G00300::OnClick() {
+    if (!activity) return;
+    if (M003* model = M003::GetInstance()) model->DoClickCheckPointHandler.emit(this);
+}
+
+}  // namespace td

@@ -1,0 +1,300 @@
+#include "games/game3/G00301.h"
+
+#include <string>
+
+#include "Configs/Configs.h"
+#include "GameManager/AudioManager.h"
+#include "GameManager/GM.h"
+#include "Utils/Language.h"
+#include "Utils/LanguageComponent.h"
+#include "Utils/Utils.h"
+#include "engine/core/Log.h"
+#include "engine/res/Prefabs.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "engine/tween/Tween.h"
+#include "games/game3/G00302.h"
+#include "games/game3/G00304.h"
+#include "games/game3/M00301.h"
+
+namespace td {
+
+using engine::NodeHandle;
+using engine::Vec2;
+
+namespace {
+
+template <class T>
+T* behaviourOf(const NodeHandle& h) {
+    engine::Node* n = h.get();
+    return n ? n->get<T>() : nullptr;
+}
+
+void setText(const NodeHandle& h, const std::string& s) {
+    if (auto* t = behaviourOf<engine::Text>(h)) t->setText(s);
+}
+
+// Destroys every view of a list, logging each, and empties it.
+template <class List>
+void destroyAll(List& list, const char* logLine) {
+    for (const NodeHandle& h : list) {
+        engine::Log::line(logLine);
+        if (engine::Node* n = h.get()) n->destroy();
+    }
+    list.clear();
+}
+
+}  // namespace
+
+G00301::G00301() : m_model(std::make_unique<M00301>()) {
+    // The model exists as soon as the screen is built, so whoever builds the
+    // screen can start a checkpoint on it at once.
+    m_model->controller = this;
+    m_model->DoReloadMapsHandle.add(this, 0, [this] { ReloadMaps(); });
+    m_model->DoRefreshHandle.add(this, 0, [this] { RefreshMaps(); });
+    m_model->DoAddBlockHandle.add(this, 0, [this](int i) { AddBlock(i); });
+    m_model->DoRemoveBlockHandle.add(this, 0, [this](int i) { RemoveBlock(i); });
+    m_model->OnClickReturnHandle = [this](GameList& list) { OnClickReturn(&list); };
+}
+
+G00301::~G00301() = default;
+
+void G00301::start() { m_isCanClick = true; }
+
+void G00301::onDestroy() {
+    // The board views die with the screen; the model must not call into it afterwards.
+    m_model->controller = nullptr;
+}
+
+std::function<void()> G00301::guard(std::function<void()> fn) const {
+    NodeHandle self = nodeHandle();
+    return [self, fn = std::move(fn)] {
+        if (self.valid() && fn) fn();
+    };
+}
+
+engine::Node* G00301::layer(const char* name) const {
+    engine::Node* box = gameBox.get();
+    return box ? box->find(name) : nullptr;
+}
+
+G00304* G00301::BoardAt(int index) const {
+    return index >= 0 && index < static_cast<int>(m_boards.size()) ? behaviourOf<G00304>(m_boards[index]) : nullptr;
+}
+
+G00302* G00301::MapAt(int index) const {
+    return index >= 0 && index < static_cast<int>(m_maps.size()) ? behaviourOf<G00302>(m_maps[index]) : nullptr;
+}
+
+// ---- the finger
+
+bool G00301::handles(engine::PointerKind k) const { return k != engine::PointerKind::Click; }
+
+void G00301::onPointerDown(const engine::PointerEvent& e) {
+    touch_.began = true;
+    touch_.down = true;
+    touch_.beganAt = touch_.at = e.position;
+}
+
+void G00301::onDrag(const engine::PointerEvent& e) {
+    if (touch_.down) touch_.at = e.position;
+}
+
+void G00301::onPointerUp(const engine::PointerEvent& e) {
+    // A touch that began on a button and was dragged here never pressed the board.
+    if (!touch_.down) return;
+    touch_.down = false;
+    touch_.ended = true;
+    touch_.endedAt = touch_.at = e.position;
+}
+
+Vec2 G00301::InputPosTransformToLocalPos(Vec2 mousePosition, const engine::Node& obj) { return obj.worldToLocal(mousePosition); }
+
+void G00301::update(float) {
+    ShowDiamonds();
+    if (standalone) Utils::BackListener(node(), [this] { OnClickReturn(nullptr); });
+    const Touch t = touch_;
+    touch_.began = touch_.ended = false;
+    engine::Node* box = gameBox.get();
+    if (m_model->mask_isVictory || !box) return;
+    if (t.began) CheckMouseClick(InputPosTransformToLocalPos(t.beganAt, *box));
+    if (t.down || t.began) CheckMouseDrop(InputPosTransformToLocalPos(t.at, *box));
+    if (t.ended) {
+        CheckMouseUp(InputPosTransformToLocalPos(t.endedAt, *box));
+        RefreshBoard();
+        // The next drag needs a press of its own.
+        isDragTarget = -1;
+    }
+}
+
+void G00301::CheckMouseClick(Vec2 pos) { isDragTarget = m_isCanClick ? m_model->CheckClickPos({pos.x, pos.y}) : -1; }
+
+void G00301::CheckMouseDrop(Vec2 pos) {
+    if (isDragTarget == -1) return;
+    const int r = m_model->CheckDropPos(isDragTarget, {pos.x, pos.y});
+    if (r != -1) isDragTarget = r;
+}
+
+void G00301::CheckMouseUp(Vec2 pos) { m_model->CheckUpPos({pos.x, pos.y}); }
+
+// ---- building the board
+
+void G00301::ReloadMaps() {
+    // A board started over one that was never destroyed replaces it.
+    if (!m_boards.empty() || !m_maps.empty() || !m_blocks.empty() || !m_recovery.empty()) DestroyMap();
+    isDragTarget = -1;
+    LoadBoard();
+    engine::Node* blockLayer = layer("game_block");
+    const M00301& m = *m_model;
+    const int cells = m.m_map_row * m.m_map_col;
+    for (int i = 0; i < cells && blockLayer; ++i) {
+        engine::Node* n = engine::Prefabs::instantiate(G00302::kPrefab, *blockLayer);
+        auto* view = n ? n->get<G00302>() : nullptr;
+        if (!view) continue;
+        n->setName("block_" + std::to_string(i));
+        n->setActive(true);
+        view->SetContentSize(m.m_cell_width, m.m_cell_height);
+        const Color_Node& cell = m.m_maps[i / m.m_map_col][i % m.m_map_col];
+        view->Init(i, cell.color, cell.type);
+        m_maps.push_back(n->handle());
+    }
+    ShowHeader();
+}
+
+void G00301::LoadBoard() {
+    engine::Node* boardLayer = layer("game_board");
+    const M00301& m = *m_model;
+    const int cells = m.m_map_row * m.m_map_col;
+    for (int i = 0; i < cells && boardLayer; ++i) {
+        engine::Node* n = engine::Prefabs::instantiate(G00304::kPrefab, *boardLayer);
+        auto* cell = n ? n->get<G00304>() : nullptr;
+        if (!cell) continue;
+        n->setName("board_" + std::to_string(i));
+        n->setActive(true);
+        cell->SetContentSize(m.m_cell_width, m.m_cell_height);
+        cell->index = i;
+        cell->SetPosition(i);
+        cell->SetColor(0);
+        m_boards.push_back(n->handle());
+    }
+}
+
+void G00301::ShowHeader() {
+    const TG00301& config = m_model->m_map_config;
+    setText(txt_level, std::to_string(config.Level));
+    const TG003* chapter = Configs::TG003.find(config.G003);
+    if (auto* lc = behaviourOf<LanguageComponent>(txt_chapter); lc && chapter) {
+        lc->SetText(chapter->Lang);
+        if (!lc->m_text) setText(txt_chapter, Language::GetInstance().GetText(chapter->Lang));
+    }
+}
+
+void G00301::ShowDiamonds() {
+    const int d = GM::GetInstance().Diamond();
+    if (d == shownDiamonds_) return;
+    shownDiamonds_ = d;
+    setText(txt_diamond, Utils::FormatNumber(d));
+}
+
+Vec2 G00301::GetBlockPosition(int index) const {
+    const G00302* view = MapAt(index);
+    return view ? view->GetPosition() : Vec2{};
+}
+
+// ---- line pieces
+
+void G00301::AddBlock(int index) {
+    if (ExistInBlocks(index) != -1) return;
+    const Color_Node* cell = m_model->GetNode(index);
+    G00302* piece = cell ? CreateBlock() : nullptr;
+    if (!piece) return;
+    piece->node().setName("line_" + std::to_string(index));
+    piece->SetContentSize(m_model->m_cell_width, m_model->m_cell_height);
+    piece->Init(index, cell->color, Node_type::SEGMENT);
+    m_blocks.push_back(piece->nodeHandle());
+    AudioManager::Play("sound_eff_click_2");
+}
+
+G00302* G00301::CreateBlock() {
+    engine::Node* lineLayer = layer("game_line");
+    if (!lineLayer) return nullptr;
+    engine::Node* n = nullptr;
+    while (!n && !m_recovery.empty()) {
+        n = m_recovery.front().get();
+        m_recovery.pop_front();
+    }
+    if (!n) n = engine::Prefabs::instantiate(G00302::kPrefab, *lineLayer);
+    if (!n) return nullptr;
+    if (n->parent() != lineLayer) n->setParent(*lineLayer, false);
+    n->setActive(true);
+    return n->get<G00302>();
+}
+
+void G00301::RemoveBlock(int index) {
+    const int at = ExistInBlocks(index);
+    if (at == -1) return;
+    G00302* piece = behaviourOf<G00302>(m_blocks[at]);
+    m_blocks.erase(m_blocks.begin() + at);
+    if (piece) RecoveryBlock(*piece);
+}
+
+void G00301::RecoveryBlock(G00302& obj) {
+    obj.node().setActive(false);
+    engine::tween::kill(obj.node());
+    m_recovery.push_back(obj.nodeHandle());
+}
+
+int G00301::ExistInBlocks(int index) const {
+    for (std::size_t i = 0; i < m_blocks.size(); ++i)
+        if (const auto* piece = behaviourOf<G00302>(m_blocks[i]); piece && piece->index == index) return static_cast<int>(i);
+    return -1;
+}
+
+void G00301::RefreshMaps() {
+    for (const NodeHandle& h : m_blocks) {
+        auto* piece = behaviourOf<G00302>(h);
+        const Color_Node* cell = piece ? m_model->GetNode(piece->index) : nullptr;
+        if (!cell) continue;
+        ResetDirection(*piece, *cell);
+        piece->SetColor(cell->color);
+    }
+}
+
+void G00301::ResetDirection(G00302& block, const Color_Node& node) const {
+    const int columns = m_model->m_map_col;
+    const int i = node.index;
+    Direction d = Direction::NONE;
+    if (node.per == i - columns) d = Direction::DOWN;       // the predecessor is above
+    else if (node.per == i + 1) d = Direction::LEFT;        // ... to the right
+    else if (node.per == i + columns) d = Direction::UP;    // ... below
+    else if (node.per == i - 1) d = Direction::RIGHT;       // ... to the left
+    block.SetDirection(d);
+}
+
+void G00301::RefreshBoard() {
+    M00301& m = *m_model;
+    const int cells = m.m_map_row * m.m_map_col;
+    for (int i = 0; i < cells; ++i) {
+        const Color_Node* cell = m.GetNode(i);
+        if (!cell) continue;
+        const bool lone = cell->type == Node_type::TARGET && cell->per == i && cell->next == i;
+        if (G00304* board = BoardAt(i)) board->SetColor(lone ? 0 : cell->color);
+        G00302* view = MapAt(i);
+        if (!view || cell->type != Node_type::TARGET) continue;
+        if (m.CheckIsConnected(*cell)) view->ShowStar();
+        else view->HideStar();
+    }
+}
+
+void G00301::DestroyMap() {
+    engine::tween::kill(node());  // a victory wave of this board ends with it
+    StopHandAnimation();
+    destroyAll(m_recovery, "Clear the recovery");
+    destroyAll(m_blocks, "Clear the block");
+    destroyAll(m_maps, "Clear the maps");
+    destroyAll(m_boards, "Clear the board");
+    isDragTarget = -1;
+    m_isCanClick = true;
+}
+
+}  // namespace td

@@ -1,0 +1,118 @@
+// Screen resource of the game-3 board: the top bar (pause, level and chapter,
+// the purse), the board with its three view layers and the guide hand, the
+// guide's hint line, and the hint button with its diamond price.
+#include <string>
+
+#include "Utils/Theme.h"
+#include "engine/res/Prefabs.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "games/game3/G00301.h"
+#include "games/game3/M00301.h"
+#include "shell/Look.h"
+
+namespace td {
+namespace {
+
+
+constexpr float kBoardY = 40;
+// The board is drawn larger than its 565 board-local units, so that a 9 x 9
+// board keeps cells of 75 design units on the 720-wide screen.
+constexpr float kBoardScale = 1.2f;
+constexpr float kHand = 100;  // board-local units
+
+void noTouch(engine::Node& n) {
+    if (auto* g = n.graphic()) g->setRaycastTarget(false);
+}
+
+void buildTopBar(engine::Node& root, G00301& game, const Style& style) {
+    const engine::NodeHandle h = root.handle();
+    Look::Button(root, "btn_pause", {-290, 560}, {96, 96}, SkinRole::secondary, "icon_pause", "", [h] {
+        if (engine::Node* n = h.get())
+            if (auto* g = n->get<G00301>()) g->OnClickReturn(nullptr);
+    });
+    engine::Text& caption = Look::KeyLabel(root, "lb_level", {0, 588}, {300, 36}, "TXT_NO_10007", style.type.caption,
+                                           SkinRole::textMuted, true);
+    caption.setWrap(false);
+    engine::Text& level = Look::Label(root, "txt_level", {0, 540}, {300, 64}, "1", style.type.title, SkinRole::text, true);
+    level.setWrap(false);
+    game.txt_level = level.node().handle();
+    engine::Text& chapter = Look::KeyLabel(root, "txt_chapter", {0, 488}, {420, 40}, "TXT_NO_60301", style.type.body,
+                                           SkinRole::accent, true);
+    chapter.setWrap(false);
+    game.txt_chapter = chapter.node().handle();
+
+    noTouch(Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond"));
+    engine::Text& gems = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body, SkinRole::text, true);
+    gems.setAlignment(engine::TextAlign::MiddleLeft);
+    gems.setWrap(false);
+    game.txt_diamond = gems.node().handle();
+}
+
+// The hand's fingertip rests on its node's position; a badge beside it shows
+// the symbol of the line being traced.
+void buildHand(engine::Node& box, G00301& game) {
+    engine::Node& finger = box.addChild("guide_finger");
+    finger.setSize({kHand, kHand});
+    // The sprite's fingertip is at (56, 8) of 128 pixels.
+    noTouch(Look::Box(finger, "img", {kHand * (0.5f - 56.0f / 128), -kHand * (0.5f - 8.0f / 128)}, {kHand, kHand},
+                      engine::Color::white(), 0, "icon_finger"));
+    engine::Node& badge = Look::Box(finger, "guide_target", {-kHand * 0.42f, kHand * 0.34f}, {kHand * 0.46f, kHand * 0.46f},
+                            engine::Color::white(), kHand * 0.23f);
+    noTouch(badge);
+    noTouch(Look::Box(badge, "img_symbol", {0, 0}, {kHand * 0.3f, kHand * 0.3f}, SkinRole::symbol, 0, ""));
+    finger.setActive(false);
+    game.guide_finger = finger.handle();
+    game.guide_target = badge.handle();
+}
+
+void buildBoard(engine::Node& root, G00301& game, const Style& style) {
+    const float plate = M00301::MAP_WIDTH * kBoardScale + 28;
+    noTouch(Look::Box(root, "board", {0, kBoardY}, {plate, plate}, SkinRole::board, style.radius.panel));
+    engine::Node& box = root.addChild("gameBox");
+    box.setPosition({0, kBoardY});
+    box.setSize({M00301::MAP_WIDTH, M00301::MAP_HEIGHT});
+    box.setScale(kBoardScale);
+    // Lines draw under the end points, so that every end point's symbol stays in sight.
+    for (const char* layer : {"game_board", "game_line", "game_block"}) box.addChild(layer).setSize(box.size());
+    buildHand(box, game);
+    game.gameBox = box.handle();
+}
+
+void buildBottom(engine::Node& root, G00301& game, const Style& style) {
+    engine::Text& tips = Look::KeyLabel(root, "m_guide_tips", {0, -350}, {640, 80}, "TXT_NO_73001", style.type.body,
+                                        SkinRole::text, true);
+    tips.node().setActive(false);
+    game.m_guide_tips = tips.node().handle();
+
+    engine::Node& hint = Look::Button(root, "btn_prompt", {0, -480}, {340, 110}, SkinRole::accent, "icon_star_prop",
+                              "TXT_NO_73002", Look::Call(root.handle(), &G00301::OnClickPrompted));
+    // The price sits on a tag at the button's right end.
+    engine::Node& tag = Look::Box(hint, "price", {150, 52}, {116, 48}, SkinRole::surface, 24);
+    noTouch(tag);
+    noTouch(Look::Box(tag, "icon_diamond", {-30, 0}, {38, 38}, engine::Color::white(), 0, "icon_diamond"));
+    engine::Text& price = Look::Label(tag, "txt_price", {18, 0}, {62, 44}, std::to_string(M00301::TIPS_PRICE),
+                                      style.type.caption, SkinRole::text, true);
+    price.setWrap(false);
+    game.txt_price = price.node().handle();
+}
+
+engine::Node& buildG00301(engine::Node& parent) {
+    const Style& style = Style::get();
+    engine::Node& root = parent.addChild("G00301");
+    root.setSize({720, 1280});
+    auto& game = root.add<G00301>();
+    // The background takes the touches around the board, so that a release
+    // beside it still reaches the board screen.
+    Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    buildTopBar(root, game, style);
+    buildBoard(root, game, style);
+    buildBottom(root, game, style);
+    return root;
+}
+
+const engine::PrefabRegistration reg(G00301::kPrefab, buildG00301);
+
+}  // namespace
+}  // namespace td

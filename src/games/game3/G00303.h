@@ -1,0 +1,37 @@
+#pragma once
+// The game-3 victory dialog: the award of a checkpoint won for the first
+// time, then next, a video for a doubled award and next, or home.
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/NodeHandle.h"
+
+namespace td {
+
+class G00303 : public engine::Behaviour {
+public:
+    static constexpr const char* kPrefab = "Prefabs/G00303";
+
+    void start() override;
+
+    void Load(int score, int next, int lv, int award, int exp);
+    void IsShowAward(bool isShowAward);
+    // The win's one payment: no run to resume, and the award when it is due.
+    // The board controller calls it in the same store batch that records the
+    // win, so that a crash keeps both or neither.
+    void PayAward();
+    void OnClickNext();
+    void OnClickAgain();
+    void OnClickHome();
+
+    int gameID = 3;
+    int m_level = 0;
+    int m_next = 0;
+    int m_lv = 0;
+    int m_award = 0;
+    int m_exp = 0;
+    bool isShowAward = false;
+    engine::NodeHandle m_txt_coin;
+    engine::NodeHandle m_txt_level;
+    engine::NodeHandle m_btn_again;  // its caption says whether the video doubles an award
+};
+
+}  // namespace td
