@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -123,21 +122,20 @@ void TextRenderer::endFrame() {
 
 SurfacePtr TextRenderer::draw(const Key& key, Picture& layout) {
     if (key.text.empty()) return nullptr;
-    // The faces at each size tried (fitting tries several).
-    std::map<int, std::optional<Shaper>> shapers;
-    auto at = [&](int size) -> const Shaper* {
-        auto it = shapers.find(size);
-        if (it == shapers.end()) it = shapers.emplace(size, makeShaper(fonts_, key.font, key.language, size, key.bold)).first;
-        return it->second ? &*it->second : nullptr;
+    // The faces set to a size (fitting tries several); the faces are shared
+    // by all sizes, so they are set again whenever the size changes.
+    std::optional<Shaper> shaper;
+    int shaperSize = 0;
+    auto sized = [&](int size) -> const Shaper* {
+        if (size != shaperSize || !shaper) {
+            shaper = makeShaper(fonts_, key.font, key.language, size, key.bold);
+            shaperSize = size;
+        }
+        return shaper ? &*shaper : nullptr;
     };
-    const Shaper* base = at(key.pixelSize);
-    if (!base) return nullptr;
-    auto sized = [&](int size) -> const Shaper& {
-        const Shaper* s = at(size);
-        return s ? *s : *base;
-    };
-    auto widthAt = [&](const std::u32string& l, int size) { return static_cast<float>(sized(size).width(l)); };
-    auto skipAt = [&](int size) { return static_cast<float>(TTF_FontLineSkip(sized(size).main())) * key.spacing; };
+    if (!sized(key.pixelSize)) return nullptr;
+    auto widthAt = [&](const std::u32string& l, int size) { return static_cast<float>(sized(size)->width(l)); };
+    auto skipAt = [&](int size) { return static_cast<float>(TTF_FontLineSkip(sized(size)->main())) * key.spacing; };
 
     const std::u32string text = TextLayout::decode(key.text);
     TextLayout::Fitted fitted;
@@ -149,17 +147,17 @@ SurfacePtr TextRenderer::draw(const Key& key, Picture& layout) {
         fitted.lines = TextLayout::lines(text, key.wrap, static_cast<float>(key.width),
                                          [&](const std::u32string& l) { return widthAt(l, key.pixelSize); }, &fitted.cut);
     }
-    const Shaper& shaper = sized(fitted.size);
+    const float skip = skipAt(fitted.size);
+    const Shaper& faces = *sized(fitted.size);
     const auto& lines = fitted.lines;
-    TTF_Font* main = shaper.main();
+    TTF_Font* main = faces.main();
 
     std::vector<int> widths;
     int width = 0;
     for (const auto& l : lines) {
-        widths.push_back(shaper.width(l));
+        widths.push_back(faces.width(l));
         width = std::max(width, widths.back());
     }
-    const float skip = skipAt(fitted.size);
     layout.pixelSize = fitted.size;
     layout.lines = static_cast<int>(lines.size());
     layout.textWidth = static_cast<float>(width);
@@ -175,7 +173,7 @@ SurfacePtr TextRenderer::draw(const Key& key, Picture& layout) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         int x = key.align == 0 ? 0 : key.align == 1 ? (width - widths[i]) / 2 : width - widths[i];
         int y = static_cast<int>(std::lround(skip * static_cast<float>(i)));
-        for (const Run& run : shaper.runs(lines[i])) {
+        for (const Run& run : faces.runs(lines[i])) {
             SurfacePtr piece(TTF_RenderUTF8_Blended(run.face, TextLayout::encode(run.text).c_str(), white));
             if (!piece) continue;
             // Copy, not blend: blending onto transparent pixels would darken the glyph edges.

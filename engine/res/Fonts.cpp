@@ -67,27 +67,28 @@ TTF_Font* Fonts::get(std::string_view resource, int pixelSize, bool bold, std::s
     if (!initialised_ || pixelSize <= 0) return nullptr;
     std::string name(resource);
     const std::string suffix(faceSuffix(language));
-    auto key = std::make_tuple(name + (suffix.empty() ? "" : "#" + suffix), pixelSize, bold);
+    auto key = std::make_pair(name + (suffix.empty() ? "" : "#" + suffix), bold);
     auto it = cache_.find(key);
-    if (it != cache_.end()) return it->second.get();
-
-    FontPtr font;
-    bool styleBold = false;
-    auto file = bold ? fontFile(name + "_bold") : std::nullopt;
-    if (!file) {
-        file = fontFile(name);
-        styleBold = bold;
+    if (it == cache_.end()) {
+        Face face;
+        bool styleBold = false;
+        auto file = bold ? fontFile(name + "_bold") : std::nullopt;
+        if (!file) {
+            file = fontFile(name);
+            styleBold = bold;
+        }
+        if (file) face.font.reset(TTF_OpenFontIndex(file->string().c_str(), pixelSize, faceIndex(file->string(), language)));
+        if (face.font) {
+            face.pixelSize = pixelSize;
+            if (styleBold) TTF_SetFontStyle(face.font.get(), TTF_STYLE_BOLD);
+        } else {
+            Log::line("Fonts: cannot open \"" + name + "\"" + (file ? std::string(": ") + TTF_GetError() : ""));
+        }
+        it = cache_.emplace(std::move(key), std::move(face)).first;  // a missing face is logged once
     }
-    if (file) font.reset(TTF_OpenFontIndex(file->string().c_str(), pixelSize, faceIndex(file->string(), language)));
-    if (font) {
-        if (styleBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
-    } else if (!cache_.contains(std::make_tuple(name, -1, false))) {
-        Log::line("Fonts: cannot open \"" + name + "\"" + (file ? std::string(": ") + TTF_GetError() : ""));
-        cache_.emplace(std::make_tuple(name, -1, false), nullptr);  // log a missing face once
-    }
-    TTF_Font* raw = font.get();
-    cache_.emplace(std::move(key), std::move(font));
-    return raw;
+    Face& face = it->second;
+    if (face.font && face.pixelSize != pixelSize && TTF_SetFontSize(face.font.get(), pixelSize) == 0) face.pixelSize = pixelSize;
+    return face.font.get();
 }
 
 }  // namespace engine

@@ -1,15 +1,19 @@
 #pragma once
-// Font faces by resource and pixel size. A resource "font/font_common" is the
+// Font faces by resource. A resource "font/font_common" is the
 // first of <asset root>/font/font_common.ttc, .ttf, .otf; its bold face is
 // the file with "_bold" added, or the regular face drawn bold when there is
 // none. A collection (several faces in one file) gives the face made for the
 // text's language where one is (its family name ends in JP, KR, SC, TC or
 // HK, as the pan-CJK families name them), else its first face. A missing
 // resource is logged once and reads as null.
+//
+// One face object serves every size (an open CJK face holds a few
+// megabytes, and fitting texts asks for many sizes): get() sets it to the
+// size asked, so what it returns is good until the next get() of that face.
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/render/SdlPtr.h"
@@ -35,7 +39,11 @@ public:
 private:
     int faceIndex(const std::string& file, std::string_view language);
 
-    std::map<std::tuple<std::string, int, bool>, FontPtr, std::less<>> cache_;  // by resource#face suffix
+    struct Face {
+        FontPtr font;
+        int pixelSize = 0;
+    };
+    std::map<std::pair<std::string, bool>, Face, std::less<>> cache_;  // by (resource#face suffix, bold)
     std::map<std::pair<std::string, std::string>, int, std::less<>> faces_;  // (file, suffix) -> face index
     std::vector<std::string> fallbacks_{"font/font_common", "font/font_hi"};
     bool initialised_ = false;

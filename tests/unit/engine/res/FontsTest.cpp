@@ -48,5 +48,20 @@ TEST(FontsTest, SingleFaceFilesIgnoreTheLanguage) {
     EXPECT_EQ(std::string(TTF_FontFaceFamilyName(ru)), "DejaVu Sans");
 }
 
+// An open CJK face holds megabytes and fitted texts ask for many sizes: a
+// new face object per size ran memory up by hundreds of megabytes.
+TEST(FontsTest, EverySizeSharesOneFaceSetToTheSizeAsked) {
+    Resources::setRoot(TD_ASSET_DIR);
+    Fonts fonts;
+    TTF_Font* at30 = fonts.get("font/font_common", 30, false, "ja");
+    const int height30 = TTF_FontHeight(at30);
+    TTF_Font* at60 = fonts.get("font/font_common", 60, false, "ja");
+    EXPECT_EQ(at60, at30);
+    EXPECT_NEAR(TTF_FontHeight(at60), 2 * height30, 2);
+    EXPECT_EQ(TTF_FontHeight(fonts.get("font/font_common", 30, false, "ja")), height30);
+    EXPECT_NE(fonts.get("font/font_common", 30, true, "ja"), at30);      // bold is its own face
+    EXPECT_NE(fonts.get("font/font_common", 30, false, "zh-Hans"), at30);  // so is each language's
+}
+
 }  // namespace
 }  // namespace engine
