@@ -1,0 +1,99 @@
+"""Helpers shared by the game-3 end-to-end scripts: where a board cell sits on
+the design screen, each checkpoint's solution lines read from its board
+text, and the driver drags that draw them."""
+import json
+import os
+import subprocess
+
+MAP = 565.0          # board-local size of every board
+BOARD_SCALE = 1.2    # the board is drawn at this scale ...
+BOARD_Y = 40.0       # ... centred this far above the screen centre
+
+
+def load_boards(assets):
+    with open(os.path.join(assets, "Config", "G00301.json"), encoding="utf-8") as f:
+        return {b["ID"]: b for b in json.load(f)}
+
+
+def cell_centre(n, i):
+    """Design coordinates of the centre of cell i on an n x n board."""
+    w = MAP / n
+    r, c = divmod(i, n)
+    x = w * c + w / 2 - 282
+    y = 281 - w * r - w / 2
+    return round(BOARD_SCALE * x, 2), round(BOARD_Y + BOARD_SCALE * y, 2)
+
+
+def parse_map(text):
+    """(colour, step) per cell from a board text "[[c,s],[c,s],...]"."""
+    inner = text.strip()[2:-2]
+    return [tuple(int(v) for v in pair.split(",")) for pair in inner.split("],[")]
+
+
+def solution_lines(board):
+    """Each colour's solution as cell indexes from one end point to the other."""
+    n = board["Col"]
+    cells = parse_map(board["Maps"])
+    lines = []
+    for colour in range(1, board["Target"] + 1):
+        mine = sorted((s, i) for i, (c, s) in enumerate(cells) if c == colour)
+        ends = [i for s, i in mine if s == 0]
+        body = [i for s, i in mine if s > 0]
+        # Steps count from one end point; the other one ends the line (an end
+        # point may touch the first step too, where the line turns back).
+        first, last = ends if adjacent(n, ends[0], body[0]) and adjacent(n, ends[1], body[-1]) else ends[::-1]
+        lines.append([first] + body + [last])
+    return lines
+
+
+def adjacent(n, a, b):
+    ra, ca = divmod(a, n)
+    rb, cb = divmod(b, n)
+    return abs(ra - rb) + abs(ca - cb) == 1
+
+
+def legs(n, line):
+    """The straight runs of a line: (first cell, last cell, cells moved)."""
+    out, start = [], 0
+    for k in range(1, len(line) - 1):
+        if not same_direction(n, line[k - 1], line[k], line[k + 1]):
+            out.append((line[start], line[k], k - start))
+            start = k
+    out.append((line[start], line[-1], len(line) - 1 - start))
+    return out
+
+
+def same_direction(n, a, b, c):
+    return b - a == c - b and adjacent(n, a, b)
+
+
+def drag_commands(board):
+    """Driver drags that draw every solution line, one straight run per touch:
+    each run after the first presses the line's end, which goes on from there."""
+    n = board["Col"]
+    cmds = []
+    for line in solution_lines(board):
+        for first, last, steps in legs(n, line):
+            x1, y1 = cell_centre(n, first)
+            x2, y2 = cell_centre(n, last)
+            cmds.append(f"drag {x1} {y1} {x2} {y2} {steps}")
+    return cmds
+
+
+def run(binary, data, script, *options, seed=3, clock="2025-01-10 12:00:00", timeout=60):
+    """Runs a bare headless script; returns (exit status, stdout lines, stderr)."""
+    args = [binary, "--headless", "--bare", "--data-dir", data, "--seed", str(seed), "--clock", clock, *options,
+            "--script", "-"]
+    p = subprocess.run(args, input=script, capture_output=True, text=True, timeout=timeout)
+    return p.returncode, p.stdout.splitlines(), p.stderr
+
+
+def find(tree, name):
+    """The first node named `name` in a `tree` object, depth first."""
+    if tree["name"] == name:
+        return tree
+    for child in tree["children"]:
+        hit = find(child, name)
+        if hit:
+            return hit
+    return None
