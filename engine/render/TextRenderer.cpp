@@ -116,39 +116,46 @@ const TextRenderer::Picture& TextRenderer::render(const Text& t, float pxPerUnit
 }
 
 void TextRenderer::endFrame() {
+    fonts_.endFrame();
     ++frame_;
     std::erase_if(cache_, [this](const auto& kv) { return kv.second.lastUsed + kKeepFrames < frame_; });
 }
 
 SurfacePtr TextRenderer::draw(const Key& key, Picture& layout) {
     if (key.text.empty()) return nullptr;
-    // The faces set to a size (fitting tries several); the faces are shared
-    // by all sizes, so they are set again whenever the size changes.
-    std::optional<Shaper> shaper;
-    int shaperSize = 0;
-    auto sized = [&](int size) -> const Shaper* {
-        if (size != shaperSize || !shaper) {
-            shaper = makeShaper(fonts_, key.font, key.language, size, key.bold);
-            shaperSize = size;
-        }
-        return shaper ? &*shaper : nullptr;
-    };
-    if (!sized(key.pixelSize)) return nullptr;
-    auto widthAt = [&](const std::u32string& l, int size) { return static_cast<float>(sized(size)->width(l)); };
-    auto skipAt = [&](int size) { return static_cast<float>(TTF_FontLineSkip(sized(size)->main())) * key.spacing; };
-
+    std::optional<Shaper> base = makeShaper(fonts_, key.font, key.language, key.pixelSize, key.bold);
+    if (!base) return nullptr;
+    auto skipOf = [&](const Shaper& s) { return static_cast<float>(TTF_FontLineSkip(s.main())) * key.spacing; };
     const std::u32string text = TextLayout::decode(key.text);
+    const float boxWidth = static_cast<float>(key.width), boxHeight = static_cast<float>(key.height);
+
     TextLayout::Fitted fitted;
+    std::optional<Shaper> fittedFaces;  // the faces at the fitted size, when it is not the text's own
     if (key.minPixelSize > 0) {
-        fitted = TextLayout::fit(text, static_cast<float>(key.width), static_cast<float>(key.height), key.pixelSize,
-                                 key.minPixelSize, key.wrap, {widthAt, skipAt});
+        // Sizes are tried with the widths at the text's own size scaled
+        // down, which opens no face per size tried; the size found is then
+        // checked with its own faces (glyph widths round differently) and
+        // the next smaller size tried while that overflows.
+        const float own = static_cast<float>(key.pixelSize), ownSkip = skipOf(*base);
+        const TextLayout::Metrics scaled{
+            [&](const std::u32string& l, int size) { return static_cast<float>(base->width(l)) * static_cast<float>(size) / own; },
+            [&](int size) { return ownSkip * static_cast<float>(size) / own; }};
+        for (int top = key.pixelSize;; top = fitted.size - 1) {
+            fitted = TextLayout::fit(text, boxWidth, boxHeight, top, key.minPixelSize, key.wrap, scaled);
+            if (fitted.size == key.pixelSize) break;
+            fittedFaces = makeShaper(fonts_, key.font, key.language, fitted.size, key.bold);
+            if (!fittedFaces || !fitted.fits || fitted.size <= key.minPixelSize) break;
+            float widest = 0;
+            for (const auto& l : fitted.lines) widest = std::max(widest, static_cast<float>(fittedFaces->width(l)));
+            if (widest <= boxWidth && TextLayout::height(fitted.lines.size(), fitted.size, skipOf(*fittedFaces)) <= boxHeight) break;
+        }
     } else {
         fitted.size = key.pixelSize;
-        fitted.lines = TextLayout::lines(text, key.wrap, static_cast<float>(key.width),
-                                         [&](const std::u32string& l) { return widthAt(l, key.pixelSize); }, &fitted.cut);
+        fitted.lines = TextLayout::lines(text, key.wrap, boxWidth,
+                                         [&](const std::u32string& l) { return static_cast<float>(base->width(l)); }, &fitted.cut);
     }
-    const float skip = skipAt(fitted.size);
-    const Shaper& faces = *sized(fitted.size);
+    const Shaper& faces = fittedFaces && fitted.size != key.pixelSize ? *fittedFaces : *base;
+    const float skip = skipOf(faces);
     const auto& lines = fitted.lines;
     TTF_Font* main = faces.main();
 

@@ -1,5 +1,6 @@
 #include "engine/res/Fonts.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -67,9 +68,10 @@ TTF_Font* Fonts::get(std::string_view resource, int pixelSize, bool bold, std::s
     if (!initialised_ || pixelSize <= 0) return nullptr;
     std::string name(resource);
     const std::string suffix(faceSuffix(language));
-    auto key = std::make_pair(name + (suffix.empty() ? "" : "#" + suffix), bold);
-    auto it = cache_.find(key);
+    const std::string id = name + (suffix.empty() ? "" : "#" + suffix);
+    auto it = cache_.find(std::make_tuple(id, pixelSize, bold));
     if (it == cache_.end()) {
+        const bool missing = cache_.contains(std::make_tuple(id, 0, false));
         Face face;
         bool styleBold = false;
         auto file = bold ? fontFile(name + "_bold") : std::nullopt;
@@ -77,18 +79,32 @@ TTF_Font* Fonts::get(std::string_view resource, int pixelSize, bool bold, std::s
             file = fontFile(name);
             styleBold = bold;
         }
-        if (file) face.font.reset(TTF_OpenFontIndex(file->string().c_str(), pixelSize, faceIndex(file->string(), language)));
+        if (file && !missing) face.font.reset(TTF_OpenFontIndex(file->string().c_str(), pixelSize, faceIndex(file->string(), language)));
         if (face.font) {
-            face.pixelSize = pixelSize;
             if (styleBold) TTF_SetFontStyle(face.font.get(), TTF_STYLE_BOLD);
-        } else {
+        } else if (!missing) {
             Log::line("Fonts: cannot open \"" + name + "\"" + (file ? std::string(": ") + TTF_GetError() : ""));
+            cache_.emplace(std::make_tuple(id, 0, false), Face{});  // log a missing face once
         }
-        it = cache_.emplace(std::move(key), std::move(face)).first;  // a missing face is logged once
+        if (!face.font) return nullptr;
+        it = cache_.emplace(std::make_tuple(id, pixelSize, bold), std::move(face)).first;
     }
-    Face& face = it->second;
-    if (face.font && face.pixelSize != pixelSize && TTF_SetFontSize(face.font.get(), pixelSize) == 0) face.pixelSize = pixelSize;
-    return face.font.get();
+    it->second.lastUsed = frame_;
+    return it->second.font.get();
+}
+
+std::size_t Fonts::openFaces() const {
+    return static_cast<std::size_t>(std::count_if(cache_.begin(), cache_.end(), [](const auto& kv) { return kv.second.font != nullptr; }));
+}
+
+void Fonts::endFrame() {
+    for (std::size_t open = openFaces(); open > kKeep; --open) {
+        auto oldest = cache_.end();
+        for (auto it = cache_.begin(); it != cache_.end(); ++it)
+            if (it->second.font && (oldest == cache_.end() || it->second.lastUsed < oldest->second.lastUsed)) oldest = it;
+        cache_.erase(oldest);
+    }
+    ++frame_;
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Font faces by resource. A resource "font/font_common" is the
+// Font faces by resource and pixel size. A resource "font/font_common" is the
 // first of <asset root>/font/font_common.ttc, .ttf, .otf; its bold face is
 // the file with "_bold" added, or the regular face drawn bold when there is
 // none. A collection (several faces in one file) gives the face made for the
@@ -7,13 +7,14 @@
 // HK, as the pan-CJK families name them), else its first face. A missing
 // resource is logged once and reads as null.
 //
-// One face object serves every size (an open CJK face holds a few
-// megabytes, and fitting texts asks for many sizes): get() sets it to the
-// size asked, so what it returns is good until the next get() of that face.
+// An open CJK face holds a few megabytes, and fitted texts come in many
+// sizes: endFrame() closes the faces used longest ago beyond kKeep, so a
+// face from get() is good until the end of the frame.
 #include <map>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/SdlPtr.h"
@@ -33,6 +34,11 @@ public:
     void setFallbacks(std::vector<std::string> resources) { fallbacks_ = std::move(resources); }
     const std::vector<std::string>& fallbacks() const { return fallbacks_; }
 
+    // Closes the least recently used faces beyond kKeep.
+    void endFrame();
+    std::size_t openFaces() const;
+    static constexpr std::size_t kKeep = 16;
+
     // The family-name suffix of the collection face for a language ("SC" for "zh-Hans"); empty when none.
     static std::string_view faceSuffix(std::string_view language);
 
@@ -40,10 +46,11 @@ private:
     int faceIndex(const std::string& file, std::string_view language);
 
     struct Face {
-        FontPtr font;
-        int pixelSize = 0;
+        FontPtr font;  // null: the resource is missing (logged once)
+        std::uint64_t lastUsed = 0;
     };
-    std::map<std::pair<std::string, bool>, Face, std::less<>> cache_;  // by (resource#face suffix, bold)
+    std::map<std::tuple<std::string, int, bool>, Face, std::less<>> cache_;  // by resource#face suffix, size, bold
+    std::uint64_t frame_ = 0;
     std::map<std::pair<std::string, std::string>, int, std::less<>> faces_;  // (file, suffix) -> face index
     std::vector<std::string> fallbacks_{"font/font_common", "font/font_hi"};
     bool initialised_ = false;

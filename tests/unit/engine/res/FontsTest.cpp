@@ -48,19 +48,21 @@ TEST(FontsTest, SingleFaceFilesIgnoreTheLanguage) {
     EXPECT_EQ(std::string(TTF_FontFaceFamilyName(ru)), "DejaVu Sans");
 }
 
-// An open CJK face holds megabytes and fitted texts ask for many sizes: a
-// new face object per size ran memory up by hundreds of megabytes.
-TEST(FontsTest, EverySizeSharesOneFaceSetToTheSizeAsked) {
+// An open CJK face holds megabytes and fitted texts come in many sizes: with
+// every size kept open, memory grew by hundreds of megabytes.
+TEST(FontsTest, FacesUsedLongestAgoCloseAtTheEndOfAFrame) {
     Resources::setRoot(TD_ASSET_DIR);
     Fonts fonts;
-    TTF_Font* at30 = fonts.get("font/font_common", 30, false, "ja");
-    const int height30 = TTF_FontHeight(at30);
-    TTF_Font* at60 = fonts.get("font/font_common", 60, false, "ja");
-    EXPECT_EQ(at60, at30);
-    EXPECT_NEAR(TTF_FontHeight(at60), 2 * height30, 2);
-    EXPECT_EQ(TTF_FontHeight(fonts.get("font/font_common", 30, false, "ja")), height30);
-    EXPECT_NE(fonts.get("font/font_common", 30, true, "ja"), at30);      // bold is its own face
-    EXPECT_NE(fonts.get("font/font_common", 30, false, "zh-Hans"), at30);  // so is each language's
+    const int many = 3 * static_cast<int>(Fonts::kKeep);
+    TTF_Font* last = nullptr;
+    for (int size = 10; size < 10 + many; ++size) last = fonts.get("font/font_common", size, false, "ja");
+    EXPECT_EQ(fonts.openFaces(), static_cast<std::size_t>(many));  // a frame's faces stay open until it ends
+    fonts.endFrame();
+    EXPECT_EQ(fonts.openFaces(), Fonts::kKeep);
+    EXPECT_EQ(fonts.get("font/font_common", 9 + many, false, "ja"), last);  // the most recent stay open
+    TTF_Font* reopened = fonts.get("font/font_common", 10, false, "ja");
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_LT(TTF_FontHeight(reopened), TTF_FontHeight(last));
 }
 
 }  // namespace
