@@ -93,8 +93,11 @@ void game3End(Canvas& c) {
     c.fill(outline(circle(64, 63, 37), 1.2F), grey(1.0F, 0.8F));
 }
 
-void game3LineH(Canvas& c) { c.fill(roundRect(64, 64, 80, 19, 0), grey(1.0F)); }
-void game3LineV(Canvas& c) { c.fill(roundRect(64, 64, 19, 80, 0), grey(1.0F)); }
+// A line piece is drawn 15 % longer than its cell, from its cell's centre
+// towards the previous cell; the bar stops at both centres (8.35 of 128 px
+// short of each end) and the round joints there join the pieces smoothly.
+void game3LineH(Canvas& c) { c.fill(roundRect(64, 64, 55.65F, 19, 0), grey(1.0F)); }
+void game3LineV(Canvas& c) { c.fill(roundRect(64, 64, 19, 55.65F, 0), grey(1.0F)); }
 
 // ---- symbols on game-3 end points (white with a dark rim, 64 px) ---------------------------------
 
