@@ -51,9 +51,9 @@ Node& buildG00305(Node& parent) {
     item.Desc = desc.node().handle();
 
     Node& stars = root.addChild("Img_Star");
-    stars.setPosition({232, 26});
+    stars.setPosition({212, 26});
     for (int i = 1; i <= 5; ++i) {
-        noTouch(Look::Box(stars, "img_star_" + std::to_string(i), {0, 0}, {34, 34}, engine::Color::white(), 0, "star"));
+        noTouch(Look::Box(stars, "img_star_" + std::to_string(i), {0, 0}, {30, 30}, engine::Color::white(), 0, "star"));
     }
     item.Img_Star = stars.handle();
 
@@ -66,7 +66,7 @@ Node& buildG00305(Node& parent) {
     }
     item.Progress = fill.handle();
 
-    engine::Text& label = Look::Label(root, "Label", {232, -30}, {150, 40}, "0/30", style.type.caption,
+    engine::Text& label = Look::Label(root, "Label", {212, -30}, {150, 40}, "0/30", style.type.caption,
                                       SkinRole::textMuted, true);
     label.setWrap(false);
     item.Label = label.node().handle();

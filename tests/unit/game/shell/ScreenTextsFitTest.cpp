@@ -31,10 +31,18 @@ struct ShownLater {
     const char* label;
     std::vector<std::string> keys;
 };
+const std::vector<std::string> kChapterNames = {"TXT_NO_60301", "TXT_NO_60302", "TXT_NO_60303", "TXT_NO_60304",
+                                                "TXT_NO_60305", "TXT_NO_60306", "TXT_NO_60307", "TXT_NO_60308",
+                                                "TXT_NO_60309", "TXT_NO_60310"};
 const std::vector<ShownLater> kShownLater = {
     {"Prefabs/G00103", "/m_tips01", {"TXT_NO_50043", "TXT_NO_50045", "TXT_NO_50046", "TXT_NO_50047"}},  // the lesson's hints
     {"Prefabs/G00103", "/m_mask/txt", {"TXT_NO_50049", "TXT_NO_50050"}},
     {"Prefabs/toast", "/toast/text", {"TXT_NO_50001"}},  // the purse cannot pay
+    // Game 3: chapter names on the selection title, the board and the chapter items; the victory video caption.
+    {"Prefabs/G003", "/txt_title", kChapterNames},
+    {"Prefabs/G00301", "/txt_chapter", kChapterNames},
+    {"Prefabs/G00305", "/Desc", kChapterNames},
+    {"Prefabs/G00303", "/btn_again/txt", {"TXT_NO_70006"}},
 };
 
 class ScreenTextsFitTest : public ShellFixture, public ::testing::WithParamInterface<Column> {
