@@ -5,14 +5,12 @@
 #include "GameManager/GlobalEventHandle.h"
 #include "GameManager/StoreText.h"
 #include "GameManager/TaskData.h"
-#include "Utils/Language.h"
 #include "Utils/LanguageComponent.h"
 #include "Utils/Utils.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/scene/ScrollView.h"
-#include "engine/scene/Text.h"
 #include "engine/tween/Tween.h"
 #include "games/game3/G00300.h"
 #include "games/game3/G00305.h"
@@ -208,9 +206,7 @@ void G003::OnClickReturn() {
 void G003::ShowTitle(const std::string& key) {
     auto* lc = behaviourOf<LanguageComponent>(txt_title);
     if (!lc) return;
-    lc->SetText(key);
-    if (!lc->m_text)
-        if (auto* t = behaviourOf<engine::Text>(txt_title)) t->setText(Language::GetInstance().GetText(key));
+    lc->SetText(key);  // a label that has not started yet shows it when it starts
 }
 
 // ---- the video button

@@ -5,7 +5,6 @@
 #include "Configs/Configs.h"
 #include "GameManager/AudioManager.h"
 #include "GameManager/GM.h"
-#include "Utils/Language.h"
 #include "Utils/LanguageComponent.h"
 #include "Utils/Utils.h"
 #include "engine/core/Log.h"
@@ -139,54 +138,52 @@ void G00301::CheckMouseUp(Vec2 pos) { m_model->CheckUpPos({pos.x, pos.y}); }
 
 // ---- building the board
 
+// One view per cell of the board under a layer of gameBox, named "<name>_<cell>".
+template <class View, class Setup>
+void G00301::buildCells(const char* prefab, const char* layerName, const char* name,
+                        std::vector<engine::NodeHandle>& list, Setup setup) {
+    engine::Node* parent = layer(layerName);
+    const M00301& m = *m_model;
+    const int cells = m.m_map_row * m.m_map_col;
+    for (int i = 0; i < cells && parent; ++i) {
+        engine::Node* n = engine::Prefabs::instantiate(prefab, *parent);
+        auto* view = n ? n->get<View>() : nullptr;
+        if (!view) continue;
+        n->setName(std::string(name) + "_" + std::to_string(i));
+        n->setActive(true);
+        view->SetContentSize(m.m_cell_width, m.m_cell_height);
+        setup(*view, i);
+        list.push_back(n->handle());
+    }
+}
+
 void G00301::ReloadMaps() {
     // A board started over one that was never destroyed replaces it.
     if (!m_boards.empty() || !m_maps.empty() || !m_blocks.empty() || !m_recovery.empty()) DestroyMap();
     isDragTarget = -1;
     LoadBoard();
-    engine::Node* blockLayer = layer("game_block");
     const M00301& m = *m_model;
-    const int cells = m.m_map_row * m.m_map_col;
-    for (int i = 0; i < cells && blockLayer; ++i) {
-        engine::Node* n = engine::Prefabs::instantiate(G00302::kPrefab, *blockLayer);
-        auto* view = n ? n->get<G00302>() : nullptr;
-        if (!view) continue;
-        n->setName("block_" + std::to_string(i));
-        n->setActive(true);
-        view->SetContentSize(m.m_cell_width, m.m_cell_height);
+    buildCells<G00302>(G00302::kPrefab, "game_block", "block", m_maps, [&m](G00302& view, int i) {
         const Color_Node& cell = m.m_maps[i / m.m_map_col][i % m.m_map_col];
-        view->Init(i, cell.color, cell.type);
-        m_maps.push_back(n->handle());
-    }
+        view.Init(i, cell.color, cell.type);
+    });
     ShowHeader();
 }
 
 void G00301::LoadBoard() {
-    engine::Node* boardLayer = layer("game_board");
-    const M00301& m = *m_model;
-    const int cells = m.m_map_row * m.m_map_col;
-    for (int i = 0; i < cells && boardLayer; ++i) {
-        engine::Node* n = engine::Prefabs::instantiate(G00304::kPrefab, *boardLayer);
-        auto* cell = n ? n->get<G00304>() : nullptr;
-        if (!cell) continue;
-        n->setName("board_" + std::to_string(i));
-        n->setActive(true);
-        cell->SetContentSize(m.m_cell_width, m.m_cell_height);
-        cell->index = i;
-        cell->SetPosition(i);
-        cell->SetColor(0);
-        m_boards.push_back(n->handle());
-    }
+    buildCells<G00304>(G00304::kPrefab, "game_board", "board", m_boards, [](G00304& cell, int i) {
+        cell.index = i;
+        cell.SetPosition(i);
+        cell.SetColor(0);
+    });
 }
 
 void G00301::ShowHeader() {
     const TG00301& config = m_model->m_map_config;
     setText(txt_level, std::to_string(config.Level));
     const TG003* chapter = Configs::TG003.find(config.G003);
-    if (auto* lc = behaviourOf<LanguageComponent>(txt_chapter); lc && chapter) {
-        lc->SetText(chapter->Lang);
-        if (!lc->m_text) setText(txt_chapter, Language::GetInstance().GetText(chapter->Lang));
-    }
+    // A label that has not started yet shows the new key when it starts.
+    if (auto* lc = behaviourOf<LanguageComponent>(txt_chapter); lc && chapter) lc->SetText(chapter->Lang);
 }
 
 void G00301::ShowDiamonds() {

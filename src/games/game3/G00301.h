@@ -97,6 +97,9 @@ private:
         engine::Vec2 beganAt{}, at{}, endedAt{};
     };
     engine::Node* layer(const char* name) const;
+    template <class View, class Setup>
+    void buildCells(const char* prefab, const char* layerName, const char* name, std::vector<engine::NodeHandle>& list,
+                    Setup setup);
     void ShowHeader();
     void ShowDiamonds();
     void OpenVictoryDialog();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "GameManager/AudioManager.h"
-#include "Utils/Language.h"
 #include "Utils/LanguageComponent.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -50,11 +49,7 @@ void G00305::SetProgress(float perc) {
 }
 
 void G00305::SetDesc(const std::string& lang) {
-    auto* lc = behaviourOf<LanguageComponent>(Desc);
-    if (!lc) return;
-    lc->SetText(lang);
-    if (!lc->m_text)
-        if (auto* t = behaviourOf<engine::Text>(Desc)) t->setText(Language::GetInstance().GetText(lang));
+    if (auto* lc = behaviourOf<LanguageComponent>(Desc)) lc->SetText(lang);
 }
 
 void G00305::SetImgStar(int star) {
