@@ -85,10 +85,12 @@ expect(store.get("LocalData_Record_Score") == "0,0,30002", f"record {store.get('
 expect(store.get("LocalData_GameId") == 0, "the won board is resumed")
 expect(page["active"], "the selection page is not shown after a won board")
 
-# 4. The same checkpoint again pays nothing.
-out = play(OPEN + "tap chapter_301\nframes 2\ntap checkpoint_30002\nframes 3\n" + lines(b2) +
-           "until G00303 5\nwait 0.5\ntree G00303\nstore\nquit\n", "second win")
-dialog, store = out
+# 4. The back key pauses the board; the same checkpoint again pays nothing.
+out = play(OPEN + "tap chapter_301\nframes 2\ntap checkpoint_30002\nframes 3\nback\nframes 20\ntree pause\n"
+           "tap m_btn_continue\nframes 3\n" + lines(b2) + "until G00303 5\nwait 0.5\ntree G00303\nstore\nquit\n",
+           "second win")
+pause, dialog, store = out
+expect(pause["active"], "the back key did not pause the board")
 expect(not find(dialog, "panel_award")["active"], "award panel shown for a checkpoint won before")
 expect(store.get("LocalData_Diamond") == paid, f"a second win paid: diamonds {store.get('LocalData_Diamond')}")
 shutil.rmtree(data, ignore_errors=True)

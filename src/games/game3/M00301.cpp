@@ -9,8 +9,10 @@
 #include "Configs/Configs.h"
 #include "GameManager/GM.h"
 #include "GameManager/GlobalEventHandle.h"
+#include "GameManager/StoreText.h"
 #include "Utils/AStar.h"
 #include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace td {
 namespace {
@@ -57,6 +59,7 @@ void M00301::StartNewGame(int idx) {
 
 void M00301::SaveGame(int idx) {
     m_checkPoint = idx;
+    auto batch = StoreText::Store().batch();  // the game to resume and its checkpoint
     GM& gm = GM::GetInstance();
     gm.SetSavedGameID(3);
     gm.SaveScore(3, idx);
@@ -64,6 +67,7 @@ void M00301::SaveGame(int idx) {
 
 void M00301::SaveScore() {
     m_topCheckPoint = m_checkPoint;
+    auto batch = StoreText::Store().batch();  // both records and the next chapter's unlock
     GM& gm = GM::GetInstance();
     gm.SaveScoreRecord(3, m_topCheckPoint);
     gm.SaveG003ScoreRecord(m_map_config.G003, m_topCheckPoint);

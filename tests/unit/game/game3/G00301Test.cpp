@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "GameManager/GM.h"
+#include "GameManager/GlobalEventHandle.h"
+#include "Utils/Language.h"
 #include "Utils/Theme.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Image.h"
@@ -243,6 +245,30 @@ TEST_F(G00301Test, NothingAnswersDuringTheVictoryWaveAndTheDialogOpensOnce) {
     EXPECT_TRUE(model().mask_isVictory);
     seconds(1);
     EXPECT_EQ(DialogManager::GetInstance()->m_childs.size(), 1u);
+}
+
+TEST_F(G00301Test, PauseRestartsTheCheckpointOrGoesHomeWithNoRunToResume) {
+    std::vector<std::string> pages;
+    GlobalEventHandle::OnClickPageButtonHandle.add([&](const std::string& name, int) { pages.push_back(name); });
+    open(kCross);
+    stroke({1, 5, 9});
+    game->OnClickReturn(nullptr);
+    frames(20);
+    ASSERT_NE(find("pause"), nullptr);
+    EXPECT_EQ(textAt("pause/m_lb_score"), Language::GetInstance().GetText("TXT_NO_10007"));
+    EXPECT_EQ(textAt("pause/m_lb_score_value"), "8");
+    tap("m_btn_refresh");
+    EXPECT_EQ(find("pause"), nullptr);
+    EXPECT_TRUE(game->Blocks().empty()) << "the restarted board has no lines";
+    EXPECT_EQ(model().m_checkPoint, kCross);
+    EXPECT_EQ(store.getInt("LocalData_GameId"), 3);
+
+    game->OnClickReturn(nullptr);
+    frames(20);
+    tap("m_btn_home");
+    EXPECT_EQ(store.getInt("LocalData_GameId"), 0);
+    EXPECT_EQ(pages, std::vector<std::string>{"main"});
+    EXPECT_EQ(find("board_0"), nullptr);
 }
 
 }  // namespace
