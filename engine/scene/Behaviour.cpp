@@ -1,10 +1,18 @@
 #include "engine/scene/Behaviour.h"
 
+#include <utility>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 NodeHandle Behaviour::nodeHandle() const { return NodeHandle(node_); }
+
+std::function<void()> Behaviour::guard(std::function<void()> fn) const {
+    return [self = nodeHandle(), fn = std::move(fn)] {
+        if (self.valid() && fn) fn();
+    };
+}
 
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && !removed_ && node_ && !node_->destroyed() && node_->activeInHierarchy();

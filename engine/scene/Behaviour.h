@@ -5,6 +5,7 @@
 // disabled), start() once before its first update(), update(dt) every frame
 // while active and enabled, and onDestroy() when its node is destroyed.
 // receiveMessage() takes named calls from outside (the host's answers).
+#include <functional>
 #include <string_view>
 
 #include "engine/scene/NodeHandle.h"
@@ -22,6 +23,9 @@ public:
 
     Node& node() const { return *node_; }
     NodeHandle nodeHandle() const;
+    // Wraps fn so that it runs only while this behaviour's node lives: for
+    // tween, dialog and host callbacks that may outlive the screen.
+    std::function<void()> guard(std::function<void()> fn) const;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

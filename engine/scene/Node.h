@@ -200,4 +200,10 @@ private:
     bool destroyed_ = false;
 };
 
+template <class T>
+T* NodeHandle::get() const {
+    Node* n = get();
+    return n ? n->get<T>() : nullptr;
+}
+
 }  // namespace engine

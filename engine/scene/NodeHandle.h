@@ -17,6 +17,10 @@ public:
     NodeHandle(const Node& node) : NodeHandle(&node) {}  // NOLINT
 
     Node* get() const;
+    // The first behaviour of type T on the node, or null (no node, or none
+    // of that type). Defined in Node.h.
+    template <class T>
+    T* get() const;
     Node* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool valid() const { return get() != nullptr; }

@@ -1,27 +1,29 @@
 #pragma once
 // The reuse rule of the board view pools: the oldest idle view first, a new
-// one from the factory when none is idle; a view is pooled at most once.
+// one from the factory when none is idle; a view is pooled at most once. The
+// pool keeps node handles, not views: a view destroyed while pooled (its
+// screen went before the model) is dropped and never handed out again.
 #include <algorithm>
 #include <deque>
 #include <functional>
 
-namespace engine {
-class NodeHandle;
-}
+#include "engine/scene/Node.h"
+#include "engine/scene/NodeHandle.h"
 
 namespace td {
 
-// Shows a view for `number` at cell `idx` under `parent`.
+// Shows a view for `number` at cell `idx` under `parent`; null when the pool
+// is empty and the factory makes none.
 template <class View>
-View* TakeView(std::deque<View*>& pool, const std::function<View*()>& factory, int number, int idx,
+View* TakeView(std::deque<engine::NodeHandle>& pool, const std::function<View*()>& factory, int number, int idx,
                const engine::NodeHandle& parent) {
     View* view = nullptr;
-    if (!pool.empty()) {
-        view = pool.front();
+    while (!view && !pool.empty()) {
+        view = pool.front().template get<View>();
         pool.pop_front();
-    } else {
-        view = factory();
     }
+    if (!view && factory) view = factory();
+    if (!view) return nullptr;
     view->SetActive(true);
     view->Init(number, idx);
     view->AttachTo(parent);
@@ -30,8 +32,9 @@ View* TakeView(std::deque<View*>& pool, const std::function<View*()>& factory, i
 
 // Puts a view the caller has already quieted back in the pool.
 template <class View>
-void KeepView(std::deque<View*>& pool, View* view) {
-    if (std::find(pool.begin(), pool.end(), view) == pool.end()) pool.push_back(view);
+void KeepView(std::deque<engine::NodeHandle>& pool, View* view) {
+    const engine::NodeHandle h = view->Handle();
+    if (h.valid() && std::find(pool.begin(), pool.end(), h) == pool.end()) pool.push_back(h);
 }
 
 }  // namespace td

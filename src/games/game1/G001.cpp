@@ -17,7 +17,10 @@
 #include "games/game1/G00105.h"
 #include "games/game1/G00106.h"
 #include "games/game1/M001.h"
-#include "games/game1/MergeRoutes.h"
+#include "games/common/ComboBadge.h"
+#include "games/common/MergeRoutes.h"
+#include "games/common/MergeSlide.h"
+#include "games/common/NewMaxBanner.h"
 #include "platform/AdsManager.h"
 #include "shell/DialogManager.h"
 #include "shell/OverlayNumber.h"
@@ -30,29 +33,12 @@ using engine::NodeHandle;
 using engine::Vec2;
 namespace tween = engine::tween;
 
-namespace {
-
-template <class T>
-T* behaviourOf(const NodeHandle& h) {
-    Node* n = h.get();
-    return n ? n->get<T>() : nullptr;
-}
-
-}  // namespace
-
-std::function<void()> G001::guard(std::function<void()> fn) const {
-    NodeHandle self = nodeHandle();
-    return [self, fn = std::move(fn)] {
-        if (self.valid() && fn) fn();
-    };
-}
-
 G00101* G001::BlockAt(int index) const {
-    return index >= 0 && index < kCells ? behaviourOf<G00101>(blocks[index]) : nullptr;
+    return index >= 0 && index < kCells ? blocks[index].get<G00101>() : nullptr;
 }
 
 G00105* G001::LifeAt(int slot) const {
-    return slot >= 0 && slot < kSlots ? behaviourOf<G00105>(bloodList[slot]) : nullptr;
+    return slot >= 0 && slot < kSlots ? bloodList[slot].get<G00105>() : nullptr;
 }
 
 Vec2 G001::ToScreen(const Node& n) const { return node().worldToLocal(n.worldPosition()); }
@@ -67,11 +53,6 @@ void G001::awake() {
         Node* n = engine::Prefabs::instantiate("Prefabs/G00101", parent ? *parent : node());
         return n ? n->get<G00101>() : nullptr;
     };
-}
-
-void G001::onDestroy() {
-    // The pooled views die with the screen; the model must not hand them out.
-    if (m_model) m_model->m_blockPool.clear();
 }
 
 void G001::start() {
@@ -107,7 +88,7 @@ void G001::ShowDiamonds() {
     const int d = GM::GetInstance().Diamond();
     if (d == shownDiamonds_) return;
     shownDiamonds_ = d;
-    if (auto* t = behaviourOf<engine::Text>(txt_diamond)) t->setText(Utils::FormatNumber(d));
+    if (auto* t = txt_diamond.get<engine::Text>()) t->setText(Utils::FormatNumber(d));
 }
 
 void G001::update(float dt) {
@@ -208,7 +189,7 @@ void G001::RefreshMap() {
     // guide starts over on the new board.
     if (!m_transformList.empty()) ToMask(m_transformList, "", true, {});
     for (NodeHandle& h : blocks) {
-        if (auto* b = behaviourOf<G00101>(h)) m_model->FreeBlock(b);
+        if (auto* b = h.get<G00101>()) m_model->FreeBlock(b);
         h.reset();
     }
     for (NodeHandle& h : bloodList) {
@@ -221,7 +202,7 @@ void G001::RefreshMap() {
 }
 
 void G001::RefreshScore(bool isAni) {
-    auto* counter = behaviourOf<OverlayNumber>(txt_score);
+    auto* counter = txt_score.get<OverlayNumber>();
     if (isAni) {
         if (counter) counter->setNum(m_model->m_score);
         return;
@@ -230,7 +211,7 @@ void G001::RefreshScore(bool isAni) {
         counter->Reset();
         counter->SetStartNumber(m_model->m_score);
     }
-    if (auto* t = behaviourOf<engine::Text>(txt_score)) t->setText(Utils::FormatNumber(m_model->m_score));
+    if (auto* t = txt_score.get<engine::Text>()) t->setText(Utils::FormatNumber(m_model->m_score));
 }
 
 // ---- dragging an incoming number
@@ -286,7 +267,7 @@ void G001::OnEndDragLife(Node& obj, const engine::PointerEvent& e) {
         Node* marker = bloodPosList[0].get();
         NodeHandle h = obj.handle();
         tween::scaleTo(obj, marker ? marker->scale() : Vec2{1, 1}, 0.1f).onComplete([h] {
-            if (auto* v = behaviourOf<G00105>(h)) v->DisableDrag(false);
+            if (auto* v = h.get<G00105>()) v->DisableDrag(false);
         });
         return;
     }
@@ -376,7 +357,7 @@ void G001::MoveBloodToMap(G00101* toObj) {
     auto s = tween::sequence();
     s.append(tween::worldMoveTo(fly, toObj->node().worldPosition(), 0.2f));
     s.appendCallback(guard([this, targetH, index, n] {
-        auto* target = behaviourOf<G00101>(targetH);
+        auto* target = targetH.get<G00101>();
         if (n <= 0) {
             if (target) m_model->FreeBlock(target);
             blocks[index].reset();
@@ -392,7 +373,7 @@ void G001::MoveBloodToMap(G00101* toObj) {
     if (n >= 1) {
         engine::Color c = toObj->GetCurrentColor();
         s.appendCallback([flyH, c] {
-            if (auto* v = behaviourOf<G00105>(flyH)) v->FadeOut(c);
+            if (auto* v = flyH.get<G00105>()) v->FadeOut(c);
         });
         s.append(tween::scaleTo(fly, 1.5f, 0.5f));
     }
@@ -412,7 +393,7 @@ void G001::MoveBloodToMap(G00101* toObj) {
         if (k == 0) {
             NodeHandle h = v->handle();
             t.onComplete([h] {
-                if (auto* view = behaviourOf<G00105>(h)) view->DisableDrag(false);
+                if (auto* view = h.get<G00105>()) view->DisableDrag(false);
             });
         }
     }
@@ -429,23 +410,16 @@ std::vector<PathRDM> G001::FindPath(const std::vector<int>& list, int index) con
 
 void G001::Delete(const std::vector<int>& list, int index) {
     AudioManager::Play("sound_eff_clear_1");
-    std::vector<PathRDM> paths = FindPath(list, index);
     ++m_dobleTotal;
-    const std::size_t longest = paths.empty() ? 0 : paths.front().paths.size();
     auto s = tween::sequence();
-    for (const PathRDM& route : paths) {
-        G00101* view = BlockAt(route.index);
-        blocks[route.index].reset();
-        if (!view) continue;
-        view->ShowScore();
-        if (route.paths.size() < 2) {
-            m_model->FreeBlock(view);
-            continue;
-        }
-        const AVec2 step{route.paths[1].x - route.paths[0].x, route.paths[1].y - route.paths[0].y};
-        const int next = route.index + step.y * M001::CONSTANT_MAP_COL + step.x;
-        s.insert(0, view->DelayMove(next, static_cast<float>(longest - route.paths.size()) * 0.1f));
-    }
+    SlideAlongRoutes(
+        s, FindPath(list, index), M001::CONSTANT_MAP_COL,
+        [this](int cell) {
+            G00101* view = BlockAt(cell);
+            blocks[cell].reset();
+            return view;
+        },
+        [this](G00101* view) { m_model->FreeBlock(view); });
     s.appendInterval(0.1f);
     s.appendCallback(guard([this, index] {
         PlayDoubleAni();
@@ -504,40 +478,12 @@ void G001::AddNewLife(G00101*) {
     tween::scaleTo(view->node(), marker->scale(), 0.3f);
 }
 
-void G001::PlayDoubleAni() {
-    if (m_dobleTotal < 2) return;
-    Node* badge = m_img_double.get();
-    if (!badge) return;
-    if (Node* txt = badge->find("txt"))
-        if (auto* t = txt->get<engine::Text>()) t->setText(std::to_string(m_dobleTotal));
-    tween::kill(*badge);
-    badge->setActive(true);
-    badge->setScale(0.5f);
-    NodeHandle h = badge->handle();
-    auto s = tween::sequence();
-    s.append(tween::scaleTo(*badge, 1.0f, 0.2f).ease(engine::Ease::OutBack));
-    s.appendInterval(0.5f);
-    s.appendCallback([h] {
-        if (Node* b = h.get()) b->setActive(false);
-    });
-    s.setTarget(*badge);
-}
+void G001::PlayDoubleAni() { ComboBadge::Play(m_img_double.get(), m_dobleTotal); }
 
 void G001::PlayNewNumber(int number) {
-    AudioManager::Play("sound_eff_newNum");
-    Node* banner = engine::Prefabs::instantiate("Prefabs/G00104", node());
-    if (!banner) return;
-    if (auto* block = banner->getInChildren<G00101>()) block->setNum(number);
-    banner->setScale(Vec2{1, 0});
-    NodeHandle h = banner->handle();
-    auto s = tween::sequence();
-    s.append(tween::scaleTo(*banner, Vec2{1, 1}, 0.1f));
-    s.appendInterval(1.0f);
-    s.appendCallback([h] {
-        if (Node* b = h.get()) b->destroy();
-        if (AdsManager::instance) AdsManager::instance->ShowInsertVideo();
+    NewMaxBanner::Play(node(), "Prefabs/G00104", 1.0f, [number](Node& banner) {
+        if (auto* block = banner.getInChildren<G00101>()) block->setNum(number);
     });
-    s.setTarget(*banner);
 }
 
 }  // namespace td

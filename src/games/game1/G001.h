@@ -14,8 +14,8 @@
 #include "engine/scene/Geometry.h"
 #include "engine/scene/NodeHandle.h"
 #include "engine/scene/PointerReceiver.h"
-#include "games/game1/PathRDM.h"
-#include "games/game1/sDropData.h"
+#include "games/common/PathRDM.h"
+#include "games/common/sDropData.h"
 
 namespace engine {
 class Node;
@@ -46,7 +46,6 @@ public:
     void awake() override;
     void start() override;
     void update(float dt) override;
-    void onDestroy() override;
 
     // Entry points.
     void OnClickProp(int type);
@@ -113,8 +112,6 @@ public:
     int m_guideStatus = 0;
 
 private:
-    // Wraps a callback so that it does nothing once this screen is gone.
-    std::function<void()> guard(std::function<void()> fn) const;
     void SendBackToSlot(G00105& view);
     void NameLives();
     engine::Vec2 ToScreen(const engine::Node& n) const;

@@ -19,6 +19,7 @@ public:
     static constexpr int kPopupLayer = 20;
 
     // IG00101 (the model's pool).
+    engine::NodeHandle Handle() const override { return nodeHandle(); }
     void SetActive(bool active) override;
     void Init(int number, int idx) override;
     void AttachTo(const engine::NodeHandle& parent) override;

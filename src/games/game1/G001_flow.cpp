@@ -2,14 +2,11 @@
 #include "games/game1/G001.h"
 
 #include "GameManager/Constant.h"
-#include "GameManager/GM.h"
-#include "GameManager/GlobalEventHandle.h"
-#include "GameManager/StoreText.h"
-#include "Utils/Utils.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Node.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/Tween.h"
+#include "games/common/RunPause.h"
 #include "games/game1/G00101.h"
 #include "games/game1/G00102.h"
 #include "games/game1/M001.h"
@@ -77,31 +74,16 @@ void G001::ToMask(std::vector<TransformControl>& list, const std::string&, bool 
 void G001::OnClickReturn(GameList*) {
     if (m_model->isPlaying) return;
     m_markTips = false;
-    auto home = guard([this] {
-        m_model->m_score = 0;
-        GM& gm = GM::GetInstance();
-        auto batch = StoreText::Batch();
-        gm.SaveScore(1, 0);
-        gm.SetSavedGameID(0);
-        gm.ResetToNewGame();
-        gm.ResetConsumeCount();
-        GlobalEventHandle::EmitDoGoHome();
-        GlobalEventHandle::EmitClickPageButtonHandle("main", 0);
-    });
-    auto refresh = guard([this] {
-        GM& gm = GM::GetInstance();
-        auto batch = StoreText::Batch();  // the old run's end and the new board
-        gm.SaveScore(1, 0);
-        gm.SetSavedGameID(0);
-        gm.ResetToNewGame();
-        gm.ResetConsumeCount();
-        m_model->m_score = 0;
+    RunPause pause;
+    pause.gameId = 1;
+    pause.clearScore = guard([this] { m_model->m_score = 0; });
+    pause.startNewGame = guard([this] {
         m_model->StartNewGame();
         m_tips_time = 0;
         m_markTips = true;
     });
-    auto resume = guard([this] { m_markTips = true; });
-    Utils::ShowPause(m_model->m_score, home, refresh, resume);
+    pause.resume = guard([this] { m_markTips = true; });
+    pause.Show(m_model->m_score);
 }
 
 void G001::GameOver() {

@@ -1,15 +1,16 @@
 #pragma once
 // What the game-1 model's block pool needs of a board block view. The real
 // view (G00101) implements it; tests use a fake.
-namespace engine {
-class NodeHandle;
-}
+#include "engine/scene/NodeHandle.h"
 
 namespace td {
 
 class IG00101 {
 public:
     virtual ~IG00101() = default;
+
+    // The view's node: the pool keeps this handle, never the view itself.
+    virtual engine::NodeHandle Handle() const = 0;
 
     virtual void SetActive(bool active) = 0;
     // Index, number, cell position, scale 1, one tap handler, fully opaque.

@@ -8,15 +8,12 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/scene/NodeHandle.h"
 #include "games/common/CellBoard.h"
 #include "games/common/DrawSource.h"
 #include "games/common/SavedRun.h"
 #include "games/game1/IG00101.h"
-#include "games/game1/sDropData.h"
-
-namespace engine {
-class NodeHandle;
-}  // namespace engine
+#include "games/common/sDropData.h"
 
 namespace td {
 
@@ -92,7 +89,7 @@ public:
     std::function<void()> OnRandomHeartHandle;
     std::function<void(int)> OnUseHeartHandle;
     std::function<void(GameList&)> OnClickReturnHandle;
-    std::deque<IG00101*> m_blockPool;
+    std::deque<engine::NodeHandle> m_blockPool;  // idle views
     std::function<IG00101*()> blockFactory;
     int m_curPropId = 0;
     int m_heartIndex = -1;

@@ -1,15 +1,16 @@
 #pragma once
 // What the game-2 model's tile pool needs of a tile view. The real view
 // (G00201) implements it; tests use a fake.
-namespace engine {
-class NodeHandle;
-}
+#include "engine/scene/NodeHandle.h"
 
 namespace td {
 
 class IG00201 {
 public:
     virtual ~IG00201() = default;
+
+    // The view's node: the pool keeps this handle, never the view itself.
+    virtual engine::NodeHandle Handle() const = 0;
 
     virtual void SetActive(bool active) = 0;
     // Index, number, cell position, scale 1; adds no tap handler.

@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/scene/NodeHandle.h"
 #include "games/common/CellBoard.h"
 #include "games/common/DrawSource.h"
 #include "games/common/SavedRun.h"
-#include "games/game1/sDropData.h"
+#include "games/common/sDropData.h"
 #include "games/game2/IG00201.h"
-
-namespace engine {
-class NodeHandle;
-}  // namespace engine
 
 namespace td {
 
@@ -91,7 +88,7 @@ public:
     engine::Event<> DoVedioRefresh;
     std::function<void(GameList&)> OnClickReturnHandle;
     engine::Event<> OnRandomCoinHandle;
-    std::deque<IG00201*> m_blockPool;
+    std::deque<engine::NodeHandle> m_blockPool;  // idle views
     std::function<IG00201*()> blockFactory;
     int m_curPropId = 0;
     std::vector<int> m_vedioLife{2, 8, 32, 64};

@@ -1,5 +1,7 @@
 #include "engine/scene/NodeHandle.h"
 
+#include <functional>
+
 #include "SceneFixture.h"
 
 namespace engine::testing {
@@ -51,6 +53,36 @@ TEST_F(NodeHandleTest, DefaultHandleIsEmpty) {
     EXPECT_TRUE(h.empty());
     EXPECT_EQ(h.get(), nullptr);
     EXPECT_EQ(NodeHandle(static_cast<Node*>(nullptr)), h);
+}
+
+struct Marker : Behaviour {};
+struct Other : Behaviour {};
+
+TEST_F(NodeHandleTest, TypedGetFindsTheBehaviourWhileTheNodeLives) {
+    Node& a = scene.root().addChild("a");
+    Marker& m = a.add<Marker>();
+    NodeHandle h(a);
+    EXPECT_EQ(h.get<Marker>(), &m);
+    EXPECT_EQ(h.get<Other>(), nullptr);
+    a.destroy();
+    EXPECT_EQ(h.get<Marker>(), nullptr);
+    EXPECT_EQ(NodeHandle().get<Marker>(), nullptr);
+}
+
+// A callback that outlives its screen (a tween or dialog answer) must not
+// reach into the destroyed behaviour.
+TEST_F(NodeHandleTest, GuardedCallbackRunsOnlyWhileItsNodeLives) {
+    Node& a = scene.root().addChild("a");
+    Marker& m = a.add<Marker>();
+    int calls = 0;
+    std::function<void()> fn = m.guard([&calls] { ++calls; });
+    fn();
+    EXPECT_EQ(calls, 1);
+    a.destroy();
+    fn();
+    scene.endFrame();
+    fn();
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace engine::testing

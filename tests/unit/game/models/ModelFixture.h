@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "games/game1/sDropData.h"
+#include "games/common/sDropData.h"
 #include "unit/game/core/CoreFixture.h"
 
 namespace td::test {

@@ -5,7 +5,7 @@
 // its route, the farthest first, so the group closes in on the target.
 #include <vector>
 
-#include "games/game1/PathRDM.h"
+#include "games/common/PathRDM.h"
 
 namespace td {
 

@@ -1,4 +1,4 @@
-#include "games/game1/MergeRoutes.h"
+#include "games/common/MergeRoutes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "games/game1/MergeRoutes.h"
+#include "games/common/MergeRoutes.h"
 
 #include <algorithm>
 #include <climits>
 
 #include "Utils/AStar.h"
 #include "Utils/Grid.h"
-#include "games/game1/sGridRMD.h"
+#include "games/common/sGridRMD.h"
 
 namespace td {
 
