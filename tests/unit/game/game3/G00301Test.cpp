@@ -271,5 +271,18 @@ TEST_F(G00301Test, PauseRestartsTheCheckpointOrGoesHomeWithNoRunToResume) {
     EXPECT_EQ(find("board_0"), nullptr);
 }
 
+TEST_F(G00301Test, BackgroundsTakeTheColoursOfTheSkinWhenItChanges) {
+    open(kCross);
+    stroke({1, 5, 9, 13});
+    G00304* lined = game->BoardAt(5);
+    G00304* empty = game->BoardAt(2);
+    EXPECT_EQ(boardColour(5), lined->colors[1]);
+    GM::GetInstance().SkinID(2);
+    GlobalEventHandle::DoTransiformSkin.emit();
+    EXPECT_EQ(boardColour(5), lined->colors2[1]);
+    EXPECT_EQ(boardColour(2), empty->colors2[0]);
+    EXPECT_NE(lined->colors2[0], lined->colors[0]) << "the skins differ in their empty cell";
+}
+
 }  // namespace
 }  // namespace td::test
