@@ -64,13 +64,15 @@ void AchiveData::Add(int type, int value, bool isMerge) {
     rec->Count(value, isMerge);
     store(*rec);
     GlobalEventHandle::EmitRefreshAchiveHandle(type);
-    CoreHooks::call(CoreHooks::checkAchiveBadge);
     rec = find(type);
-    if (!rec || rec->status != ACHIVE_STATUS_FINISHING) return;
-    if (const TAchive* row = Configs::TAchives.find(rec->key); row && rec->value >= row->Value)
-        rec->status = ACHIVE_STATUS_FINISHED;
-    store(*rec);
-    GlobalEventHandle::EmitRefreshAchiveHandle(type);
+    if (rec && rec->status == ACHIVE_STATUS_FINISHING) {
+        if (const TAchive* row = Configs::TAchives.find(rec->key); row && rec->value >= row->Value)
+            rec->status = ACHIVE_STATUS_FINISHED;
+        store(*rec);
+        GlobalEventHandle::EmitRefreshAchiveHandle(type);
+    }
+    // After the status: the count that makes the chain claimable lights the badge.
+    CoreHooks::call(CoreHooks::checkAchiveBadge);
 }
 
 bool AchiveData::Finish(int type) {

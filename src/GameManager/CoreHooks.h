@@ -10,6 +10,7 @@ struct CoreHooks {
     static inline std::function<void()> checkTaskBadge;    // badge manager: task badge
     static inline std::function<void()> checkAchiveBadge;  // badge manager: achievement badge
     static inline std::function<void()> checkAllBadges;    // badge manager: every badge
+    static inline std::function<void()> checkLoginBadge;   // badge manager: sign-in badge
 
     static void call(const std::function<void()>& hook) {
         if (hook) hook();

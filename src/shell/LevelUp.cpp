@@ -1,0 +1,86 @@
+#include "shell/LevelUp.h"
+
+#include "Configs/Configs.h"
+#include "GameManager/GM.h"
+#include "Utils/Language.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "engine/tween/Tween.h"
+#include "games/game2/M002.h"
+#include "platform/AdsManager.h"
+#include "shell/DialogManager.h"
+
+namespace td {
+
+namespace tween = engine::tween;
+using engine::Node;
+
+namespace {
+
+void setText(const engine::NodeHandle& h, const std::string& s) {
+    if (Node* n = h.get())
+        if (auto* t = n->get<engine::Text>()) t->setText(s);
+}
+
+std::string fill(std::string format, const std::string& value) {
+    const auto at = format.find("{0}");
+    if (at != std::string::npos) format.replace(at, 3, value);
+    return format;
+}
+
+}  // namespace
+
+void LevelUp::awake() { self_ = nodeHandle(); }
+
+void LevelUp::start() { InitUI(); }
+
+void LevelUp::InitUI() {
+    const int lv = GM::GetInstance().Lv();
+    setText(m_txt_lv_value, fill(Language::GetInstance().GetText("TXT_NO_71010"), std::to_string(lv)));
+    if (const TPlayer* row = Configs::TPlayers.find(lv)) setText(m_txt_awards, fill("+{0}", std::to_string(row->Item)));
+    Node* halo = m_img_cirlce.get();
+    if (!halo) return;
+    tween::kill(*halo);
+    const engine::NodeHandle h = halo->handle();
+    auto s = tween::sequence();
+    s.appendCallback([h] {
+        if (Node* n = h.get()) {
+            n->setScale(0.8f);
+            if (auto* g = n->graphic()) g->setAlpha(1);
+        }
+    });
+    s.append(tween::fadeTo(*halo, 0, 1));
+    s.join(tween::scaleTo(*halo, 1.2f, 1));
+    s.appendInterval(1);
+    s.setLoops(-1);
+    s.setTarget(*halo);
+}
+
+void LevelUp::Settle() {
+    if (settled_) return;
+    settled_ = true;
+    GM& gm = GM::GetInstance();
+    if (const TPlayer* row = Configs::TPlayers.find(gm.Lv())) gm.AddDiamond(row->Item, true);
+    if (gm.GameId() == 2)
+        if (M002* m = M002::GetInstance()) m->m_isPuase = false;
+}
+
+void LevelUp::OnClickOK() {
+    if (settled_) return;
+    Settle();
+    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (AdsManager::instance) AdsManager::instance->ShowInsertVideo();
+}
+
+// The back key closes the dialog through the stack without OK: the reward is
+// still paid. A dialog that goes with the whole scene (at quit) was never
+// taken off the stack and pays nothing.
+void LevelUp::onDestroy() {
+    DialogManager* dm = DialogManager::GetInstance();
+    if (!dm) return;
+    for (const DialogData& d : dm->m_childs)
+        if (d.child == self_) return;
+    Settle();
+}
+
+}  // namespace td

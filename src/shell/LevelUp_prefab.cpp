@@ -1,0 +1,55 @@
+// Screen resource of the level-up dialog: a star on a pulsing halo, the new
+// level, the diamonds it pays and OK.
+#include "Utils/Theme.h"
+#include "engine/res/Prefabs.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "shell/LevelUp.h"
+#include "shell/Look.h"
+
+namespace td {
+namespace {
+
+using engine::Node;
+
+void noTouch(Node& n) {
+    if (auto* g = n.graphic()) g->setRaycastTarget(false);
+}
+
+Node& buildLevelUp(Node& parent) {
+    const Style& style = Style::get();
+    Node& root = parent.addChild("LevelUp");
+    root.setSize({560, 680});
+    auto& dialog = root.add<LevelUp>();
+    Look::Panel(root, "bg", {560, 680}, "TXT_NO_71009");
+
+    Node& halo = Look::Box(root, "m_img_cirlce", {0, 110}, {300, 300}, SkinRole::gold, 0, "glow");
+    noTouch(halo);
+    Node& star = Look::Box(root, "img_star", {0, 110}, {190, 190}, engine::Color::white(), 0, "star");
+    noTouch(star);
+    engine::Text& lv = Look::Label(root, "m_txt_lv_value", {0, -70}, {480, 70}, "", style.type.title, SkinRole::text, true);
+    lv.setWrap(false);
+    lv.setFit(style.type.heading);
+
+    Node& reward = Look::Box(root, "reward", {0, -160}, {260, 76}, SkinRole::cell, 38);
+    noTouch(reward);
+    Node& gem = Look::Box(reward, "icon", {-62, 0}, {56, 56}, engine::Color::white(), 0, "icon_diamond");
+    noTouch(gem);
+    engine::Text& awards = Look::Label(reward, "m_txt_awards", {34, 0}, {140, 60}, "+0", style.type.heading,
+                                       SkinRole::gold, true);
+    awards.setAlignment(engine::TextAlign::MiddleLeft);
+    awards.setWrap(false);
+
+    Look::Button(root, "m_btn_ok", {0, -262}, {320, style.button.height}, SkinRole::accent, "icon_check", "TXT_NO_70013",
+                 Look::Call(root.handle(), &LevelUp::OnClickOK));
+
+    dialog.m_img_cirlce = halo.handle();
+    dialog.m_txt_lv_value = lv.node().handle();
+    dialog.m_txt_awards = awards.node().handle();
+    return root;
+}
+
+const engine::PrefabRegistration reg(LevelUp::kPrefab, buildLevelUp);
+
+}  // namespace
+}  // namespace td

@@ -1,0 +1,91 @@
+// The game list: records, a saved game at start, starting a kept game again,
+// and the return button.
+#include "GameManager/AchiveData.h"
+#include "GameManager/Constant.h"
+#include "engine/scene/Text.h"
+#include "games/game1/G00101.h"
+#include "games/game1/M001.h"
+#include "shell/DialogManager.h"
+#include "unit/game/shell/MainFixture.h"
+
+namespace td::test {
+namespace {
+
+const char* kBoard = "1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1";
+
+class GameListTest : public MainFixture {
+protected:
+    std::string textOf(const engine::NodeHandle& h) {
+        auto* t = h.get() ? h.get()->getInChildren<engine::Text>() : nullptr;
+        return t ? t->text() : "<none>";
+    }
+    void savedGame1() {
+        store.setInt(Constant::LOCAL_DATA_GUIDE_GAME01, 1);
+        store.setInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 1);
+        store.setInt(Constant::LOCAL_DATA_GAME_ID, 1);
+        store.setString(Constant::LOCAL_DATA_OLD_GAME, kBoard);
+        store.setString(Constant::LOCAL_DATA_OLD_LIFE, "1,1,1,1,1");
+    }
+};
+
+TEST_F(GameListTest, RecordsBelowTheMinimumShowTheMinimumAndScoresReadAsNumbers) {
+    GM::GetInstance().SaveScoreRecord(1, 12345);
+    openMain();
+    EXPECT_EQ(node(list().m_maxNumber01).getInChildren<G00101>()->Number(), 5);
+    EXPECT_EQ(textOf(list().m_maxNumber02), "64");
+    EXPECT_EQ(list().m_record_number, 64);
+    EXPECT_EQ(textOf(list().m_txt_maxScore01), "12,345");
+    EXPECT_EQ(textOf(list().m_txt_maxScore03), "0/300") << "a best checkpoint missing from the table counts 0";
+
+    AchiveData::GetInstance().Add(Constant::CONSATNT_ACHIVE_TYPE_6, 128, false);
+    EXPECT_EQ(list().m_record_number, 128);
+    EXPECT_EQ(textOf(list().m_maxNumber02), "128");
+}
+
+TEST_F(GameListTest, SavedGameOpensAtStartWithTheButtonsAway) {
+    savedGame1();
+    openMain();
+    EXPECT_TRUE(shown(list().content));
+    EXPECT_FALSE(shown(list().gamelist));
+    ASSERT_NE(list().GameScreen(1), nullptr);
+    EXPECT_EQ(store.getString(Constant::LOCAL_DATA_OLD_GAME, ""), kBoard) << "the saved board is resumed";
+    EXPECT_EQ(node(main->m_btn_shop).anchoredPosition().y, main->m_nodesPositions["shop"].y - 300);
+    EXPECT_TRUE(shown(list().m_video));
+}
+
+TEST_F(GameListTest, StartingGameOneAgainWithItsScreenKeptStartsANewBoard) {
+    savedGame1();
+    openMain();
+    engine::Node* screen = list().GameScreen(1);
+    list().LoadGame(1, 0, true);
+    frames(2);
+    EXPECT_EQ(list().GameScreen(1), screen);
+    EXPECT_NE(store.getString(Constant::LOCAL_DATA_OLD_GAME, ""), kBoard);
+    EXPECT_EQ(M001::GetInstance()->m_score, 0);
+}
+
+TEST_F(GameListTest, ReturnOpensTheGamesPauseAndHomeThereBringsTheListBack) {
+    savedGame1();
+    openMain();
+    list().OnClickReturn();
+    frames(20);
+    ASSERT_NE(find("pause"), nullptr);
+    tap("m_btn_home");
+    seconds(1);
+    EXPECT_FALSE(DialogManager::GetInstance()->IsShow());
+    EXPECT_TRUE(shown(list().gamelist));
+    EXPECT_FALSE(shown(list().content));
+    EXPECT_EQ(GM::GetInstance().GameId(), 0);
+    EXPECT_EQ(node(main->m_btn_shop).anchoredPosition(), main->m_nodesPositions["shop"]);
+}
+
+TEST_F(GameListTest, ReturnWithoutAGameGoesHome) {
+    openMain();
+    list().OnClickReturn();
+    ASSERT_FALSE(pageEvents.empty());
+    EXPECT_EQ(pageEvents.back(), "main");
+    EXPECT_FALSE(shown(list().m_video));
+}
+
+}  // namespace
+}  // namespace td::test

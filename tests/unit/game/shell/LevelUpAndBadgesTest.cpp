@@ -1,0 +1,94 @@
+// The level-up dialog pays its level's diamonds once, however it closes; the
+// badges light for what can be claimed and go out when it is claimed.
+#include "Configs/Configs.h"
+#include "GameManager/AchiveData.h"
+#include "GameManager/TaskData.h"
+#include "Utils/Utils.h"
+#include "engine/scene/Text.h"
+#include "shell/DialogManager.h"
+#include "shell/DotManager.h"
+#include "shell/LevelUp.h"
+#include "unit/game/shell/MainFixture.h"
+
+namespace td::test {
+namespace {
+
+class LevelUpTest : public MainFixture {
+protected:
+    LevelUpTest() { openMain(); }
+    // Experience for exactly one level from level 1.
+    void gainALevel() {
+        GM::GetInstance().AddExp(Configs::TPlayers.find(1)->Exp + 1);
+        frames(25);
+    }
+    int reward() { return Configs::TPlayers.find(GM::GetInstance().Lv())->Item; }
+};
+
+TEST_F(LevelUpTest, OkPaysTheNewLevelsRewardOnce) {
+    gainALevel();
+    ASSERT_NE(find("LevelUp"), nullptr);
+    EXPECT_EQ(textOf("m_txt_lv_value"), "Level 2");
+    EXPECT_EQ(textOf("m_txt_awards"), "+" + std::to_string(reward()));
+    auto* dialog = find("LevelUp")->get<LevelUp>();
+    dialog->OnClickOK();
+    dialog->OnClickOK();
+    frames(2);
+    EXPECT_EQ(find("LevelUp"), nullptr);
+    EXPECT_EQ(GM::GetInstance().Diamond(), reward());
+}
+
+TEST_F(LevelUpTest, BackKeyClosesTheDialogAndStillPays) {
+    gainALevel();
+    Utils::AndroidBack(nullptr);
+    frames(2);
+    EXPECT_EQ(find("LevelUp"), nullptr);
+    EXPECT_EQ(GM::GetInstance().Diamond(), reward());
+}
+
+TEST_F(LevelUpTest, LevelWithoutARowShowsTheLevelAndPaysNothing) {
+    GM::GetInstance().Lv(500);
+    main->ShowLevelUp();
+    frames(25);
+    EXPECT_EQ(textOf("m_txt_lv_value"), "Level 500");
+    EXPECT_EQ(textOf("m_txt_awards"), "+0");
+    find("LevelUp")->get<LevelUp>()->OnClickOK();
+    EXPECT_EQ(GM::GetInstance().Diamond(), 0);
+}
+
+class BadgeTest : public MainFixture {
+protected:
+    BadgeTest() { openMain(); }
+    bool lit(const engine::NodeHandle& dot) { return dot.get() && dot.get()->activeSelf(); }
+    DotManager& dots() { return *DotManager::GetInstance(); }
+};
+
+TEST_F(BadgeTest, TaskBadgeLightsOnlyWhileATaskCanBeClaimed) {
+    TaskData& tasks = TaskData::GetInstance();
+    const TTask* task = Configs::TTasks.find(100105);
+    ASSERT_NE(task, nullptr);
+    EXPECT_FALSE(lit(dots().m_taskDot));
+    tasks.Add(100105, task->Value, true);
+    EXPECT_TRUE(lit(dots().m_taskDot));
+    ASSERT_TRUE(tasks.Finish(100105));
+    EXPECT_EQ(tasks.Get(100105).status, TaskData::TASK_STATUS_RECEIVED);
+    EXPECT_FALSE(lit(dots().m_taskDot)) << "a claimed task does not light the badge";
+}
+
+// The count that makes a chain claimable lights the badge at once; two
+// claimable chains keep it lit until both are claimed.
+TEST_F(BadgeTest, AchievementBadgeLightsOnTheCountThatMakesAChainClaimable) {
+    AchiveData& achive = AchiveData::GetInstance();
+    for (int type : {2, 4}) {
+        const TAchive* first = Configs::TAchives.find(achive.Get(type).key);
+        ASSERT_NE(first, nullptr);
+        achive.Add(type, first->Value, true);
+    }
+    EXPECT_TRUE(lit(dots().m_achievDot));
+    achive.Finish(2);
+    EXPECT_TRUE(lit(dots().m_achievDot));
+    achive.Finish(4);
+    EXPECT_FALSE(lit(dots().m_achievDot));
+}
+
+}  // namespace
+}  // namespace td::test

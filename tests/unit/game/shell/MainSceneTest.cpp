@@ -1,0 +1,128 @@
+// The main screen: pages and the buttons that slide away, starting games
+// from the carousel, the experience bar, the flying gems and the free video.
+#include <cmath>
+
+#include "Configs/Configs.h"
+#include "GameManager/Constant.h"
+#include "GameManager/TaskData.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Text.h"
+#include "unit/game/shell/MainFixture.h"
+
+namespace td::test {
+namespace {
+
+class MainSceneTest : public MainFixture {
+protected:
+    MainSceneTest() { openMain(); }
+
+    // Home minus place of each sliding element; all zero when at home.
+    float awayFromHome() {
+        float away = 0;
+        const std::pair<const char*, engine::NodeHandle> movers[] = {
+            {"buttons", main->m_img_buttons}, {"video", main->m_btn_video}, {"skin", main->m_btn_skin}, {"shop", main->m_btn_shop}};
+        for (const auto& [name, h] : movers) away += (node(h).anchoredPosition() - main->m_nodesPositions.at(name)).length();
+        return away;
+    }
+};
+
+TEST_F(MainSceneTest, PageSendsTheButtonsAwayAndHomeBringsThemBackAtOneThousandUnitsASecond) {
+    EXPECT_EQ(awayFromHome(), 0);
+    main->onClickBottom("more");
+    frames(1);
+    engine::Node* more = main->Pages().Get("more");
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->parent(), main->panel_cotent.get());
+    EXPECT_EQ(node(main->m_img_buttons).anchoredPosition().x, main->m_nodesPositions["buttons"].x - 500);
+    EXPECT_EQ(node(main->m_btn_skin).anchoredPosition().y, main->m_nodesPositions["skin"].y - 300);
+    EXPECT_FALSE(shown(main->gameContral));
+    EXPECT_FALSE(shown(main->panel_top)) << "pages bring their own top";
+
+    main->onClickBottom("main");
+    seconds(0.25f);
+    EXPECT_GT(awayFromHome(), 0) << "500 units take half a second";
+    seconds(0.3f);
+    EXPECT_EQ(awayFromHome(), 0);
+    EXPECT_TRUE(shown(main->panel_top));
+
+    int homes = 0;
+    GlobalEventHandle::DoGoHome.add([&] { ++homes; });
+    main->onClickBottom("main");
+    EXPECT_EQ(homes, 1) << "home on the shown list goes home";
+    main->onClickBottom("more");
+    main->onClickBottom("more");
+    EXPECT_EQ(main->Pages().Get("more"), more) << "the page is built once and kept";
+    EXPECT_EQ(homes, 1);
+}
+
+TEST_F(MainSceneTest, CarouselCardStartsItsGameOrWhatMustComeFirst) {
+    const struct {
+        int page;
+        int lessonDone;
+        const char* opens;  // the page shown afterwards
+        int game;           // the game screen built, or 0
+    } cases[] = {
+        {3, 0, "main", 0},    // the card after game 3 starts nothing
+        {1, 0, "G00103", 0},  // game 1 before its lesson: the lesson
+        {2, 1, "G003", 0},    // game 3 without a level: the level selection
+        {1, 1, "main", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        main->onClickBottom("main");
+        store.setInt(Constant::LOCAL_DATA_GUIDE_GAME01, c.lessonDone);
+        carousel().ScrollToPage(c.page, nullptr, false);
+        main->OnClickStartGame(0);
+        frames(2);
+        EXPECT_EQ(main->curBtnType, c.opens);
+        EXPECT_EQ(list().GameScreen(1) != nullptr, c.game == 1);
+    }
+    EXPECT_TRUE(shown(list().content));
+    EXPECT_FALSE(shown(list().gamelist));
+    EXPECT_FALSE(shown(main->panel_top)) << "the game shows its own score and purse";
+    EXPECT_EQ(GM::GetInstance().GameId(), 1);
+}
+
+TEST_F(MainSceneTest, ExperienceBarIsFullAtTheLevelsExperienceAndNeverMore) {
+    const TPlayer* lv5 = Configs::TPlayers.find(5);
+    ASSERT_NE(lv5, nullptr);
+    auto* bar = node(main->img_exp).get<engine::Image>();
+    const struct {
+        int lv, exp;
+        float fill;
+    } cases[] = {{5, lv5->Exp / 2, 0.5f}, {5, lv5->Exp, 1}, {5, lv5->Exp * 3, 1}, {999, 10, 1}};  // no row: unchanged
+    for (const auto& c : cases) {
+        GM::GetInstance().Lv(c.lv);
+        GM::GetInstance().Exp(c.exp);
+        main->LoadExpUI();
+        EXPECT_NEAR(bar->fillAmount(), c.fill, 0.02f) << c.lv << " " << c.exp;
+    }
+    EXPECT_EQ(node(main->txt_lv).get<engine::Text>()->text(), "999");
+}
+
+TEST_F(MainSceneTest, FreeDiamondsVideoPaysTwoHundredFortyWhenTheGemsArriveAndCountsTheVideo) {
+    const int before = TaskData::GetInstance().Get(100105).value;
+    main->onClickAds();
+    frames(8);
+    EXPECT_EQ(GM::GetInstance().Diamond(), 240);
+    EXPECT_EQ(TaskData::GetInstance().Get(100105).value, before + 1);
+    EXPECT_EQ(node(main->panel_maxTop).childCount(), 10u) << "ten gems fly";
+    EXPECT_EQ(node(main->txt_diamond).get<engine::Text>()->text(), "0") << "the counter waits for the gems";
+    seconds(1.8f);
+    EXPECT_EQ(node(main->panel_maxTop).childCount(), 0u);
+    EXPECT_EQ(node(main->txt_diamond).get<engine::Text>()->text(), "240");
+}
+
+TEST_F(MainSceneTest, AimedPropLiftsItsObjectsAboveTheOverlay) {
+    engine::Node& block = root().addChild("block");
+    block.setPosition({40, 50});
+    GlobalEventHandle::EmitDoUseProps(false, {block.handle()});
+    EXPECT_TRUE(shown(main->panel_handle));
+    EXPECT_EQ(block.parent(), main->panel_handle.get());
+    EXPECT_EQ(block.worldPosition(), (engine::Vec2{40, 50}));
+    GlobalEventHandle::EmitDoUseProps(true, {});
+    EXPECT_FALSE(shown(main->panel_handle));
+}
+
+}  // namespace
+}  // namespace td::test
