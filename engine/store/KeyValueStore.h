@@ -50,6 +50,10 @@ public:
     // The whole store as one JSON object (ints and floats as numbers).
     virtual nlohmann::json dump() const = 0;
 
+    // False once writes no longer reach lasting storage (a read-only or
+    // unusable data folder, a full disk): the game plays on, unsaved.
+    virtual bool savesWrites() const { return true; }
+
 protected:
     // Called when the outermost batch opens and when it ends.
     virtual void beginBatch() {}

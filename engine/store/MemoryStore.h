@@ -31,6 +31,10 @@ public:
     }
     nlohmann::json dump() const override { return storeMapToJson(map_); }
 
+    // A test stands for a store whose writes stopped reaching the disk.
+    bool saves = true;
+    bool savesWrites() const override { return saves; }
+
     // Runs where the SQLite store commits: after each write outside a batch
     // and when the outermost batch ends. The store then holds what a crash
     // at that moment would leave.

@@ -1,86 +1,21 @@
 #include "engine/store/SqliteStore.h"
 
-#include <sqlite3.h>
+#include <stdlib.h>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <optional>
-#include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/store/SqliteDatabase.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS prefs (\n"
-    "  key   TEXT PRIMARY KEY NOT NULL,\n"
-    "  kind  TEXT NOT NULL CHECK (kind IN ('int', 'float', 'string')),\n"
-    "  value NOT NULL\n"
-    ") WITHOUT ROWID;";
-
-constexpr const char* kUpsert =
-    "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-
-// Passive checkpoints run this often, and sooner after a burst of writes.
-constexpr auto kCheckpointPeriod = std::chrono::seconds(1);
-constexpr int kWritesPerCheckpoint = 250;
-
-struct Closer {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
-};
-using DbPtr = std::unique_ptr<sqlite3, Closer>;
-using StmtPtr = std::unique_ptr<sqlite3_stmt, Closer>;
-
-class SqlError : public std::runtime_error {
-public:
-    SqlError(int code, const std::string& what) : std::runtime_error(what), code(code) {}
-    int code;
-};
-
-void exec(sqlite3* db, const char* sql) {
-    char* err = nullptr;
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
-    if (rc != SQLITE_OK) {
-        std::string msg = err ? err : sqlite3_errstr(rc);
-        sqlite3_free(err);
-        throw SqlError(rc, msg);
-    }
-}
-
-DbPtr openConnection(const fs::path& file) {
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    DbPtr db(raw);
-    if (rc != SQLITE_OK) throw SqlError(rc, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-    sqlite3_extended_result_codes(raw, 1);
-    return db;
-}
-
-StmtPtr prepare(sqlite3* db, const char* sql) {
-    sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
-    if (rc != SQLITE_OK) throw SqlError(rc, sqlite3_errmsg(db));
-    return StmtPtr(st);
-}
-
-// Text by its length, so that a NUL inside a key or value survives.
-std::string columnText(sqlite3_stmt* st, int col) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(st, col))) : std::string();
-}
-
-bool isDamaged(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+const fs::path& madeFolder(const fs::path& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return dir;
 }
 
 // The first free name <file>.corrupt-<n>.
@@ -93,179 +28,148 @@ fs::path asideName(const fs::path& file) {
     }
 }
 
+// Failures that say the disk keeps nothing more, as opposed to a refused value.
+bool diskRefuses(int code) {
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
-// The game's connection with its prepared statements, and the checkpoint thread.
-class SqliteStore::Database {
-public:
-    explicit Database(const fs::path& file) : file_(file), db_(openConnection(file)) {
-        exec(db_.get(), "PRAGMA synchronous=NORMAL");
-        exec(db_.get(), "PRAGMA journal_mode=WAL");
-        exec(db_.get(), kSchema);
-        checkIntegrity();
-        sqlite3_wal_autocheckpoint(db_.get(), 0);
-        upsert_ = prepare(db_.get(), kUpsert);
-        remove_ = prepare(db_.get(), "DELETE FROM prefs WHERE key = ?1");
-        clear_ = prepare(db_.get(), "DELETE FROM prefs");
-        begin_ = prepare(db_.get(), "BEGIN IMMEDIATE");
-        commit_ = prepare(db_.get(), "COMMIT");
-        rollback_ = prepare(db_.get(), "ROLLBACK");
-        checkpointer_ = std::thread([this] { checkpointLoop(); });
-    }
+SqliteStore::SqliteStore(const fs::path& dataDir) : file_(dataDir / kFileName), lock_(madeFolder(dataDir)) {
+    open();
+}
 
-    ~Database() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_one();
-        checkpointer_.join();
-    }
+SqliteStore::~SqliteStore() {
+    if (unsavedWrites_ > 0)
+        Log::line("store: " + std::to_string(unsavedWrites_) + " writes of " + std::to_string(unsavedKeys_.size()) +
+                  " keys were not saved in this run");
+}
 
-    void load(StoreMap& into) {
-        StmtPtr st = prepare(db_.get(), "SELECT key, kind, value FROM prefs");
-        int rc;
-        while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
-            std::string key = columnText(st.get(), 0);
-            const std::string kind = columnText(st.get(), 1);
-            if (kind == "int") into.insert_or_assign(std::move(key), sqlite3_column_int(st.get(), 2));
-            else if (kind == "float")
-                into.insert_or_assign(std::move(key), static_cast<float>(sqlite3_column_double(st.get(), 2)));
-            else into.insert_or_assign(std::move(key), columnText(st.get(), 2));
-        }
-        if (rc != SQLITE_DONE) throw SqlError(rc, sqlite3_errmsg(db_.get()));
-    }
-
-    // Each returns SQLite's message on failure, nothing on success.
-    std::optional<std::string> upsert(std::string_view key, const StoreValue& value) {
-        sqlite3_stmt* st = upsert_.get();
-        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (const int* i = std::get_if<int>(&value)) {
-            sqlite3_bind_text(st, 2, "int", 3, SQLITE_STATIC);
-            sqlite3_bind_int(st, 3, *i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            sqlite3_bind_text(st, 2, "float", 5, SQLITE_STATIC);
-            sqlite3_bind_double(st, 3, *f);
-        } else {
-            const std::string& s = std::get<std::string>(value);
-            sqlite3_bind_text(st, 2, "string", 6, SQLITE_STATIC);
-            sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-        }
-        return run(st);
-    }
-    std::optional<std::string> remove(std::string_view key) {
-        sqlite3_bind_text(remove_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        return run(remove_.get());
-    }
-    std::optional<std::string> clear() { return run(clear_.get()); }
-    std::optional<std::string> begin() { return run(begin_.get()); }
-    std::optional<std::string> commit() { return run(commit_.get()); }
-    // Some failures (a full disk, I/O errors) end the transaction by themselves.
-    void rollback() {
-        if (!sqlite3_get_autocommit(db_.get())) run(rollback_.get());
-    }
-    std::uint64_t checkpointed() const { return checkpointed_; }
-
-private:
-    // Outside BEGIN ... COMMIT one statement is one transaction (autocommit).
-    std::optional<std::string> run(sqlite3_stmt* st) {
-        int rc = sqlite3_step(st);
-        std::optional<std::string> error;
-        if (rc != SQLITE_DONE) error = sqlite3_errmsg(db_.get());
-        sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
-        if (!error && ++writes_ % kWritesPerCheckpoint == 0) wake_.notify_one();
-        return error;
-    }
-
-    void checkIntegrity() {
-        StmtPtr st = prepare(db_.get(), "PRAGMA quick_check");
-        int rc = sqlite3_step(st.get());
-        if (rc != SQLITE_ROW) throw SqlError(rc, sqlite3_errmsg(db_.get()));
-        std::string_view result(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
-        if (result != "ok") throw SqlError(SQLITE_CORRUPT, std::string(result));
-    }
-
-    // Passive checkpoints never block the writer and never wait for it.
-    void checkpointLoop() {
-        DbPtr db;
+void SqliteStore::open() {
+    for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            db = openConnection(file_);
-            // A connection only sees the WAL once it has read the file; until
-            // then its checkpoints do nothing.
-            exec(db.get(), "PRAGMA journal_mode=WAL");
-        } catch (const SqlError& e) {
-            Log::line(std::string("store: no checkpoint connection: ") + e.what());
-            return;
-        }
-        std::unique_lock lock(mutex_);
-        while (!stopping_) {
-            wake_.wait_for(lock, kCheckpointPeriod);
-            if (stopping_) break;
-            lock.unlock();
-            int frames = 0;
-            int rc = sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &frames);
-            if (rc == SQLITE_OK && frames > 0) checkpointed_ += static_cast<std::uint64_t>(frames);
-            else if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY)
-                Log::line(std::string("store: checkpoint failed: ") + sqlite3_errmsg(db.get()));
-            lock.lock();
-        }
-    }
-
-    fs::path file_;
-    DbPtr db_;
-    StmtPtr upsert_, remove_, clear_, begin_, commit_, rollback_;
-    std::uint64_t writes_ = 0;
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
-    std::atomic<std::uint64_t> checkpointed_{0};
-    std::thread checkpointer_;
-};
-
-SqliteStore::SqliteStore(const fs::path& dataDir) : file_(dataDir / kFileName) {
-    std::error_code ec;
-    fs::create_directories(dataDir, ec);
-    for (int attempt = 0; attempt < 2 && !db_; ++attempt) {
-        try {
-            auto db = std::make_unique<Database>(file_);
+            auto db = std::make_unique<SqliteDatabase>(file_, SqliteDatabase::Access::ReadWrite);
             db->load(mirror_);
             db_ = std::move(db);
+            return;
         } catch (const SqlError& e) {
             mirror_.clear();
-            if (attempt == 0 && isDamaged(e.code)) {
-                fs::path aside = asideName(file_);
-                Log::line("store: " + file_.string() + " is damaged (" + e.what() + "); moved aside as " +
-                          aside.string() + ", starting empty");
-                fs::rename(file_, aside, ec);
-                for (const char* suffix : {"-wal", "-shm"}) {
-                    fs::path side = file_;
-                    side += suffix;
-                    fs::path sideAside = aside;
-                    sideAside += suffix;
-                    fs::rename(side, sideAside, ec);
-                }
-                continue;
+            if (e.busy()) throw FolderInUse(file_.string() + " is locked by another process (" + e.what() + ")");
+            if (e.damaged()) {
+                if (attempt == 0 && moveAside(e)) continue;
+            } else if (openReadOnly(e)) {
+                return;
             }
-            Log::line("store: cannot open " + file_.string() + " (" + e.what() + "); values are kept in memory only");
-            break;
+            Log::line("store: cannot open " + file_.string() + " (" + e.what() +
+                      "); values are kept in memory only and nothing is saved");
+            return;
         }
     }
 }
 
-SqliteStore::~SqliteStore() = default;
+bool SqliteStore::moveAside(const SqlError& why) {
+    const fs::path aside = asideName(file_);
+    std::error_code ec;
+    fs::rename(file_, aside, ec);
+    if (ec) {
+        Log::line("store: " + file_.string() + " is damaged (" + why.what() + ") and cannot be moved aside: " +
+                  ec.message());
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path side = file_;
+        side += suffix;
+        fs::path sideAside = aside;
+        sideAside += suffix;
+        fs::rename(side, sideAside, ec);
+    }
+    Log::line("store: " + file_.string() + " is damaged (" + why.what() + "); moved aside as " + aside.string() +
+              ", starting empty");
+    return true;
+}
+
+bool SqliteStore::openReadOnly(const SqlError& why) {
+    try {
+        loadReadOnly();
+    } catch (const SqlError& e) {
+        mirror_.clear();
+        if (e.busy()) throw FolderInUse(file_.string() + " is locked by another process (" + e.what() + ")");
+        return false;
+    }
+    readOnly_ = true;
+    Log::line("store: " + file_.string() + " cannot be written (" + why.what() +
+              "); its values are read, but nothing is saved");
+    return true;
+}
+
+// A read-only connection reads the file with its log when the log's index
+// file exists; otherwise SQLite cannot open a WAL file in a folder it may not
+// write, and a private copy of the file and its log is read instead.
+void SqliteStore::loadReadOnly() {
+    try {
+        SqliteDatabase(file_, SqliteDatabase::Access::ReadOnly).load(mirror_);
+        return;
+    } catch (const SqlError& e) {
+        mirror_.clear();
+        if (e.busy() || !fs::exists(file_)) throw;
+    }
+    std::string tmpl = (fs::temp_directory_path() / "tessel-drop-store-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) throw SqlError(SQLITE_CANTOPEN, "no folder for a copy of the store");
+    const fs::path copyDir = tmpl;
+    struct Remover {
+        fs::path dir;
+        ~Remover() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } remover{copyDir};
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal"}) {
+        fs::path from = file_, to = copyDir / kFileName;
+        from += suffix;
+        to += suffix;
+        if (ec || (*suffix && !fs::exists(from))) continue;
+        fs::copy_file(from, to, ec);
+        // The copy keeps the original's read-only mode; SQLite must write it.
+        if (!ec) fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, ec);
+    }
+    if (ec) throw SqlError(SQLITE_CANTOPEN, "cannot copy the store to read it: " + ec.message());
+    SqliteDatabase(copyDir / kFileName, SqliteDatabase::Access::ReadWrite).load(mirror_);
+}
 
 bool SqliteStore::persistent() const { return db_ != nullptr; }
+bool SqliteStore::savesWrites() const { return persistent() && !lostWrites_; }
+bool SqliteStore::writable() const { return persistent() && !batchFailed_; }
 
 std::uint64_t SqliteStore::checkpointedFrames() const { return db_ ? db_->checkpointed() : 0; }
 
+bool SqliteStore::save(std::string_view key, const char* what, const std::optional<std::string>& error) {
+    if (!error) return true;
+    if (diskRefuses(db_->lastError())) lostWrites_ = true;
+    Log::line("store: " + std::string(what) + " of \"" + std::string(key) + "\" failed: " + *error);
+    if (inBatch()) failBatch();
+    return inBatch();  // a batch goes on in the mirror and is undone at its end
+}
+
 void SqliteStore::write(std::string_view key, StoreValue value) {
-    if (db_ && !batchFailed_) {
-        if (auto error = db_->upsert(key, value)) {
-            Log::line("store: write of \"" + std::string(key) + "\" failed: " + *error);
-            if (!inBatch()) return;
-            failBatch();
-        }
+    if (auto it = mirror_.find(key); it != mirror_.end() && it->second == value) return;  // nothing changes
+    if (writable()) {
+        if (!save(key, "write", db_->upsert(key, value))) return;
+    } else if (!persistent()) {
+        // Read-only or memory only: the game plays on from the mirror.
+        ++unsavedWrites_;
+        if (unsavedKeys_.insert(std::string(key)).second)
+            Log::line("store: \"" + std::string(key) + "\" is not saved: " +
+                      (readOnly_ ? "the data folder is read-only" : "the store has no file"));
     }
     remember(key);
     mirror_.insert_or_assign(std::string(key), std::move(value));
@@ -278,31 +182,19 @@ void SqliteStore::setString(std::string_view key, std::string_view value) { writ
 void SqliteStore::deleteKey(std::string_view key) {
     auto it = mirror_.find(key);
     if (it == mirror_.end()) return;
-    if (db_ && !batchFailed_) {
-        if (auto error = db_->remove(key)) {
-            Log::line("store: delete of \"" + std::string(key) + "\" failed: " + *error);
-            if (!inBatch()) return;
-            failBatch();
-        }
-    }
+    if (writable() && !save(key, "delete", db_->remove(key))) return;
     remember(key);
     mirror_.erase(it);
 }
 
 void SqliteStore::eraseAll() {
-    if (db_ && !batchFailed_) {
-        if (auto error = db_->clear()) {
-            Log::line("store: erase-all failed: " + *error);
-            if (!inBatch()) return;
-            failBatch();
-        }
-    }
+    if (writable() && !save("*", "erase-all", db_->clear())) return;
     for (const auto& entry : mirror_) remember(entry.first);
     mirror_.clear();
 }
 
 void SqliteStore::beginBatch() {
-    if (!db_) return;
+    if (!persistent()) return;
     if (auto error = db_->begin()) {
         Log::line("store: cannot start a batch: " + *error);
         batchFailed_ = true;
@@ -310,8 +202,9 @@ void SqliteStore::beginBatch() {
 }
 
 void SqliteStore::endBatch() {
-    if (db_ && !batchFailed_) {
+    if (writable()) {
         if (auto error = db_->commit()) {
+            if (diskRefuses(db_->lastError())) lostWrites_ = true;
             Log::line("store: commit of a batch failed: " + *error);
             failBatch();
         }
@@ -334,7 +227,7 @@ void SqliteStore::failBatch() {
 }
 
 void SqliteStore::remember(std::string_view key) {
-    if (!inBatch() || !db_ || undo_.find(key) != undo_.end()) return;
+    if (!inBatch() || !persistent() || undo_.find(key) != undo_.end()) return;
     auto it = mirror_.find(key);
     undo_.emplace(std::string(key), it == mirror_.end() ? std::nullopt : std::optional<StoreValue>(it->second));
 }

@@ -3,27 +3,37 @@
 // synchronous=NORMAL: a committed write survives a crash of the process).
 // Reads come from an in-memory mirror loaded at open; each write is one
 // upsert in its own transaction, or part of the one transaction of a write
-// batch. Automatic checkpoints are off on this
-// connection; a background thread runs passive checkpoints on its own
-// connection, so no write ever waits for one.
+// batch. Background checkpoints keep every write fast (SqliteDatabase).
 //
-// Failures never stop the game: a failed write is logged with the key and
-// SQLite's message and both the file and the mirror keep the old value; when
-// a write or the commit of a batch fails, every key the batch wrote gets its
-// stored value back in the mirror and the file keeps none of them. A file
-// that is not a readable database is moved aside as prefs.sqlite3.corrupt-<n>
-// and a fresh one is started; when no file can be used at all, the store keeps
-// working in memory only (persistent() is then false).
+// One copy of the game per data folder: a folder held by another process,
+// or a file that stays locked by one, makes the constructor throw
+// FolderInUse. Nothing else stops the game:
+// - a failed write is logged with the key and SQLite's message and both the
+//   file and the mirror keep the old value; when a write or the commit of a
+//   batch fails, every key the batch wrote gets its stored value back;
+// - a value of the wrong SQLite type for its kind reads as absent (logged);
+// - a file that is not a sound database of this store (damaged, or a
+//   `prefs` table of another program) is moved aside as
+//   prefs.sqlite3.corrupt-<n> and a fresh one is started;
+// - a file that cannot be opened for writing (read-only folder) is read,
+//   and the game runs on from the mirror with nothing saved; when no file
+//   can be used at all, the store works in memory only. Either way every
+//   unsaved write is logged and savesWrites() is false.
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
+#include "engine/store/FolderLock.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreValue.h"
 
 namespace engine {
+
+class SqliteDatabase;
+class SqlError;
 
 class SqliteStore final : public KeyValueStore {
 public:
@@ -36,7 +46,8 @@ public:
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     const std::filesystem::path& file() const { return file_; }
-    bool persistent() const;
+    bool persistent() const;  // the file is open for writing
+    bool savesWrites() const override;
     // Log frames copied into the database by background checkpoints so far.
     std::uint64_t checkpointedFrames() const;
 
@@ -60,15 +71,26 @@ protected:
     void endBatch() override;
 
 private:
-    class Database;
+    void open();
+    bool moveAside(const SqlError& why);
+    bool openReadOnly(const SqlError& why);
+    void loadReadOnly();
+    // The file takes the change; false (logged) when it refused it.
+    bool save(std::string_view key, const char* what, const std::optional<std::string>& error);
+    bool writable() const;
     void write(std::string_view key, StoreValue value);
     void failBatch();
     // Keeps the value a key had before the open batch first touched it.
     void remember(std::string_view key);
 
     std::filesystem::path file_;
+    FolderLock lock_;
     StoreMap mirror_;
-    std::unique_ptr<Database> db_;  // null when only the mirror is left
+    std::unique_ptr<SqliteDatabase> db_;  // null when only the mirror is left
+    bool readOnly_ = false;               // the mirror was loaded from a file we may not write
+    bool lostWrites_ = false;  // the disk refused a write (full, I/O error)
+    std::set<std::string, std::less<>> unsavedKeys_;
+    std::uint64_t unsavedWrites_ = 0;
     std::map<std::string, std::optional<StoreValue>, std::less<>> undo_;
     bool batchFailed_ = false;
 };

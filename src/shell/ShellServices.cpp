@@ -9,6 +9,7 @@
 #include "platform/JavaInvokeCShape.h"
 #include "shell/DialogManager.h"
 #include "shell/ParticlesControl.h"
+#include "shell/SaveNotice.h"
 #include "shell/ToastManager.h"
 
 namespace td {
@@ -43,6 +44,8 @@ engine::Node& InstallShellServices(engine::Node& root) {
     toasts.setSortingOrder(kToastLayer);
     toasts.setPosition({0, -560});
     toasts.add<ToastManager>().m_parent = toasts.handle();
+
+    services.addChild("SaveNotice").add<SaveNotice>();
     return services;
 }
 

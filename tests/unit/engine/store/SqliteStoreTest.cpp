@@ -13,6 +13,7 @@
 
 #include "unit/engine/core/LogCapture.h"
 #include "unit/engine/core/TempDir.h"
+#include "unit/engine/store/StoreFile.h"
 
 namespace engine {
 namespace {
@@ -20,38 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::LogCapture;
 using test::TempDir;
-
-// Runs SQL on the store's file through a connection of its own.
-void sqlOnFile(const fs::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* err = nullptr;
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
-    std::string msg = err ? err : "";
-    sqlite3_free(err);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << msg;
-}
-
-std::string fileBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The value of a key as another connection sees it in the file (null when absent).
-std::optional<std::string> valueOnFile(const fs::path& file, const char* key) {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT CAST(value AS TEXT) FROM prefs WHERE key = ?1", -1, &st, nullptr),
-              SQLITE_OK);
-    sqlite3_bind_text(st, 1, key, -1, SQLITE_STATIC);
-    std::optional<std::string> out;
-    if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return out;
-}
+using test::fileBytes;
+using test::sqlOnFile;
+using test::valueOnFile;
 
 class SqliteStoreTest : public ::testing::Test {
 protected:
@@ -62,6 +34,7 @@ protected:
 TEST_F(SqliteStoreTest, AbsentKeysAndOtherKindsReadAsTheDefault) {
     SqliteStore store(dir.path());
     EXPECT_TRUE(store.persistent());
+    EXPECT_TRUE(store.savesWrites());
     EXPECT_EQ(store.getInt("LocalData_Lv", 1), 1);
     EXPECT_EQ(store.getFloat("LocalData_OldPosX", 2.5f), 2.5f);
     EXPECT_EQ(store.getString("LocalData_InitTime", "-1"), "-1");
@@ -152,24 +125,26 @@ TEST_F(SqliteStoreTest, DeleteAndEraseAllReachTheFile) {
 // A write that SQLite refuses leaves the old value in the mirror and the file,
 // is logged with the key and the reason, and later writes go on working.
 TEST_F(SqliteStoreTest, FailedWriteKeepsTheOldValue) {
-    SqliteStore store(dir.path());
-    store.setInt("LocalData_Diamond", 100);
-    sqlOnFile(store.file(),
-              "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'LocalData_Diamond' "
-              "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
+    {
+        SqliteStore store(dir.path());
+        store.setInt("LocalData_Diamond", 100);
+        sqlOnFile(store.file(),
+                  "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'LocalData_Diamond' "
+                  "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
 
-    store.setInt("LocalData_Diamond", 340);
-    EXPECT_EQ(store.getInt("LocalData_Diamond"), 100);
-    store.setString("LocalData_Diamond", "torn?");
-    EXPECT_EQ(store.getInt("LocalData_Diamond"), 100);
-    EXPECT_EQ(store.getString("LocalData_Diamond", "def"), "def");
-    EXPECT_TRUE(log.contains("LocalData_Diamond"));
-    EXPECT_TRUE(log.contains("disk says no"));
+        store.setInt("LocalData_Diamond", 340);
+        EXPECT_EQ(store.getInt("LocalData_Diamond"), 100);
+        store.setString("LocalData_Diamond", "torn?");
+        EXPECT_EQ(store.getInt("LocalData_Diamond"), 100);
+        EXPECT_EQ(store.getString("LocalData_Diamond", "def"), "def");
+        EXPECT_TRUE(log.contains("LocalData_Diamond"));
+        EXPECT_TRUE(log.contains("disk says no"));
 
-    store.setInt("LocalData_Exp", 9);
-    EXPECT_EQ(store.getInt("LocalData_Exp"), 9);
+        store.setInt("LocalData_Exp", 9);
+        EXPECT_EQ(store.getInt("LocalData_Exp"), 9);
 
-    sqlOnFile(store.file(), "DROP TRIGGER refuse");
+        sqlOnFile(store.file(), "DROP TRIGGER refuse");
+    }
     SqliteStore reopened(dir.path());
     EXPECT_EQ(reopened.getInt("LocalData_Diamond"), 100);
     EXPECT_EQ(reopened.getInt("LocalData_Exp"), 9);
@@ -183,7 +158,7 @@ TEST_F(SqliteStoreTest, NotANumberIsRefusedLikeAnyFailedWrite) {
     EXPECT_EQ(store.getFloat("LocalData_OldPosY"), 1.5f);
     EXPECT_TRUE(log.contains("LocalData_OldPosY"));
     store.setFloat("LocalData_OldPosX", std::numeric_limits<float>::infinity());
-    EXPECT_EQ(SqliteStore(dir.path()).getFloat("LocalData_OldPosX"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(valueOnFile(store.file(), "LocalData_OldPosX"), "Inf");
 }
 
 TEST_F(SqliteStoreTest, FailedDeleteAndEraseKeepTheValues) {
@@ -240,6 +215,7 @@ TEST_F(SqliteStoreTest, UnusableFolderFallsBackToMemory) {
     std::ofstream(notADir) << "x";
     SqliteStore store(notADir);
     EXPECT_FALSE(store.persistent());
+    EXPECT_FALSE(store.savesWrites());
     store.setInt("a", 4);
     EXPECT_EQ(store.getInt("a"), 4);
     EXPECT_TRUE(log.contains("memory only"));
@@ -316,31 +292,34 @@ TEST_F(SqliteStoreTest, KillInsideABatchKeepsNoneOfIt) {
 // One refused write spoils the whole step: every key the batch touched, those
 // written before the failure and after it, gets its stored value back.
 TEST_F(SqliteStoreTest, FailedWriteInsideABatchRevertsTheWholeBatch) {
-    SqliteStore store(dir.path());
-    store.setInt("LocalData_GameId", 1);
-    store.setString("LocalData_OldGame", "old board");
-    store.setString("LocalData_OldScore", "10,0,0");
-    sqlOnFile(store.file(),
-              "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'LocalData_OldScore' "
-              "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
-    const nlohmann::json before = store.dump();
+    nlohmann::json before;
     {
-        auto batch = store.batch();
-        store.setString("LocalData_OldGame", "new board");
-        store.setString("LocalData_OldLife", "1,2,3");
-        store.setString("LocalData_OldScore", "90,0,0");
-        store.deleteKey("LocalData_GameId");
-        store.setInt("LocalData_GameId", 2);
-    }
-    EXPECT_EQ(store.dump(), before);
-    EXPECT_TRUE(log.contains("disk says no"));
-    EXPECT_TRUE(log.contains("not saved"));
+        SqliteStore store(dir.path());
+        store.setInt("LocalData_GameId", 1);
+        store.setString("LocalData_OldGame", "old board");
+        store.setString("LocalData_OldScore", "10,0,0");
+        sqlOnFile(store.file(),
+                  "CREATE TRIGGER refuse BEFORE UPDATE ON prefs WHEN NEW.key = 'LocalData_OldScore' "
+                  "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
+        before = store.dump();
+        {
+            auto batch = store.batch();
+            store.setString("LocalData_OldGame", "new board");
+            store.setString("LocalData_OldLife", "1,2,3");
+            store.setString("LocalData_OldScore", "90,0,0");
+            store.deleteKey("LocalData_GameId");
+            store.setInt("LocalData_GameId", 2);
+        }
+        EXPECT_EQ(store.dump(), before);
+        EXPECT_TRUE(log.contains("disk says no"));
+        EXPECT_TRUE(log.contains("not saved"));
 
-    {
-        auto batch = store.batch();  // the next batch works again
-        store.setString("LocalData_OldGame", "next board");
+        {
+            auto batch = store.batch();  // the next batch works again
+            store.setString("LocalData_OldGame", "next board");
+        }
+        sqlOnFile(store.file(), "DROP TRIGGER refuse");
     }
-    sqlOnFile(store.file(), "DROP TRIGGER refuse");
     nlohmann::json expected = before;
     expected["LocalData_OldGame"] = "next board";
     EXPECT_EQ(SqliteStore(dir.path()).dump(), expected);

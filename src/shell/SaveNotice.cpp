@@ -1,0 +1,16 @@
+#include "shell/SaveNotice.h"
+
+#include "Utils/Utils.h"
+#include "engine/core/Services.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace td {
+
+void SaveNotice::update(float) {
+    const engine::KeyValueStore* store = engine::services().store;
+    if (told_ || !store || store->savesWrites()) return;
+    told_ = true;
+    Utils::ShowConfirm(nullptr, kTextKey, true);
+}
+
+}  // namespace td
