@@ -11,6 +11,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/automation/Driver.h"
+#include "engine/automation/Launch.h"
 #include "engine/core/Log.h"
 #include "engine/sample/SampleGame.h"
 
@@ -28,13 +29,13 @@ int main(int argc, char** argv) {
         engine::Application app(cl.options);
         if (cl.options.sample) {
             engine::SampleGame sample;
-            return app.run(sample);
+            return engine::launch(app, sample);
         }
         td::Boot::services = [](engine::Node& root) { td::InstallShellServices(root); };
         // Until the main menu exists, game 1 is the first screen.
         td::Boot::firstScreen = [](engine::Node& root) { td::OpenStandaloneGame1(root); };
         td::Boot game;
-        return app.run(game);
+        return engine::launch(app, game);
     } catch (const std::exception& e) {
         engine::Log::line(std::string("tessel-drop: ") + e.what());
         return 1;

@@ -25,7 +25,7 @@ AppServices::AppServices(const AppOptions& options, const std::filesystem::path&
       random_(options.seed ? std::make_unique<Random>(*options.seed) : std::make_unique<Random>()),
       platform_(std::make_unique<DesktopPlatform>(options.headless)),
       host_(std::make_unique<DesktopHost>()),
-      audio_(std::make_unique<Audio>()) {
+      audio_(std::make_unique<Audio>(options.headless && !options.audio ? Audio::Device::None : Audio::Device::Open)) {
     // A player in a window sees the advert simulator; scripts and headless
     // runs get their answer at once unless they ask otherwise.
     if (!options.headless) host_->setVideoAnswer(DesktopHost::VideoAnswer::Simulate);

@@ -3,7 +3,7 @@
 // engine::services() for the run's lifetime: the store in the data folder,
 // the clock (driven when a start time is given or the run is headless), the
 // random source (seeded when a seed is given), the desktop platform, the
-// desktop host and audio.
+// desktop host and audio (a headless run opens no sound device unless asked).
 #include <filesystem>
 #include <memory>
 

@@ -6,14 +6,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/app/AppServices.h"
 #include "engine/app/GameHooks.h"
 #include "engine/app/Paths.h"
-#include "engine/automation/Driver.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -22,6 +20,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -131,26 +131,13 @@ Renderer& Application::renderer() { return *renderer_; }
 AppServices& Application::appServices() { return *services_; }
 
 int Application::run(GameHooks& game) {
-    // An unreadable script fails before the game boots (and writes anything).
-    std::ifstream file;
-    if (options_.script && *options_.script != "-") {
-        file.open(*options_.script);
-        if (!file) {
-            std::cerr << "cannot read the script " << *options_.script << "\n";
-            return Driver::kExitFailed;
-        }
-    }
-    game.boot(*this, options_.bare);
-    int status = 0;
-    if (options_.script) {
-        Driver driver(*this, std::cout, std::cerr);
-        status = driver.run(file.is_open() ? static_cast<std::istream&>(file) : std::cin);
-    } else {
-        status = runWindowLoop();
-    }
-    if (!quitting_) quit();
+    boot(game);
+    const int status = runWindowLoop();
+    quit();
     return status;
 }
+
+void Application::boot(GameHooks& game) { game.boot(*this, options_.bare); }
 
 void Application::step(double dt) {
     dt = std::clamp(dt, 0.0, kMaxFrameStep);
@@ -159,17 +146,27 @@ void Application::step(double dt) {
     ++frames_;
     services_->clock().advance(dt);
 
+    CpuStopwatch frame, phase;
+    FrameSample sample{};
+    auto lap = [&](FramePhase p) { sample[static_cast<std::size_t>(p)] += phase.lap(); };
     for (const PointerInput& p : input_.beginFrame()) dispatchPointer(p);
+    lap(FramePhase::HitTests);
     services_->host().deliver([this](const HostMessage& m) {
         if (!scene_->sendMessage(m.object, m.method, m.arg))
             Log::line("host: no active object \"" + m.object + "\" for " + m.method);
     });
     scene_->update(static_cast<float>(dt));
+    lap(FramePhase::Update);
     TweenManager::instance().step(static_cast<float>(dt));
+    lap(FramePhase::Tweens);
     scene_->endFrame();
+    phase.lap();  // the sweep counts in the frame only
     // A headless run draws only when a screenshot asks for the frame; a
     // window presents only a frame that shows something new.
     if (!options_.headless && renderer_->drawIfChanged(*scene_)) renderer_->present();
+    lap(FramePhase::Draw);
+    sample[static_cast<std::size_t>(FramePhase::Frame)] = frame.lap();
+    stats_.add(sample);
 }
 
 void Application::fixedFrame() {
@@ -219,6 +216,14 @@ void Application::quit() {
     if (quitting_) return;
     quitting_ = true;
     onQuit();
+    writeStatsFile();
+}
+
+void Application::writeStatsFile() const {
+    if (!options_.statsFile) return;
+    std::ofstream out(*options_.statsFile);
+    out << stats_.sinceStart().dump() << '\n';
+    if (!out) Log::line("cannot write the frame statistics to " + options_.statsFile->string());
 }
 
 void Application::setTargetFrameRate(int fps) { targetFps_ = fps > 0 ? fps : 60; }

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/app/CommandLine.h"
+#include "engine/app/FrameStats.h"
 #include "engine/app/Input.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Geometry.h"
@@ -45,9 +46,12 @@ public:
     // state, the back key and quit() through it.
     static Application* current();
 
-    // Boots the game, then runs the window loop or the driver script until
-    // quit. Returns the process exit status.
+    // Boots the game, then runs the window loop until quit. Returns the
+    // process exit status. (A driver script is run by engine::launch.)
     int run(GameHooks& game);
+    // Hands the game its first frame's screen objects; run() and the test
+    // driver call it once, before their first frame.
+    void boot(GameHooks& game);
 
     // One frame of dt seconds (capped at kMaxFrameStep).
     void step(double dt);
@@ -58,6 +62,9 @@ public:
     double deltaTime() const { return dt_; }  // duration of the current frame
     std::uint64_t frameCount() const { return frames_; }
     double gameTime() const { return gameTime_; }  // sum of the frames' durations
+
+    // CPU time per frame by phase (the driver's `stats`; --stats FILE at quit).
+    FrameStats& frameStats() { return stats_; }
 
     Input& input() { return input_; }
     // The back key (Escape, key code 27) went up during this frame.
@@ -71,7 +78,8 @@ public:
     void pause();
     void resume();
     void setFocus(bool focused);
-    // Raises onQuit (once) and ends the loop after the current frame.
+    // Raises onQuit (once), writes the --stats file, and ends the loop after
+    // the current frame.
     void quit();
     bool quitting() const { return quitting_; }
     bool paused() const { return paused_; }
@@ -96,6 +104,7 @@ private:
     Vec2 windowToDesign(int x, int y) const;
     void dispatchPointer(const PointerInput& p);
     int runWindowLoop();
+    void writeStatsFile() const;
 
     AppOptions options_;
     std::unique_ptr<AppServices> services_;
@@ -106,6 +115,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Scene> scene_;
     Input input_;
+    FrameStats stats_;
     double dt_ = 0;
     double gameTime_ = 0;
     std::uint64_t frames_ = 0;

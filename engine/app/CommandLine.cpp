@@ -6,7 +6,8 @@ namespace engine {
 
 std::string commandLineUsage() {
     return "usage: tessel-drop [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]\n"
-           "                   [--clock \"YYYY-MM-DD HH:MM:SS\"] [--bare] [--assets DIR] [--sample]\n";
+           "                   [--clock \"YYYY-MM-DD HH:MM:SS\"] [--bare] [--assets DIR] [--sample]\n"
+           "                   [--audio] [--stats FILE]\n";
 }
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
@@ -33,6 +34,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             o.bare = true;
         } else if (name == "--sample" && !inlineValue) {
             o.sample = true;
+        } else if (name == "--audio" && !inlineValue) {
+            o.audio = true;
         } else if ((name == "--help" || name == "-h") && !inlineValue) {
             o.help = true;
         } else if (name == "--script") {
@@ -43,6 +46,10 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             auto v = value();
             if (!v) return r;
             o.dataDir = *v;
+        } else if (name == "--stats") {
+            auto v = value();
+            if (!v) return r;
+            o.statsFile = *v;
         } else if (name == "--assets") {
             auto v = value();
             if (!v) return r;

@@ -2,6 +2,7 @@
 // The binary's command line:
 //   tessel-drop [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]
 //               [--clock "YYYY-MM-DD HH:MM:SS"] [--bare] [--assets DIR] [--sample]
+//               [--audio] [--stats FILE]
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,6 +22,8 @@ struct AppOptions {
     bool bare = false;
     std::optional<std::filesystem::path> assets;  // default: found beside the binary
     bool sample = false;  // boot the engine sample scene instead of the game
+    bool audio = false;   // headless: open a sound device all the same (windows always do)
+    std::optional<std::filesystem::path> statsFile;  // frame times written here at quit
     bool help = false;
 };
 

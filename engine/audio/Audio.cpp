@@ -19,7 +19,8 @@ struct Audio::MusicStream {
     }
 };
 
-Audio::Audio() {
+Audio::Audio(Device device) {
+    if (device == Device::None) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::line(std::string("audio: no audio subsystem (") + SDL_GetError() + "); running silent");
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // The audio device: SDL_mixer opened once with many effect channels and one
-// music stream. With no sound card (or SDL_AUDIODRIVER=dummy) everything still
-// works and stays silent. Every play request of a clip is announced on onPlay,
+// music stream. Without a device (none asked for, no sound card, or
+// SDL_AUDIODRIVER=dummy) everything still works and stays silent. Every play request of a clip is announced on onPlay,
 // which lets tests check that an effect was played without hearing it.
 #include <map>
 #include <memory>
@@ -22,8 +22,10 @@ class Audio {
 public:
     static constexpr int kChannels = 32;
 
-    // Opens the device; on failure logs once and runs silently.
-    Audio();
+    enum class Device { Open, None };
+    // Opens the device (Device::None: never, and SDL's audio is not started);
+    // on failure logs once and runs silently.
+    explicit Audio(Device device = Device::Open);
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;

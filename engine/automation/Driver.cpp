@@ -97,6 +97,7 @@ const Driver::Command* Driver::findCommand(const std::string& name) {
         {"clock+", 1, 1, "clock+ S", &Driver::clockPlus},
         {"host", 2, 2, "host video ready|none | host answer instant|simulate|never", &Driver::host},
         {"store", 0, 0, "store", &Driver::store},
+        {"stats", 0, 0, "stats", &Driver::stats},
         {"tree", 0, 1, "tree [NAME]", &Driver::tree},
         {"text", 1, 1, "text NAME", &Driver::text},
         {"screenshot", 1, 1, "screenshot FILE", &Driver::screenshot},
@@ -278,6 +279,11 @@ std::string Driver::host(const Args& a) {
 
 std::string Driver::store(const Args&) {
     printLine(app_.appServices().store().dump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    return {};
+}
+
+std::string Driver::stats(const Args&) {
+    printLine(app_.frameStats().takeSinceLast().dump());
     return {};
 }
 

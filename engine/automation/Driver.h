@@ -50,6 +50,7 @@ private:
     std::string clockPlus(const Args& a);
     std::string host(const Args& a);
     std::string store(const Args& a);
+    std::string stats(const Args& a);
     std::string tree(const Args& a);
     std::string text(const Args& a);
     std::string screenshot(const Args& a);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/scene/AwakeHold.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -13,9 +14,6 @@ std::map<std::string, Prefabs::Builder, std::less<>>& registry() {
     static std::map<std::string, Prefabs::Builder, std::less<>> r;
     return r;
 }
-
-int buildDepth = 0;
-std::vector<std::pair<NodeHandle, Behaviour*>> held;
 
 }  // namespace
 
@@ -29,8 +27,6 @@ std::vector<std::string> Prefabs::paths() {
     return out;
 }
 
-bool Prefabs::building() { return buildDepth > 0; }
-
 Node* Prefabs::instantiate(std::string_view path, Node& parent) { return build(path, parent, true); }
 
 Node* Prefabs::instantiateInactive(std::string_view path, Node& parent) { return build(path, parent, false); }
@@ -42,30 +38,11 @@ Node* Prefabs::build(std::string_view path, Node& parent, bool active) {
         return nullptr;
     }
     Builder builder = it->second;  // a copy: the builder may register others
-    ++buildDepth;
-    Node* root = nullptr;
-    try {
-        root = &builder(parent);
-    } catch (...) {
-        --buildDepth;
-        if (buildDepth == 0) releaseHeld();
-        throw;
-    }
-    if (!active) root->setActive(false);
-    --buildDepth;
-    if (buildDepth == 0) releaseHeld();
-    return root;
-}
-
-void Prefabs::holdAwake(Node& node, Behaviour& b) { held.emplace_back(NodeHandle(node), &b); }
-
-void Prefabs::releaseHeld() {
-    auto list = std::move(held);
-    held.clear();
-    for (auto& [handle, b] : list) {
-        Node* n = handle.get();
-        if (n && n->activeInHierarchy() && !n->destroyed()) n->awakeBehaviour(*b);
-    }
+    // The hold ends after an inactive root was switched off, so nothing of it wakes.
+    AwakeHold hold;
+    Node& root = builder(parent);
+    if (!active) root.setActive(false);
+    return &root;
 }
 
 }  // namespace engine

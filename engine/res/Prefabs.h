@@ -13,7 +13,6 @@
 namespace engine {
 
 class Node;
-class Behaviour;
 
 class Prefabs {
 public:
@@ -28,15 +27,8 @@ public:
     static Node* instantiateInactive(std::string_view path, Node& parent);
     static std::vector<std::string> paths();
 
-    // True while a builder runs (awake calls are held back until it returns).
-    static bool building();
-
 private:
-    friend class Node;
     static Node* build(std::string_view path, Node& parent, bool active);
-    // Behaviours that come alive when the outermost build returns.
-    static void holdAwake(Node& node, Behaviour& b);
-    static void releaseHeld();
 };
 
 struct PrefabRegistration {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/res/Prefabs.h"
 #include "engine/scene/AlphaGroup.h"
+#include "engine/scene/AwakeHold.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/NodeSlots.h"
 
@@ -224,8 +224,8 @@ void Node::hierarchyDeactivated() {
 
 void Node::awakeBehaviour(Behaviour& b) {
     if (b.removed_) return;
-    if (Prefabs::building()) {
-        Prefabs::holdAwake(*this, b);  // the build's end brings it alive
+    if (AwakeHold::active()) {
+        AwakeHold::hold(*this, b);  // the hold's end brings it alive
         return;
     }
     if (!b.awoken_) {
@@ -304,7 +304,7 @@ void Node::attach(std::unique_ptr<Behaviour> owned) {
     if (auto* g = dynamic_cast<Graphic*>(&b); g && !graphic_) graphic_ = g;
     if (auto* a = dynamic_cast<AlphaGroup*>(&b); a && !group_) group_ = a;
     behaviours_.push_back(std::move(owned));
-    if (!destroyed_ && (Prefabs::building() || activeInHierarchy())) awakeBehaviour(b);
+    if (!destroyed_ && (AwakeHold::active() || activeInHierarchy())) awakeBehaviour(b);
 }
 
 void Node::removeBehaviour(Behaviour& b) {

@@ -170,7 +170,7 @@ public:
 
 private:
     friend class Behaviour;
-    friend class Prefabs;
+    friend class AwakeHold;
     void attach(std::unique_ptr<Behaviour> b);
     void adoptAt(std::unique_ptr<Node> child, std::size_t index);
     std::unique_ptr<Node> detach();

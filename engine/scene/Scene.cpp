@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/res/Prefabs.h"
+#include "engine/scene/AwakeHold.h"
 #include "engine/scene/Graphic.h"
 
 namespace engine {
@@ -167,9 +167,9 @@ void Scene::pointerUp(Vec2 p) {
 
 // ---------------------------------------------------------------- background loads
 
-std::shared_ptr<Scene::Load> Scene::loadInBackground(std::string path, Node& parent) {
+std::shared_ptr<Scene::Load> Scene::loadInBackground(Build build, Node& parent) {
     auto load = std::make_shared<Load>();
-    load->path_ = std::move(path);
+    load->build_ = std::move(build);
     load->parent_ = NodeHandle(parent);
     loads_.push_back(load);
     return load;
@@ -180,10 +180,15 @@ void Scene::advanceLoads() {
     for (const auto& load : loads) {
         if (!load->built_) {
             Node* parent = load->parent_.get();
-            Node* root = parent ? Prefabs::instantiateInactive(load->path_, *parent) : nullptr;
+            Node* root = nullptr;
+            if (parent) {
+                AwakeHold hold;  // ends after the root was switched off: nothing of it wakes yet
+                root = load->build_(*parent);
+                if (root) root->setActive(false);
+            }
             load->root_ = NodeHandle(root);
             load->built_ = true;
-            if (!root) {  // nothing to activate (the registry logged why)
+            if (!root) {  // nothing to activate
                 load->done_ = true;
                 load->completed.emit(load->root_);
             }

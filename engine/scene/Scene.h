@@ -56,9 +56,11 @@ public:
     const std::vector<DrawItem>& drawList() const;
 
     // ---- background loads
-    // Builds the screen resource under parent over the next frame with its
-    // root held inactive; it becomes active (awake, onEnable) on the first
-    // frame after both the build and allowActivation.
+    // Builds a subtree under parent over the next frame with `build` (which
+    // returns its root, or null), the root held inactive; it becomes active
+    // (awake, onEnable) on the first frame after both the build and
+    // allowActivation. A screen resource: [](Node& p) { return Prefabs::instantiate(path, p); }.
+    using Build = std::function<Node*(Node& parent)>;
     class Load {
     public:
         bool isDone() const { return done_; }       // built and activated
@@ -70,14 +72,14 @@ public:
 
     private:
         friend class Scene;
-        std::string path_;
+        Build build_;
         NodeHandle parent_;
         NodeHandle root_;
         bool built_ = false;
         bool allow_ = false;
         bool done_ = false;
     };
-    std::shared_ptr<Load> loadInBackground(std::string path, Node& parent);
+    std::shared_ptr<Load> loadInBackground(Build build, Node& parent);
 
 private:
     struct PointerState {

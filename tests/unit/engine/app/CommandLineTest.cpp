@@ -16,11 +16,14 @@ TEST(CommandLine, EmptyMeansAWindowWithDefaults) {
     EXPECT_FALSE(r.options.clock);
     EXPECT_FALSE(r.options.assets);
     EXPECT_FALSE(r.options.sample);
+    EXPECT_FALSE(r.options.audio);
+    EXPECT_FALSE(r.options.statsFile);
 }
 
 TEST(CommandLine, ReadsEveryOption) {
     auto r = parseCommandLine({"--headless", "--script", "-", "--data-dir", "/tmp/d", "--seed", "42", "--clock",
-                               "2024-03-05 10:00:00", "--bare", "--assets=/opt/a", "--sample"});
+                               "2024-03-05 10:00:00", "--bare", "--assets=/opt/a", "--sample", "--audio", "--stats",
+                               "/tmp/s.json"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_TRUE(r.options.bare);
@@ -31,6 +34,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options.clock->formatDateTime(), "2024-03-05 10:00:00");
     EXPECT_EQ(r.options.assets, "/opt/a");
     EXPECT_TRUE(r.options.sample);
+    EXPECT_TRUE(r.options.audio);
+    EXPECT_EQ(r.options.statsFile, "/tmp/s.json");
 }
 
 TEST(CommandLine, RejectsMalformedInput) {
@@ -40,6 +45,8 @@ TEST(CommandLine, RejectsMalformedInput) {
     };
     const Case cases[] = {
         {{"--script"}, "--script needs a value"},
+        {{"--stats"}, "--stats needs a value"},
+        {{"--audio=1"}, "unknown argument"},
         {{"--seed", "-3"}, "--seed"},
         {{"--seed", "12x"}, "--seed"},
         {{"--seed="}, "--seed"},

@@ -130,7 +130,7 @@ TEST_F(LifecycleTest, BackgroundLoadBuildsInactiveAndActivatesWhenAllowed) {
         root.add<Screen>();
         return root;
     });
-    auto load = scene.loadInBackground("Prefabs/TestLater", scene.root());
+    auto load = scene.loadInBackground([](Node& p) { return Prefabs::instantiate("Prefabs/TestLater", p); }, scene.root());
     EXPECT_EQ(scene.root().find("TestLater"), nullptr);
     frame();
     ASSERT_TRUE(load->isBuilt());
