@@ -3,6 +3,7 @@
 //   g3gen generate [--seed N] [--out DIR]   write DIR/G003.json and DIR/G00301.json
 //   g3gen validate [--dir DIR]              check both tables; exit status 1 on any fault
 //   g3gen board --id ID [--seed N]          regenerate one checkpoint's board and print it
+//   g3gen count [--limit N] FILE|-          count the solutions of a board given as text
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -11,8 +12,10 @@
 #include <sstream>
 #include <string>
 
+#include "BoardText.h"
 #include "Campaign.h"
 #include "MapText.h"
+#include "Solver.h"
 #include "Validator.h"
 
 using namespace g3gen;
@@ -22,7 +25,8 @@ namespace {
 int usage() {
     std::cerr << "usage: g3gen generate [--seed N] [--out DIR]\n"
                  "       g3gen validate [--dir DIR]\n"
-                 "       g3gen board --id ID [--seed N]\n";
+                 "       g3gen board --id ID [--seed N]\n"
+                 "       g3gen count [--limit N] FILE|-\n";
     return 2;
 }
 
@@ -90,11 +94,65 @@ int board(int id, std::uint64_t seed) {
     return 1;
 }
 
+// Exit status 2 for a board that cannot be read, as for a bad command line.
+int count(int argc, char** argv) {
+    int limit = 2;
+    std::string path;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--limit" && i + 1 < argc) {
+            const std::string n = argv[++i];
+            std::size_t used = 0;
+            try {
+                limit = std::stoi(n, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used != n.size() || limit < 1) {
+                std::cerr << "g3gen: --limit takes a positive whole number, not \"" << n << "\"\n";
+                return 2;
+            }
+        } else if (path.empty() && (arg == "-" || arg.rfind("--", 0) != 0)) {
+            path = arg;
+        } else {
+            return usage();
+        }
+    }
+    if (path.empty()) return usage();
+    std::string text;
+    if (path == "-") {
+        std::ostringstream s;
+        s << std::cin.rdbuf();
+        text = s.str();
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            std::cerr << "g3gen: cannot read " << path << "\n";
+            return 2;
+        }
+        std::ostringstream s;
+        s << in.rdbuf();
+        text = s.str();
+    }
+    std::string error;
+    const auto board = parseBoardText(text, error);
+    if (!board) {
+        std::cerr << (path == "-" ? "<stdin>" : path) << ": " << error << "\n";
+        return 2;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    Solver solver(*board);
+    const int found = solver.count(limit);
+    std::printf("%d solution%s (limit %d) in %.3f ms\n", found, found == 1 ? "" : "s", limit, 1e3 * secondsSince(t0));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string mode = argv[1];
+    if (mode == "count") return count(argc, argv);
     std::map<std::string, std::string> opts;
     for (int i = 2; i + 1 < argc; i += 2) opts[argv[i]] = argv[i + 1];
     if ((argc - 2) % 2) return usage();

@@ -6,9 +6,9 @@
 
 namespace g3gen {
 
-constexpr int kMaxSize = 12;
+constexpr int kMaxSize = 15;
 constexpr int kMaxCells = kMaxSize * kMaxSize;
-constexpr int kMaxColours = 31;
+constexpr int kMaxColours = 26;
 
 class Grid {
 public:

@@ -1,16 +1,25 @@
 #pragma once
 // Exact solver for a board of end points. A solution joins the two end
 // points of every colour with a line of neighbouring cells, lines never
-// share a cell, and every cell is covered.
+// share a cell, and every cell is covered. A line may touch itself, and two
+// routes over the same cells are two solutions.
 //
 // The search grows lines from either end, always at the end with the fewest
 // ways on. Forced moves come first: an end with a single way on, and an end
-// that is the only way into an empty cell left with one empty neighbour. A
-// position is dropped as soon as it cannot be finished: an end boxed in, an
-// empty cell that no line can pass through, a colour whose two ends no
-// longer reach a common empty area, or an empty area that no colour can
-// fill. The search stops at `limit` solutions, so count(2) tells none,
-// exactly one, or several.
+// that is the only way into an empty cell. A position is dropped as soon as
+// one of these shows that it cannot be finished:
+// - an end boxed in, or an empty cell that no line can pass through;
+// - an empty area that no colour can fill (no colour has both ends on its
+//   border), or a colour whose ends no longer share an area;
+// - two areas that only the same colour could fill;
+// - parity: on a chessboard colouring, a line between ends of equal shade
+//   covers one more cell of the other shade, a line between ends of unlike
+//   shade equally many of each; the areas' surplus must add up;
+// - bottlenecks: a cell whose removal cuts off parts of an area can carry
+//   one line into at most two of them, and a part that no colour can fill
+//   from its own border needs that line.
+// The search stops at `limit` solutions, so count(2) tells none, exactly
+// one, or several.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -45,7 +54,7 @@ private:
     void search(State s);
     // False when the position cannot be finished; otherwise the end to move
     // next and its ways on (a single way is a forced move).
-    bool examine(const State& s, Branch& b) const;
+    bool examine(const State& s, Branch& b);
     // Ways on from end t of colour k: neighbouring empty cells, plus -2 for
     // joining when the other end is beside it. Returns how many.
     int moves(const State& s, int k, int t, std::array<int, 4>& out) const;
@@ -55,6 +64,7 @@ private:
     int cells_;
     int colours_;
     std::vector<std::array<int, 4>> nb_;
+    std::vector<int> shade_;  // +1 or -1 on a chessboard colouring
     State start_;
     bool startValid_ = true;
     int limit_ = 2;

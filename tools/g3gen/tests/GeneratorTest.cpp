@@ -32,5 +32,5 @@ TEST(Generator, TheSeedIsTheBoardsIdentity) {
 TEST(Generator, RefusesShapesThatCannotBeFilled) {
     // Every line needs three cells: nine colours do not fit on 5 x 5.
     EXPECT_THROW(Generator::generate({5, 9, 9}, 1), std::invalid_argument);
-    EXPECT_THROW(Generator::generate({13, 10, 10}, 1), std::invalid_argument);
+    EXPECT_THROW(Generator::generate({16, 10, 10}, 1), std::invalid_argument);
 }

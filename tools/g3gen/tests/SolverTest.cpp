@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BoardText.h"
 #include "Campaign.h"
 #include "Generator.h"
 #include "Rng.h"
@@ -137,5 +138,49 @@ TEST(Solver, AgreesWithPlainEnumerationNearUniqueBoards) {
         end = moved;
         Solver solver(b);
         EXPECT_EQ(solver.count(3), BruteForce(b).count(3)) << "board " << i;
+    }
+}
+
+TEST(Solver, CountsRoutesNotCellSetsAndTakesSelfTouchingLines) {
+    const struct {
+        const char* text;
+        int expected;  // with limit 3
+        const char* why;
+    } cases[] = {
+        {"A.\n.A\n", 0, "either route leaves a cell empty"},
+        // The only solution: A winds 13 12 8 9 10 14 15 11 7 3 2 6 5, touching itself
+        // (13 beside 9, 8 beside 12 ...), which the game allows.
+        {".B..\nBA..\n....\n.A..\n", 1, "a self-touching line"},
+        // A runs 0 3 6 7 8 5 4 1 2 or 0 1 4 3 6 7 8 5 2: the same cells, two routes.
+        {"A.A\n...\n...\n", 2, "two routes over the same cells"},
+        {"MW...Q.........\n"
+         "..J.QK.GP.PA.C.\n"
+         "..W.....G......\n"
+         "...N...A..C....\n"
+         "...U..T.....ZF.\n"
+         "...J...........\n"
+         "......T..X.....\n"
+         ".NR..L..Z...B..\n"
+         "...U...........\n"
+         ".....L..F...HE.\n"
+         "..........D..H.\n"
+         "...E..VYO....S.\n"
+         "....VIY.....S..\n"
+         "..R...IX.O..D..\n"
+         "...MK........B.\n",
+         1, "15 x 15, 26 colours"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto board = parseBoardText(c.text, error);
+        ASSERT_TRUE(board) << error;
+        Solver solver(*board);
+        ASSERT_EQ(solver.count(3), c.expected) << c.why;
+        if (board->size <= 4) {
+            EXPECT_EQ(BruteForce(*board).count(3), c.expected) << c.why;
+        }
+        if (c.expected == 2) {
+            EXPECT_EQ(solver.found()[0], solver.found()[1]) << c.why;  // the same cells, coloured alike
+        }
     }
 }
