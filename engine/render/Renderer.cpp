@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FrameRecord.h"
 #include "engine/render/ImageMesh.h"
-#include "engine/render/SdlPtr.h"
+#include "engine/core/SdlPtr.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/res/Fonts.h"
 #include "engine/res/Textures.h"

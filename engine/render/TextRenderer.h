@@ -11,7 +11,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/SdlPtr.h"
+#include "engine/core/SdlPtr.h"
 #include "engine/scene/NodeHandle.h"
 #include "engine/scene/Text.h"
 

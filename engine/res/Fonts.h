@@ -17,7 +17,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/render/SdlPtr.h"
+#include "engine/core/SdlPtr.h"
 
 namespace engine {
 

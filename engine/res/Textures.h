@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/SdlPtr.h"
+#include "engine/core/SdlPtr.h"
 
 namespace engine {
 
