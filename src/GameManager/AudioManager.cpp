@@ -2,6 +2,7 @@
 
 #include "Configs/Configs.h"
 #include "GameManager/Constant.h"
+#include "GameManager/SoundHook.h"
 #include "GameManager/StoreText.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
@@ -17,10 +18,13 @@ AudioManager::AudioManager() {
         audio_eff = std::make_unique<engine::AudioSource>(*audio, engine::AudioSource::Kind::Effects);
     }
     g_intance = this;
+    SoundHook::Install([](std::string_view idx) { Play(idx); });
 }
 
 AudioManager::~AudioManager() {
-    if (g_intance == this) g_intance = nullptr;
+    if (g_intance != this) return;
+    g_intance = nullptr;
+    SoundHook::Install({});
 }
 
 void AudioManager::Init() {

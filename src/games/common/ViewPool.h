@@ -7,19 +7,19 @@
 #include <deque>
 #include <functional>
 
-#include "engine/scene/Node.h"
 #include "engine/scene/NodeHandle.h"
 
 namespace td {
 
 // Shows a view for `number` at cell `idx` under `parent`; null when the pool
-// is empty and the factory makes none.
+// is empty and the factory makes none. View::FromHandle finds a pooled view
+// by its node, so that the models need no scene header.
 template <class View>
 View* TakeView(std::deque<engine::NodeHandle>& pool, const std::function<View*()>& factory, int number, int idx,
                const engine::NodeHandle& parent) {
     View* view = nullptr;
     while (!view && !pool.empty()) {
-        view = pool.front().template get<View>();
+        view = View::FromHandle(pool.front());
         pool.pop_front();
     }
     if (!view && factory) view = factory();

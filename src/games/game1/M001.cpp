@@ -7,9 +7,10 @@
 
 #include "Configs/Configs.h"
 #include "GameManager/AchiveData.h"
-#include "GameManager/AudioManager.h"
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
+#include "GameManager/SoundHook.h"
+#include "GameManager/StoreText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/store/KeyValueStore.h"
@@ -166,6 +167,7 @@ void M001::Delete(int index) {
 }
 
 void M001::Delete(const std::vector<int>& list, int index) {
+    auto batch = StoreText::Batch();  // the merge's credits and the board: one saved state
     if (list.size() <= 2) {
         SaveGame();
         return;
@@ -288,6 +290,7 @@ bool M001::IsGameOver() const {
 
 std::vector<int> M001::Use(int idx) {
     if (m_curPropId < 1 || m_curPropId > 3) return {};
+    auto batch = StoreText::Batch();  // the price, the count and the board
     GM::GetInstance().ConsumeGEM(Constant::COMMON_CONFIG_PROP[m_curPropId - 1]);
     std::vector<int> cleared;
     const int row = GetRow(idx), col = GetCol(idx);
@@ -315,7 +318,7 @@ std::vector<int> M001::Use(int idx) {
             sound = "sound_eff_item_bomb";
             break;
     }
-    AudioManager::Play(sound);
+    SoundHook::Play(sound);
     AchiveData::GetInstance().Add(Constant::CONSATNT_ACHIVE_TYPE_4, 1, true);
     SaveGame();
     return cleared;

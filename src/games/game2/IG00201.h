@@ -11,6 +11,8 @@ public:
 
     // The view's node: the pool keeps this handle, never the view itself.
     virtual engine::NodeHandle Handle() const = 0;
+    // The view on the node a handle names; null once that node is gone.
+    static IG00201* FromHandle(const engine::NodeHandle& node);
 
     virtual void SetActive(bool active) = 0;
     // Index, number, cell position, scale 1; adds no tap handler.

@@ -8,6 +8,7 @@
 #include "Configs/Configs.h"
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
+#include "GameManager/StoreText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/store/KeyValueStore.h"
@@ -154,6 +155,7 @@ void M002::Delete(int index) {
 }
 
 void M002::Delete(const std::vector<int>& list, int index) {
+    auto batch = StoreText::Batch();  // the merge's credits and the board: one saved state
     if (list.size() < 2) {
         SaveGame();
         DoNullDelete.emit();

@@ -58,6 +58,47 @@ TEST_F(SavedStepsTest, KillInsideAGameSaveKeepsAllOrNone) {
     }
 }
 
+// A merge credited its score, record, experience, task and chain counters
+// and then saved the board, each write in its own commit: a crash among them
+// kept credits for a merge whose board was never saved. A prop's price, its
+// count and its board went the same way.
+TEST_F(SavedStepsTest, KillInsideAMergeOrAPropKeepsAllOrNone) {
+    struct Case {
+        const char* name;
+        int savedGame;
+        const char* board;
+        std::function<void()> arrange, step;
+    };
+    const Case cases[] = {
+        {"game 1 merge", 1, kBoard1,
+         [this] {
+             game1.Start();
+             game1.setNumber(11, 1);
+             game1.setNumber(13, 1);
+         },
+         [this] { game1.Delete(12); }},
+        {"game 1 prop", 1, kBoard1,
+         [this] {
+             game1.Start();
+             game1.m_curPropId = 2;
+         },
+         [this] { game1.Use(12); }},
+        {"game 2 merge", 2, kBoard2,
+         [this] {
+             game2.Start();
+             game2.setNumber(33, 4);  // beside the saved 4
+         },
+         [this] { game2.Delete(34); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        savedRun(c.savedGame, c.board, "2,2,2,2,2", "340,520,0");
+        GM::GetInstance().LoadLocalData();
+        c.arrange();
+        expectOneSavedState(store, c.step);
+    }
+}
+
 // The first start's keys were written one by one: a crash among them left a
 // store without its install date but with today's day-change date.
 TEST_F(SavedStepsTest, KillInsideTheStartKeepsAllOrNone) {
