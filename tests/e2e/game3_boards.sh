@@ -1,4 +1,5 @@
 #!/bin/bash
-# Every game-3 checkpoint won through the driver by dragging its stored solution.
+# Every chapter's first and last game-3 board won through the driver by
+# dragging its stored solution (`game3_boards.py BINARY --all` plays all 300).
 set -euo pipefail
 exec python3 "$(dirname "$0")/game3_boards.py" "$1"

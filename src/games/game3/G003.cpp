@@ -27,16 +27,10 @@ constexpr const char* kListTitle = "TXT_NO_73006";
 // Room above the first row of both lists.
 constexpr float kTopMargin = 20;
 
-template <class T>
-T* behaviourOf(const engine::NodeHandle& h) {
-    engine::Node* n = h.get();
-    return n ? n->get<T>() : nullptr;
-}
-
 // Gives a list's content its height and shows its top.
 void fitContent(const engine::NodeHandle& view, const engine::NodeHandle& content, float height) {
     if (engine::Node* c = content.get()) c->setSize({c->size().x, height});
-    if (auto* sv = behaviourOf<engine::ScrollView>(view)) sv->setNormalizedPosition({0, 1});
+    if (auto* sv = view.get<engine::ScrollView>()) sv->setNormalizedPosition({0, 1});
 }
 
 }  // namespace
@@ -76,10 +70,10 @@ void G003::onDestroy() {
 
 void G003::update(float) { Utils::BackListener(node(), [this] { OnClickReturn(); }); }
 
-G00305* G003::ChapterAt(std::size_t i) const { return i < m_lvs.size() ? behaviourOf<G00305>(m_lvs[i]) : nullptr; }
+G00305* G003::ChapterAt(std::size_t i) const { return i < m_lvs.size() ? m_lvs[i].get<G00305>() : nullptr; }
 
 G00300* G003::CheckPointAt(std::size_t i) const {
-    return i < m_checkPoints.size() ? behaviourOf<G00300>(m_checkPoints[i]) : nullptr;
+    return i < m_checkPoints.size() ? m_checkPoints[i].get<G00300>() : nullptr;
 }
 
 void G003::InitUI() {
@@ -204,7 +198,7 @@ void G003::OnClickReturn() {
 }
 
 void G003::ShowTitle(const std::string& key) {
-    auto* lc = behaviourOf<LanguageComponent>(txt_title);
+    auto* lc = txt_title.get<LanguageComponent>();
     if (!lc) return;
     lc->SetText(key);  // a label that has not started yet shows it when it starts
 }
@@ -214,7 +208,7 @@ void G003::ShowTitle(const std::string& key) {
 void G003::OnClickAds() {
     if (!AdsManager::instance) return;
     AdsManager::instance->ShowVideo([] {
-        auto batch = StoreText::Store().batch();  // the reward and the task it counts for
+        auto batch = StoreText::Batch();  // the reward and the task it counts for
         GM::GetInstance().AddDiamond(kVideoDiamonds, true);
         TaskData::GetInstance().Add(100105, 1, true);
     });

@@ -25,11 +25,9 @@ void G00300::SetCheckpointStatus(bool isActivity) {
 }
 
 void G00300::UpdateUI() {
-    if (engine::Node* n = m_text.get())
-        if (auto* t = n->get<engine::Text>()) t->setText(std::to_string(number));
+    if (auto* t = m_text.get<engine::Text>()) t->setText(std::to_string(number));
     const std::size_t k = activity ? 0 : 1;
-    if (engine::Node* n = m_image.get())
-        if (auto* img = n->get<engine::Image>(); img && k < m_colors.size()) Look::Apply(*img, m_colors[k]);
+    if (auto* img = m_image.get<engine::Image>(); img && k < m_colors.size()) Look::Apply(*img, m_colors[k]);
     if (engine::Node* lock = img_lock.get()) lock->setActive(!activity);
 }
 

@@ -23,14 +23,8 @@ using engine::Vec2;
 
 namespace {
 
-template <class T>
-T* behaviourOf(const NodeHandle& h) {
-    engine::Node* n = h.get();
-    return n ? n->get<T>() : nullptr;
-}
-
 void setText(const NodeHandle& h, const std::string& s) {
-    if (auto* t = behaviourOf<engine::Text>(h)) t->setText(s);
+    if (auto* t = h.get<engine::Text>()) t->setText(s);
 }
 
 // Destroys every view of a list, logging each, and empties it.
@@ -65,24 +59,17 @@ void G00301::onDestroy() {
     m_model->controller = nullptr;
 }
 
-std::function<void()> G00301::guard(std::function<void()> fn) const {
-    NodeHandle self = nodeHandle();
-    return [self, fn = std::move(fn)] {
-        if (self.valid() && fn) fn();
-    };
-}
-
 engine::Node* G00301::layer(const char* name) const {
     engine::Node* box = gameBox.get();
     return box ? box->find(name) : nullptr;
 }
 
 G00304* G00301::BoardAt(int index) const {
-    return index >= 0 && index < static_cast<int>(m_boards.size()) ? behaviourOf<G00304>(m_boards[index]) : nullptr;
+    return index >= 0 && index < static_cast<int>(m_boards.size()) ? m_boards[index].get<G00304>() : nullptr;
 }
 
 G00302* G00301::MapAt(int index) const {
-    return index >= 0 && index < static_cast<int>(m_maps.size()) ? behaviourOf<G00302>(m_maps[index]) : nullptr;
+    return index >= 0 && index < static_cast<int>(m_maps.size()) ? m_maps[index].get<G00302>() : nullptr;
 }
 
 // ---- the finger
@@ -183,7 +170,7 @@ void G00301::ShowHeader() {
     setText(txt_level, std::to_string(config.Level));
     const TG003* chapter = Configs::TG003.find(config.G003);
     // A label that has not started yet shows the new key when it starts.
-    if (auto* lc = behaviourOf<LanguageComponent>(txt_chapter); lc && chapter) lc->SetText(chapter->Lang);
+    if (auto* lc = txt_chapter.get<LanguageComponent>(); lc && chapter) lc->SetText(chapter->Lang);
 }
 
 void G00301::ShowDiamonds() {
@@ -230,7 +217,7 @@ G00302* G00301::CreateBlock() {
 void G00301::RemoveBlock(int index) {
     const int at = ExistInBlocks(index);
     if (at == -1) return;
-    G00302* piece = behaviourOf<G00302>(m_blocks[at]);
+    G00302* piece = m_blocks[at].get<G00302>();
     m_blocks.erase(m_blocks.begin() + at);
     if (piece) RecoveryBlock(*piece);
 }
@@ -243,13 +230,13 @@ void G00301::RecoveryBlock(G00302& obj) {
 
 int G00301::ExistInBlocks(int index) const {
     for (std::size_t i = 0; i < m_blocks.size(); ++i)
-        if (const auto* piece = behaviourOf<G00302>(m_blocks[i]); piece && piece->index == index) return static_cast<int>(i);
+        if (const auto* piece = m_blocks[i].get<G00302>(); piece && piece->index == index) return static_cast<int>(i);
     return -1;
 }
 
 void G00301::RefreshMaps() {
     for (const NodeHandle& h : m_blocks) {
-        auto* piece = behaviourOf<G00302>(h);
+        auto* piece = h.get<G00302>();
         const Color_Node* cell = piece ? m_model->GetNode(piece->index) : nullptr;
         if (!cell) continue;
         ResetDirection(*piece, *cell);

@@ -103,7 +103,6 @@ private:
     void ShowHeader();
     void ShowDiamonds();
     void OpenVictoryDialog();
-    std::function<void()> guard(std::function<void()> fn) const;
 
     std::unique_ptr<M00301> m_model;
     Touch touch_;

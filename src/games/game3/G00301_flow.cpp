@@ -53,7 +53,7 @@ void G00301::OpenVictoryDialog() {
         dialog->IsShowAward(config.ID > gm.GetScoreRecord(3));
     }
     {
-        auto batch = StoreText::Store().batch();  // the records and the payment of one win
+        auto batch = StoreText::Batch();  // the records and the payment of one win
         m.SaveScore();
         if (dialog) dialog->PayAward();
         else gm.SetSavedGameID(0);
@@ -84,7 +84,7 @@ void G00301::OnClickReturn(GameList*) {
         GlobalEventHandle::EmitDoRefreshCheckPoint(chapter);
         GM& gm = GM::GetInstance();
         {
-            auto batch = StoreText::Store().batch();
+            auto batch = StoreText::Batch();
             gm.SetSavedGameID(0);
             gm.ResetToNewGame();
             gm.ResetConsumeCount();
@@ -93,7 +93,7 @@ void G00301::OnClickReturn(GameList*) {
         GlobalEventHandle::EmitClickPageButtonHandle("main", 0);
     });
     auto restart = guard([this, checkpoint] {
-        auto batch = StoreText::Store().batch();
+        auto batch = StoreText::Batch();
         GM::GetInstance().SetSavedGameID(3);
         m_model->DestroyMap();
         m_model->StartNewGame(checkpoint);

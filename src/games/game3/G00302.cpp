@@ -11,11 +11,6 @@
 namespace td {
 namespace {
 
-engine::Image* imageOf(const engine::NodeHandle& h) {
-    engine::Node* n = h.get();
-    return n ? n->get<engine::Image>() : nullptr;
-}
-
 template <class T>
 const T* entry(const std::vector<T>& list, int idx) {
     return idx >= 0 && idx < static_cast<int>(list.size()) ? &list[idx] : nullptr;
@@ -44,9 +39,9 @@ void G00302::SetColor(int idx) {
     color = idx;
     const engine::Color* c = entry(colors, idx);
     const engine::Color paint = c ? *c : engine::Color::clear();
-    if (auto* img = imageOf(img_block)) img->setColor(paint);
-    if (auto* joint = imageOf(img_joint)) joint->setColor(paint);
-    if (auto* sym = imageOf(img_symbol)) {
+    if (auto* img = img_block.get<engine::Image>()) img->setColor(paint);
+    if (auto* joint = img_joint.get<engine::Image>()) joint->setColor(paint);
+    if (auto* sym = img_symbol.get<engine::Image>()) {
         const std::string* name = entry(symbols, idx);
         sym->setSprite(name ? *name : std::string());
         sym->node().setActive(type == Node_type::TARGET && name && !name->empty());
@@ -57,7 +52,7 @@ void G00302::SetType(int idx) {
     const std::string* sprite = entry(sprites, idx);
     if (sprite && !sprite->empty()) {
         type = static_cast<Node_type>(idx);
-        if (auto* img = imageOf(img_block)) {
+        if (auto* img = img_block.get<engine::Image>()) {
             img->setSprite(*sprite);
             img->node().setActive(true);
         }
@@ -74,7 +69,7 @@ void G00302::SetDirection(Direction d) {
 
 void G00302::ReloadBlock() {
     if (type != Node_type::SEGMENT) return;
-    auto* img = imageOf(img_block);
+    auto* img = img_block.get<engine::Image>();
     if (!img) return;
     engine::Node& pic = img->node();
     const float w = width, h = height;

@@ -39,11 +39,9 @@ void G00303::Load(int score, int next, int lv, int award, int exp) {
     m_lv = lv;
     m_award = award;
     m_exp = exp;
-    if (engine::Node* n = m_txt_coin.get())
-        if (auto* t = n->get<engine::Text>()) t->setText("+ " + std::to_string(award));
+    if (auto* t = m_txt_coin.get<engine::Text>()) t->setText("+ " + std::to_string(award));
     const TG00301* config = Configs::TG00301.find(score);
-    if (engine::Node* n = m_txt_level.get())
-        if (auto* t = n->get<engine::Text>()) t->setText(std::to_string(config ? config->Level : 0));
+    if (auto* t = m_txt_level.get<engine::Text>()) t->setText(std::to_string(config ? config->Level : 0));
     if (score > 15) GM::GetInstance().SetFirstFinishGame();
 }
 
@@ -69,7 +67,7 @@ void G00303::PayAward() {
 void G00303::OnClickNext() {
     engine::Log::line("On next lv");
     {
-        auto batch = StoreText::Store().batch();  // the next board is the run to resume
+        auto batch = StoreText::Batch();  // the next board is the run to resume
         GM::GetInstance().SetSavedGameID(gameID);
         if (M00301* model = M00301::GetInstance()) {
             model->DestroyMap();
@@ -90,7 +88,7 @@ void G00303::OnClickAgain() {
         engine::Node* n = self.get();
         auto* d = n ? n->get<G00303>() : nullptr;
         if (!d) return;
-        auto batch = StoreText::Store().batch();  // the doubled award and the next board
+        auto batch = StoreText::Batch();  // the doubled award and the next board
         if (d->isShowAward) GM::GetInstance().AddDiamond(d->m_award, true);
         GlobalEventHandle::EmitDoRefreshCheckPoint(d->m_lv);
         d->OnClickNext();
@@ -99,7 +97,7 @@ void G00303::OnClickAgain() {
 
 void G00303::OnClickHome() {
     {
-        auto batch = StoreText::Store().batch();
+        auto batch = StoreText::Batch();
         if (M00301* model = M00301::GetInstance()) model->DestroyMap();
         GM& gm = GM::GetInstance();
         gm.SetSavedGameID(0);

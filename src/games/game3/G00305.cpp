@@ -13,12 +13,6 @@
 namespace td {
 namespace {
 
-template <class T>
-T* behaviourOf(const engine::NodeHandle& h) {
-    engine::Node* n = h.get();
-    return n ? n->get<T>() : nullptr;
-}
-
 }  // namespace
 
 void G00305::Init(int id, int lv, int num, int maxnum, const std::string& desc) {
@@ -28,28 +22,28 @@ void G00305::Init(int id, int lv, int num, int maxnum, const std::string& desc) 
     SetLabel(num);
     SetDesc(desc);
     SetProgress(maxnum > 0 ? static_cast<float>(num) / static_cast<float>(maxnum) : 0);
-    if (auto* t = behaviourOf<engine::Text>(txt_number)) t->setText(std::to_string(id % 100));
+    if (auto* t = txt_number.get<engine::Text>()) t->setText(std::to_string(id % 100));
 }
 
 void G00305::SetIsUnLock(bool isUnlock) {
     m_isActivity = isUnlock;
     const std::size_t k = isUnlock ? 0 : 1;
-    if (auto* bg = behaviourOf<engine::Image>(Img_bg); bg && k < colors.size()) Look::Apply(*bg, colors[k]);
+    if (auto* bg = Img_bg.get<engine::Image>(); bg && k < colors.size()) Look::Apply(*bg, colors[k]);
     // The lock takes the number's place, so a closed chapter does not read by colour alone.
     if (engine::Node* lock = img_lock.get()) lock->setActive(!isUnlock);
     if (engine::Node* number = txt_number.get()) number->setActive(isUnlock);
 }
 
 void G00305::SetLabel(int num) {
-    if (auto* t = behaviourOf<engine::Text>(Label)) t->setText(std::to_string(num) + "/" + std::to_string(m_fullNum));
+    if (auto* t = Label.get<engine::Text>()) t->setText(std::to_string(num) + "/" + std::to_string(m_fullNum));
 }
 
 void G00305::SetProgress(float perc) {
-    if (auto* fill = behaviourOf<engine::Image>(Progress)) fill->setFillAmount(perc);
+    if (auto* fill = Progress.get<engine::Image>()) fill->setFillAmount(perc);
 }
 
 void G00305::SetDesc(const std::string& lang) {
-    if (auto* lc = behaviourOf<LanguageComponent>(Desc)) lc->SetText(lang);
+    if (auto* lc = Desc.get<LanguageComponent>()) lc->SetText(lang);
 }
 
 void G00305::SetImgStar(int star) {

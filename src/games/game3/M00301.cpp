@@ -59,7 +59,7 @@ void M00301::StartNewGame(int idx) {
 
 void M00301::SaveGame(int idx) {
     m_checkPoint = idx;
-    auto batch = StoreText::Store().batch();  // the game to resume and its checkpoint
+    auto batch = StoreText::Batch();  // the game to resume and its checkpoint
     GM& gm = GM::GetInstance();
     gm.SetSavedGameID(3);
     gm.SaveScore(3, idx);
@@ -67,7 +67,7 @@ void M00301::SaveGame(int idx) {
 
 void M00301::SaveScore() {
     m_topCheckPoint = m_checkPoint;
-    auto batch = StoreText::Store().batch();  // both records and the next chapter's unlock
+    auto batch = StoreText::Batch();  // both records and the next chapter's unlock
     GM& gm = GM::GetInstance();
     gm.SaveScoreRecord(3, m_topCheckPoint);
     gm.SaveG003ScoreRecord(m_map_config.G003, m_topCheckPoint);
