@@ -57,6 +57,11 @@ void G00301::start() { m_isCanClick = true; }
 void G00301::onDestroy() {
     // The board views die with the screen; the model must not call into it afterwards.
     m_model->controller = nullptr;
+    m_model->DoReloadMapsHandle.removeAll(this);
+    m_model->DoRefreshHandle.removeAll(this);
+    m_model->DoAddBlockHandle.removeAll(this);
+    m_model->DoRemoveBlockHandle.removeAll(this);
+    m_model->OnClickReturnHandle = nullptr;
 }
 
 engine::Node* G00301::layer(const char* name) const {
