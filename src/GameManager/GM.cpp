@@ -4,6 +4,7 @@
 #include "GameManager/AchiveData.h"
 #include "GameManager/Constant.h"
 #include "GameManager/GlobalEventHandle.h"
+#include "GameManager/Saturating.h"
 #include "GameManager/StoreText.h"
 #include "engine/core/Services.h"
 #include "engine/store/KeyValueStore.h"
@@ -75,13 +76,13 @@ int GM::AddDiamond(int value, bool isPlayAni) {
 }
 
 int GM::AddDiamondBase(int value) {
-    diamond += value;
+    diamond = SaturatingAdd(diamond, value);
     StoreText::Store().setInt(C::LOCAL_DATA_DIAMOND, diamond);
     return diamond;
 }
 
 void GM::ConsumeGEM(int value) {
-    diamond -= value;
+    diamond = SaturatingAdd(diamond, -static_cast<long long>(value));
     StoreText::Store().setInt(C::LOCAL_DATA_DIAMOND, diamond);
     GlobalEventHandle::EmitConsumeDiamondHandle(value);
 }
@@ -90,7 +91,7 @@ bool GM::isFullGEM(int value) const { return value <= diamond; }
 
 bool GM::AddExp(int value) {
     auto& s = StoreText::Store();
-    exp += value;
+    exp = SaturatingAdd(exp, value);
     if (lv >= C::CONSTANT_MAXLV) {
         lv = C::CONSTANT_MAXLV;
         if (const TPlayer* top = Configs::TPlayers.find(C::CONSTANT_MAXLV); top && exp > top->Exp) exp = top->Exp;

@@ -1,11 +1,11 @@
 #pragma once
 // Progress record of a daily task or an achievement chain, stored as the four
 // integers "type,value,key,status".
-#include <algorithm>
-#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "GameManager/Saturating.h"
 
 namespace td {
 
@@ -20,10 +20,7 @@ struct LocalData {
 
     // Counts `amount` on top of the counter (isMerge) or replaces it; the sum
     // stops at the int range, so a huge stored counter cannot wrap around.
-    void Count(int amount, bool isMerge) {
-        const long long sum = (isMerge ? static_cast<long long>(value) : 0LL) + amount;
-        value = static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
-    }
+    void Count(int amount, bool isMerge) { value = SaturatingAdd(isMerge ? value : 0, amount); }
 
     std::string ToString() const;
     // Four integers joined by ","; anything else (including "nil") gives nothing.

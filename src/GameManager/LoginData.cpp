@@ -5,6 +5,7 @@
 
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
+#include "GameManager/Saturating.h"
 #include "GameManager/StoreText.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
@@ -44,7 +45,7 @@ void LoginData::RunSerialDay() {
         case 1: {
             std::array<int, DAYS> days = GetSignInData();
             if (std::find(days.begin(), days.end(), 1) != days.end()) return;  // an unclaimed day holds the series
-            int day = GetSerialLoginCount() + 1;
+            int day = SaturatingAdd(GetSerialLoginCount(), 1);
             if (day >= DAYS + 1 || day < 1) {  // below 1 only from a damaged value
                 ResetSignData();
                 day = 1;

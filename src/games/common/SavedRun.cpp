@@ -3,6 +3,7 @@
 #include "GameManager/AchiveData.h"
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
+#include "GameManager/Saturating.h"
 #include "GameManager/StoreText.h"
 #include "GameManager/TaskData.h"
 #include "games/common/BoardText.h"
@@ -19,7 +20,7 @@ void SavedRun::InitBlood() { bloodList.assign(Constant::CONSTANT_MAX_BLOOD, 0); 
 std::string SavedRun::BloodText() const { return BoardText::Join(bloodList); }
 
 void SavedRun::AddScore(int number) {
-    m_score += number * 10;
+    m_score = SaturatingAdd(m_score, 10LL * number);
     if (m_score > m_maxScore) {
         m_maxScore = m_score;
         AchiveData::GetInstance().Add(Constant::CONSATNT_ACHIVE_TYPE_5, m_maxScore, false);

@@ -77,6 +77,7 @@ void M001::LoadMapData() {
     InitMap();
     restoredRun_ = GM::GetInstance().isSavedGame() && LoadLocalData();
     if (!restoredRun_) {
+        m_score = 0;  // a new run, whatever the score slot held
         InitMap();
         InitNewGame();
     }

@@ -27,7 +27,11 @@ constexpr int kCells = kRows * kCols;
 constexpr int kTopRow = kRows - 1;
 constexpr int kTaskMaxNumber = 100104;
 
-bool isTile(int v) { return v >= 2 && std::has_single_bit(static_cast<unsigned>(v)); }
+// Tiles double at each merge, so no real run comes near this; merges stop
+// here, and a saved tile or incoming number above it is damage.
+constexpr int kMaxTile = 1 << 20;
+
+bool isTile(int v) { return v >= 2 && v <= kMaxTile && std::has_single_bit(static_cast<unsigned>(v)); }
 
 }  // namespace
 
@@ -68,6 +72,7 @@ void M002::LoadMapData() {
     InitMap();
     restoredRun_ = GM::GetInstance().isSavedGame() && m_isFinishGuide && LoadLocalData();
     if (!restoredRun_) {
+        m_score = 0;  // a new run, whatever the score slot held
         InitMap();
         InitNewGame();
     }
@@ -164,7 +169,7 @@ void M002::Delete(const std::vector<int>& list, int index) {
     isPlaying = true;
     const int k = static_cast<int>(list.size());
     const int d = k - k / 2;
-    setNumber(index, GetNumber(index) << d);
+    setNumber(index, static_cast<int>(std::min<long long>(static_cast<long long>(GetNumber(index)) << d, kMaxTile)));
     for (int m : list) {
         const int n = GetNumber(m);
         if (m == index) {
