@@ -24,7 +24,8 @@
 #include "games/game1/G001.h"
 #include "games/game1/G00101.h"
 #include "games/game1/M001.h"
-#include "shell/StandaloneShell.h"
+#include "engine/res/Prefabs.h"
+#include "shell/ShellServices.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ struct World {
         td::GM::ResetForTests();
         td::GM::GetInstance().LoadLocalData();
         scene = std::make_unique<engine::Scene>();
-        game = td::OpenStandaloneGame1(scene->root())->get<td::G001>();
+        td::InstallShellServices(scene->root());
+        game = engine::Prefabs::instantiate("Prefabs/G001", scene->root())->get<td::G001>();
         frame();
         frame();
     }

@@ -7,12 +7,13 @@
 
 #include "GameManager/Boot.h"
 #include "shell/ShellServices.h"
-#include "shell/StandaloneShell.h"
+#include "shell/Splash.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/automation/Driver.h"
 #include "engine/automation/Launch.h"
 #include "engine/core/Log.h"
+#include "engine/res/Prefabs.h"
 #include "engine/sample/SampleGame.h"
 
 int main(int argc, char** argv) {
@@ -32,8 +33,7 @@ int main(int argc, char** argv) {
             return engine::launch(app, sample);
         }
         td::Boot::services = [](engine::Node& root) { td::InstallShellServices(root); };
-        // Until the main menu exists, game 1 is the first screen.
-        td::Boot::firstScreen = [](engine::Node& root) { td::OpenStandaloneGame1(root); };
+        td::Boot::firstScreen = [](engine::Node& root) { engine::Prefabs::instantiate(td::Splash::kPrefab, root); };
         td::Boot game;
         return engine::launch(app, game);
     } catch (const std::exception& e) {

@@ -75,8 +75,12 @@ bool GameList::HasScreen(int id) {
 }
 
 int GameList::ResumableGame() {
-    const int id = GM::GetInstance().GetSavedGameID();
-    return id != 0 && HasScreen(id) ? id : 0;
+    const GM& gm = GM::GetInstance();
+    const int id = gm.GetSavedGameID();
+    if (id == 0 || !HasScreen(id)) return 0;
+    // A game-3 run is its checkpoint: one the table does not know cannot be shown.
+    if (id == 3 && !Configs::TG00301.contains(gm.GetScore(3))) return 0;
+    return id;
 }
 
 PageView* GameList::Carousel() const {
@@ -181,6 +185,9 @@ void GameList::LoadGame(int id, int value, bool isPageIn) {
     } else {
         const std::string path = GameScreenPath(id);
         if (path.empty()) return;
+        // A new screen resumes the saved run only when it is its own game's.
+        GM& gm = GM::GetInstance();
+        if (gm.GetSavedGameID() != id) gm.SetSavedGameID(0);
         engine::Node* screen = engine::Prefabs::instantiate(path, *face);
         if (!screen) return;
         // Below the face's own buttons.

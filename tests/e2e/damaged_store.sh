@@ -2,10 +2,12 @@
 # A store holding a damaged value under one key must not crash the game nor
 # change any other key. For every stored key and every kind of damage (wrong
 # kind, empty, garbage, too few parts, non-integers, huge or negative numbers)
-# the binary starts on an otherwise sound store with a saved game-1 run, with
-# and without --bare, plays one number onto the board and quits. Checked: exit
-# status 0, every other key as seeded after the start, and a board on screen
-# of 25 positive cells that the store holds too.
+# the binary starts on an otherwise sound store with a saved game-1 run. A
+# normal start must reach the main screen (the saved game or the game list);
+# a bare start opens the game-1 screen alone, plays one number onto the board
+# and quits. Checked: exit status 0, every other key as seeded after the
+# start, and on the game-1 screen a board of 25 positive cells that the store
+# holds too.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, shutil, sys, tempfile
@@ -106,8 +108,10 @@ SIGN_IN = {"LocalData_SerialLogin", "LocalData_SignData", "LocalData_LastLogin"}
 MAY_CHANGE.update({k: SIGN_IN for k in SIGN_IN})
 
 DROP = "drag -230 -380 0 -40 10\nwait 3\ntree gameBox\ntree bloodBox\nstore\ntree\nquit\n"
+# The normal start goes through the start screen to the main screen, which
+# resumes the saved run or, when the damage dropped it, shows the game list.
 SCRIPTS = {
-    "default": "frames 10\nstore\n" + DROP,
+    "default": "frames 10\nstore\nuntil MainScene 5\nwait 3.5\ntree MainScene\nquit\n",
     "bare": "frames 10\nstore\nopen Prefabs/G001\nframes 10\n" + DROP,
 }
 
@@ -118,14 +122,21 @@ def check(key, damage, mode):
     try:
         seed_store(data, {**BASE, key: damage} if key else BASE)
         rc, out, err = run(binary, data, SCRIPTS[mode], *(["--bare"] if mode == "bare" else []))
-        if rc != 0 or len(out) != 5:
+        lines = 5 if mode == "bare" else 2
+        if rc != 0 or len(out) != lines:
             return [f"exit status {rc}, {len(out)} output lines; stderr ends: {err.strip()[-400:]!r}"]
-        started, game, blood, played, scene = (json.loads(line) for line in out)
+        started = json.loads(out[0])
         problems = []
         free = MAY_CHANGE.get(key, set()) | {key}
         for k, (_, v) in BASE.items():
             if k not in free and started.get(k) != v:
                 problems.append(f"{k} became {started.get(k)!r} at start (was {v!r})")
+        if mode == "default":
+            main = json.loads(out[1])
+            if not (has_node(main, "list") or has_node(main, "G001")):
+                problems.append("the main screen shows neither the game list nor the saved game")
+            return problems
+        game, blood, played, scene = (json.loads(line) for line in out[1:])
         board, bad = board_from_tree(game)
         problems += bad
         saved = int_list(played.get("LocalData_OldGame"), 25)
@@ -136,9 +147,8 @@ def check(key, damage, mode):
         life = int_list(played.get("LocalData_OldLife"), 5)
         if life == [0] * 5:
             # No incoming number restored: the run is over and says so (the drop
-            # may have closed the continue window for the result dialog). A bare
-            # start has no dialog layer to show it on.
-            if mode == "default" and not (has_node(scene, "finish") or has_node(scene, "G00102")):
+            # may have closed the continue window for the result dialog).
+            if not (has_node(scene, "finish") or has_node(scene, "G00102")):
                 problems.append("no incoming numbers and no end-of-game window")
             return problems
         if played.get("LocalData_OldGame") == started.get("LocalData_OldGame"):

@@ -8,13 +8,14 @@
 # board saved mid-fall are filled from above, as a fall would), the incoming
 # numbers and the score. A board saved mid-chain then goes on with its chain:
 # after the animations have run out, the store must hold what the screen
-# shows, and no group of three may be left standing.
+# shows, and no group of three may be left standing. The game-1 screen runs
+# alone (a bare start that opens it).
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, shutil, sys, tempfile
 from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, sys.argv[2])
-from game1_screen import CELLS, board_from_tree, int_list, life_from_tree, packed_life, run, standing_groups
+from game1_screen import CELLS, board_from_tree, int_list, life_from_tree, packed_life, run_game1, standing_groups
 
 binary = sys.argv[1]
 # Frames after the drop: the flight, the six-cell merge, the fall and, on this
@@ -25,7 +26,7 @@ GUIDE_DROP = "drag -230 -380 0 -40 10"
 RESUME = "frames 5\ntree G001\ntext txt_score\nstore\nwait 6\ntree G001\ntext txt_score\nstore\nquit\n"
 
 base = tempfile.mkdtemp(prefix="td-kill-")
-rc, _, err = run(binary, base, "frames 3\nquit\n", seed=SEED)
+rc, _, err = run_game1(binary, base, "frames 3\nquit\n", seed=SEED)
 if rc != 0:
     sys.exit(f"game1_kill_anywhere: first start exited {rc}: {err.strip()[-400:]}")
 
@@ -61,11 +62,11 @@ def check(n):
     data = tempfile.mkdtemp(prefix=f"td-kill-{n}-")
     try:
         shutil.copytree(base, data, dirs_exist_ok=True)
-        rc, out, err = run(binary, data, f"frames 3\n{GUIDE_DROP}\nframes {n}\nstore\nkill\n", seed=SEED)
+        rc, out, err = run_game1(binary, data, f"frames 3\n{GUIDE_DROP}\nframes {n}\nstore\nkill\n", seed=SEED)
         if rc != 0 or len(out) != 1:
             return [f"killed run exited {rc}: {err.strip()[-400:]!r}"]
         at_kill = json.loads(out[0])
-        rc, out, err = run(binary, data, RESUME, seed=SEED)
+        rc, out, err = run_game1(binary, data, RESUME, seed=SEED)
         if rc != 0 or len(out) != 6:
             return [f"restart exited {rc}, {len(out)} output lines: {err.strip()[-400:]!r}"]
         scene, score_text, resumed, after, final_text, final = (json.loads(x) for x in out)

@@ -10,7 +10,8 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 fail() { echo "game1_play: $*" >&2; exit 1; }
-run() { "$bin" --headless --data-dir "$data" --seed 11 --clock "2025-01-10 12:00:00" --script - 2>>"$data/stderr.txt"; }
+# The game-1 screen alone: a bare start that opens it, as the game list would.
+run() { { echo "open Prefabs/G001"; cat; } | "$bin" --headless --bare --data-dir "$data" --seed 11 --clock "2025-01-10 12:00:00" --script - 2>>"$data/stderr.txt"; }
 json_get() { python3 -c 'import json,sys; d=json.loads(sys.argv[1]); print(d.get(sys.argv[2], ""))' "$1" "$2"; }
 
 # 1. The guide: the only slot-0 number floats 100 units above the finger, so

@@ -9,7 +9,12 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 fail() { echo "game1_props: $*" >&2; exit 1; }
-run() { "$bin" --headless --data-dir "$data" --seed 5 --clock "2025-01-10 12:00:00" --script - 2>>"$data/stderr.txt"; }
+# Through the menu: the saved run opens directly on the game list's game
+# face; its return button pauses, and touches reach it once the splash is over.
+start() { "$bin" --headless --data-dir "$data" --seed 5 --clock "2025-01-10 12:00:00" --script - 2>>"$data/stderr.txt"; }
+run() { { printf 'until G001 5\nwait 3.2\n'; cat; } | start; }
+# Straight after the saved game shows, before anything of it has run on.
+resume() { { printf 'until G001 5\n'; cat; } | start; }
 json_get() { python3 -c 'import json,sys; d=json.loads(sys.argv[1]); print(d.get(sys.argv[2], ""))' "$1" "$2"; }
 
 # A checkerboard of 1s and 2s (no group of three), five incoming 1s, 1000
@@ -74,16 +79,16 @@ done
 rm -rf "$data"/*; seed_store
 out=$(run <<'S'
 frames 3
-tap btn_pause
+tap m_btn_return
 until pause 1
 text m_lb_score_value
 tap m_btn_continue
 frames 2
-tap btn_pause
+tap m_btn_return
 wait 0.5
 back
 frames 2
-tap btn_pause
+tap m_btn_return
 wait 0.5
 tap m_btn_refresh
 frames 5
@@ -113,7 +118,7 @@ killed=$(tail -1 <<<"$out")
 [[ $(json_get "$killed" LocalData_OldScore) == 120,* ]] || fail "merge before the kill scored $(json_get "$killed" LocalData_OldScore)"
 cells_of "$killed"
 [[ ${cells[12]} == 3 ]] || fail "merge target holds ${cells[12]}"
-out=$(run <<'S'
+out=$(resume <<'S'
 frames 3
 store
 text txt_score

@@ -23,6 +23,12 @@ def run(binary, data, script, *options, seed=11, clock="2025-01-10 12:00:00", ti
     return p.returncode, p.stdout.splitlines(), p.stderr
 
 
+def run_game1(binary, data, script, **kw):
+    """run() on the game-1 screen alone: a bare start that opens it, as the
+    game list would."""
+    return run(binary, data, "open Prefabs/G001\n" + script, "--bare", **kw)
+
+
 def seed_store(data, values):
     """Writes {key: (kind, value)} into <data>/prefs.sqlite3, creating the table."""
     db = sqlite3.connect(f"{data}/prefs.sqlite3")

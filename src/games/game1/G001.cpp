@@ -93,7 +93,6 @@ void G001::ShowDiamonds() {
 
 void G001::update(float dt) {
     ShowDiamonds();
-    if (standalone) Utils::BackListener(node(), [this] { OnClickReturn(nullptr); });
     if (m_model->bloodList.size() < 2 || m_model->bloodList[1] != 0 || !m_markTips) return;
     m_tips_time += dt;
     if (m_tips_time < 30) return;

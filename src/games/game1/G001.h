@@ -98,8 +98,6 @@ public:
     engine::NodeHandle m_mask;
     engine::NodeHandle m_img_heart;
     engine::NodeHandle txt_diamond;  // the purse, for the prop prices
-    // No game list runs this screen: it reads the back key itself.
-    bool standalone = false;
 
     std::array<engine::NodeHandle, kCells> blocks;
     std::array<engine::NodeHandle, kSlots> bloodList;

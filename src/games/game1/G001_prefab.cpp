@@ -26,13 +26,8 @@ void noTouch(Node& n) {
     if (auto* g = n.graphic()) g->setRaycastTarget(false);
 }
 
+// The pause button is the game list's (its return button above every game).
 void buildTopBar(Node& root, G001& game, const Style& style) {
-    engine::NodeHandle h = root.handle();
-    Look::Button(root, "btn_pause", {-290, 560}, {96, 96}, SkinRole::secondary, "icon_pause", "",
-                 [h] {
-                     if (Node* n = h.get())
-                         if (auto* g = n->get<G001>()) g->OnClickReturn(nullptr);
-                 });
     Look::KeyLabel(root, "lb_score", {0, 570}, {300, 40}, "TXT_NO_70001", style.type.caption,
                    SkinRole::textMuted, true);
     engine::Text& score = Look::Label(root, "txt_score", {0, 510}, {400, 80}, "0", 64, SkinRole::text, true);

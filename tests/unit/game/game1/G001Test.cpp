@@ -8,7 +8,9 @@
 
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
+#include "GameManager/GlobalEventHandle.h"
 #include "engine/audio/Audio.h"
+#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "games/common/BoardText.h"
 #include "games/game1/G00102.h"
@@ -18,8 +20,7 @@
 #include "games/game1/M001.h"
 #include "shell/DialogManager.h"
 #include "shell/Finish.h"
-#include "shell/StandaloneShell.h"
-#include "shell/ToastManager.h"
+#include "shell/ShellServices.h"
 #include "unit/game/core/CrashStates.h"
 #include "unit/game/shell/ShellFixture.h"
 
@@ -40,7 +41,11 @@ protected:
             store.setInt(Constant::LOCAL_DATA_DIAMOND, diamonds);
         }
         GM::GetInstance().LoadLocalData();
-        screen = OpenStandaloneGame1(root());
+        InstallShellServices(root());
+        pageToken = GlobalEventHandle::OnClickPageButtonHandle.add(
+            [this](const std::string& name, int) { pages.push_back(name); });
+        // The screen alone, as the game list builds it under its game area.
+        screen = engine::Prefabs::instantiate("Prefabs/G001", root());
         ASSERT_NE(screen, nullptr);
         game = screen->get<G001>();
         frames(2);
@@ -67,8 +72,12 @@ protected:
     }
     engine::Vec2 cellCentre(int index) { return find(("block_" + std::to_string(index)).c_str())->worldPosition(); }
 
+    ~G001Test() override { GlobalEventHandle::OnClickPageButtonHandle.remove(pageToken); }
+
     engine::Node* screen = nullptr;
     G001* game = nullptr;
+    std::vector<std::string> pages;  // the pages the screen asked the main screen for
+    engine::EventToken pageToken = 0;
 };
 
 // Views that agree with the model: every cell has one active view at its
@@ -139,7 +148,7 @@ TEST_F(G001Test, RestartDuringTheGuideStartsTheGuideOver) {
     EXPECT_EQ(find("m_mask"), nullptr);
 }
 
-TEST_F(G001Test, PauseHomeWithoutAGameListStartsANewBoard) {
+TEST_F(G001Test, PauseHomeEndsTheRunAndAsksForTheGameList) {
     startWith(kCheckerboard);
     model().m_score = 250;
     game->OnClickReturn(nullptr);
@@ -149,10 +158,8 @@ TEST_F(G001Test, PauseHomeWithoutAGameListStartsANewBoard) {
     frames(2);
     EXPECT_FALSE(DialogManager::GetInstance()->IsShow());
     EXPECT_EQ(model().m_score, 0);
-    EXPECT_NE(boardText(), kCheckerboard);
-    EXPECT_EQ(store.getInt(Constant::LOCAL_DATA_GAME_ID, -1), 1);
-    EXPECT_EQ(model().bloodList, (std::vector<int>{1, 1, 1, 1, 1}));
-    ExpectViewsMatchModel(*game, model(), 0);
+    EXPECT_EQ(store.getInt(Constant::LOCAL_DATA_GAME_ID, -1), 0);
+    EXPECT_EQ(pages, std::vector<std::string>{"main"});
 }
 
 TEST_F(G001Test, IdlePlayerWithOneNumberLeftIsOfferedTheBombOnce) {
@@ -261,7 +268,7 @@ TEST_F(G001Test, PropWithoutDiamondsOpensTheShopAndSecondPressDisarms) {
     startWith(kCheckerboard, "1,1,1,1,1", 250);
     tap("item3");
     EXPECT_EQ(model().m_curPropId, 0);
-    EXPECT_EQ(ToastManager::GetInstance()->ToastList.size(), 1u);  // the standalone shop answer
+    EXPECT_EQ(pages, std::vector<std::string>{"shop"});
     tap("item2");
     EXPECT_EQ(model().m_curPropId, 2);
     tap("item1");  // any button disarms
