@@ -1,13 +1,21 @@
-// Game-3 board tool: time to prove a shipped board unique, per board size
-// (mean over all boards of that size, and the slowest one), and time to
-// generate the whole set of 300 boards.
+// Game-3 board tool: time to prove a board unique, per board size.
+// - BM_ProveUnique: the shipped boards (5 x 5 to 9 x 9), mean over all
+//   boards of a size, and the slowest one.
+// - BM_HardBoards: the hard boards of tools/g3gen/bench (10 x 10 to
+//   14 x 14, made by `g3gen hard`); every iteration decides each board of
+//   the size once; the counters give each board's median over iterations,
+//   the median of those and the slowest.
+// - BM_GenerateWholeSet: generating all 300 shipped boards.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "BoardText.h"
 #include "Campaign.h"
 #include "MapText.h"
 #include "Solver.h"
@@ -15,6 +23,15 @@
 namespace {
 
 using namespace g3gen;
+
+double msSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
 
 // The boards of the shipped checkpoint table, by size.
 const std::map<int, std::vector<Board>>& shippedBoards() {
@@ -34,6 +51,26 @@ const std::map<int, std::vector<Board>>& shippedBoards() {
     return boards;
 }
 
+// The hard boards, by size, in file name order.
+const std::map<int, std::vector<Board>>& hardBoards() {
+    static const auto boards = [] {
+        std::vector<std::filesystem::path> files;
+        for (const auto& f : std::filesystem::directory_iterator(G3GEN_BENCH_BOARDS))
+            if (f.path().extension() == ".txt") files.push_back(f.path());
+        std::sort(files.begin(), files.end());
+        std::map<int, std::vector<Board>> out;
+        for (const auto& path : files) {
+            std::ifstream in(path);
+            std::ostringstream text;
+            text << in.rdbuf();
+            std::string error;
+            if (const auto b = parseBoardText(text.str(), error)) out[b->size].push_back(*b);
+        }
+        return out;
+    }();
+    return boards;
+}
+
 void BM_ProveUnique(benchmark::State& state) {
     const auto it = shippedBoards().find(static_cast<int>(state.range(0)));
     if (it == shippedBoards().end()) {
@@ -46,20 +83,41 @@ void BM_ProveUnique(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         Solver solver(b);
         if (solver.count(2) != 1) state.SkipWithError("a shipped board is not unique");
-        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        worst = std::max(worst, msSince(t0));
     }
     std::size_t i = 0;
-    std::uint64_t nodes = 0;
     for (auto _ : state) {
         Solver solver(boards[i++ % boards.size()]);
         benchmark::DoNotOptimize(solver.count(2));
-        nodes += solver.nodes();
     }
     state.counters["boards"] = static_cast<double>(boards.size());
     state.counters["worst_ms"] = worst;
-    state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ProveUnique)->DenseRange(5, 9)->Unit(benchmark::kMillisecond);
+
+void BM_HardBoards(benchmark::State& state) {
+    const auto it = hardBoards().find(static_cast<int>(state.range(0)));
+    if (it == hardBoards().end()) {
+        state.SkipWithError("no hard board of this size");
+        return;
+    }
+    const auto& boards = it->second;
+    std::vector<std::vector<double>> times(boards.size());
+    for (auto _ : state) {
+        for (std::size_t b = 0; b < boards.size(); ++b) {
+            const auto t0 = std::chrono::steady_clock::now();
+            Solver solver(boards[b]);
+            if (solver.count(2) != 1) state.SkipWithError("a hard board is not unique");
+            times[b].push_back(msSince(t0));
+        }
+    }
+    std::vector<double> perBoard;
+    for (const auto& t : times) perBoard.push_back(median(t));
+    state.counters["boards"] = static_cast<double>(boards.size());
+    state.counters["median_ms"] = median(perBoard);
+    state.counters["max_ms"] = *std::max_element(perBoard.begin(), perBoard.end());
+}
+BENCHMARK(BM_HardBoards)->DenseRange(10, 14)->Unit(benchmark::kMillisecond);
 
 void BM_GenerateWholeSet(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(generateCampaign(kDefaultSeed).checkpoints.size());

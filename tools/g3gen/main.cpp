@@ -4,6 +4,8 @@
 //   g3gen validate [--dir DIR]              check both tables; exit status 1 on any fault
 //   g3gen board --id ID [--seed N]          regenerate one checkpoint's board and print it
 //   g3gen count [--limit N] FILE|-          count the solutions of a board given as text
+//   g3gen hard --size N [--colours K] [--seed N] [--budget B]
+//                                           make a hard unique board and print it as text
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -14,7 +16,9 @@
 
 #include "BoardText.h"
 #include "Campaign.h"
+#include "Generator.h"
 #include "MapText.h"
+#include "Rng.h"
 #include "Solver.h"
 #include "Validator.h"
 
@@ -26,7 +30,8 @@ int usage() {
     std::cerr << "usage: g3gen generate [--seed N] [--out DIR]\n"
                  "       g3gen validate [--dir DIR]\n"
                  "       g3gen board --id ID [--seed N]\n"
-                 "       g3gen count [--limit N] FILE|-\n";
+                 "       g3gen count [--limit N] FILE|-\n"
+                 "       g3gen hard --size N [--colours K] [--seed N] [--budget B]\n";
     return 2;
 }
 
@@ -92,6 +97,21 @@ int board(int id, std::uint64_t seed) {
     }
     std::cerr << "no checkpoint " << id << "\n";
     return 1;
+}
+
+// A board of `colours` colours (default size * size / 8) made fewer by
+// Generator::harden within `budget` solver runs.
+int hard(int size, std::map<std::string, std::string>& opts, std::uint64_t seed) {
+    const int colours = opts.count("--colours") ? std::stoi(opts["--colours"]) : size * size / 8;
+    const int budget = opts.count("--budget") ? std::stoi(opts["--budget"]) : 600;
+    const auto t0 = std::chrono::steady_clock::now();
+    const auto sol = Generator::generate({size, colours, colours}, seed);
+    if (!sol) throw std::runtime_error("no unique board found");
+    const Solution hardened = Generator::harden(*sol, Rng::derive(seed, 1), budget);
+    std::cout << boardText(hardened.board());
+    std::fprintf(stderr, "%d x %d, %zu colours (from %d), seed %llu, %.1f s\n", size, size, hardened.lines.size(), colours,
+                 static_cast<unsigned long long>(seed), secondsSince(t0));
+    return 0;
 }
 
 // Exit status 2 for a board that cannot be read, as for a bad command line.
@@ -161,6 +181,7 @@ int main(int argc, char** argv) {
         if (mode == "generate") return generate(seed, opts.count("--out") ? opts["--out"] : ".");
         if (mode == "validate") return validate(opts.count("--dir") ? opts["--dir"] : ".");
         if (mode == "board" && opts.count("--id")) return board(std::stoi(opts["--id"]), seed);
+        if (mode == "hard" && opts.count("--size")) return hard(std::stoi(opts["--size"]), opts, seed);
     } catch (const std::exception& e) {
         std::cerr << "g3gen: " << e.what() << "\n";
         return 1;

@@ -14,6 +14,8 @@ namespace {
 constexpr int kLayouts = 400;
 constexpr int kRepairs = 60;  // cut-and-join rounds on one layout
 constexpr int kMinLine = 3;
+constexpr int kWalk = 3;         // end moves between two rounds of joins
+constexpr int kWalkTries = 400;  // random picks for them
 
 // A path through every cell: a serpentine, mixed by backbite moves (an end
 // steps onto a neighbouring cell of the path, and the part of the path up
@@ -71,28 +73,39 @@ std::vector<std::vector<int>> cut(const std::vector<int>& path, int count, Rng& 
     return lines;
 }
 
-// Moves end cells from one line to a line whose end touches them; keeps
-// every line at kMinLine cells or more.
-void shuffleEnds(const Grid& grid, std::vector<std::vector<int>>& lines, Rng& rng) {
-    std::vector<int> owner(grid.cells());
+// The line that holds each cell.
+std::vector<int> owners(const Grid& grid, const std::vector<std::vector<int>>& lines) {
+    std::vector<int> owner(static_cast<std::size_t>(grid.cells()));
     for (std::size_t k = 0; k < lines.size(); ++k)
-        for (int c : lines[k]) owner[c] = static_cast<int>(k);
-    for (int step = 0; step < 2 * grid.cells(); ++step) {
-        auto& from = lines[rng.range(0, static_cast<int>(lines.size()) - 1)];
-        if (static_cast<int>(from.size()) <= kMinLine) continue;
-        const bool fromFront = rng.range(0, 1) == 0;
-        const int cell = fromFront ? from.front() : from.back();
-        const int v = grid.neighbour(cell, rng.range(0, 3));
-        if (v < 0) continue;
-        auto& to = lines[owner[v]];
-        if (&to == &from) continue;
-        if (to.front() == v) to.insert(to.begin(), cell);
-        else if (to.back() == v) to.push_back(cell);
-        else continue;
-        owner[cell] = owner[v];
-        if (fromFront) from.erase(from.begin());
-        else from.pop_back();
-    }
+        for (int c : lines[k]) owner[static_cast<std::size_t>(c)] = static_cast<int>(k);
+    return owner;
+}
+
+// Tries one random move of an end cell from its line onto a line whose end
+// touches it; keeps every line at kMinLine cells or more. False when the
+// random pick was no such move.
+bool moveEnd(const Grid& grid, std::vector<std::vector<int>>& lines, std::vector<int>& owner, Rng& rng) {
+    auto& from = lines[static_cast<std::size_t>(rng.range(0, static_cast<int>(lines.size()) - 1))];
+    if (static_cast<int>(from.size()) <= kMinLine) return false;
+    const bool fromFront = rng.range(0, 1) == 0;
+    const int cell = fromFront ? from.front() : from.back();
+    const int v = grid.neighbour(cell, rng.range(0, 3));
+    if (v < 0) return false;
+    auto& to = lines[static_cast<std::size_t>(owner[static_cast<std::size_t>(v)])];
+    if (&to == &from) return false;
+    if (to.front() == v) to.insert(to.begin(), cell);
+    else if (to.back() == v) to.push_back(cell);
+    else return false;
+    owner[static_cast<std::size_t>(cell)] = owner[static_cast<std::size_t>(v)];
+    if (fromFront) from.erase(from.begin());
+    else from.pop_back();
+    return true;
+}
+
+// Mixes the layout by many random end moves.
+void shuffleEnds(const Grid& grid, std::vector<std::vector<int>>& lines, Rng& rng) {
+    std::vector<int> owner = owners(grid, lines);
+    for (int step = 0; step < 2 * grid.cells(); ++step) moveEnd(grid, lines, owner, rng);
 }
 
 // Turns lines end for end where needed so that the game's hint redraws each
@@ -133,16 +146,37 @@ bool cutAtDifference(std::vector<std::vector<int>>& lines, const std::vector<int
     return false;
 }
 
+// Two lines whose end cells touch, and which of their ends touch.
+struct Join {
+    std::size_t a, b;
+    bool aFront, bFront;
+};
+
+std::vector<Join> touchingJoins(const Grid& grid, const std::vector<std::vector<int>>& lines) {
+    std::vector<Join> joins;
+    for (std::size_t a = 0; a < lines.size(); ++a)
+        for (std::size_t b = a + 1; b < lines.size(); ++b)
+            for (bool af : {true, false})
+                for (bool bf : {true, false})
+                    if (grid.adjacent(af ? lines[a].front() : lines[a].back(), bf ? lines[b].front() : lines[b].back()))
+                        joins.push_back({a, b, af, bf});
+    return joins;
+}
+
+// Makes the two lines of j one line, in place of line j.a.
+void applyJoin(std::vector<std::vector<int>>& lines, const Join& j) {
+    auto& a = lines[j.a];
+    auto b = std::move(lines[j.b]);
+    if (j.aFront) std::reverse(a.begin(), a.end());  // a now ends at the joining cell
+    if (!j.bFront) std::reverse(b.begin(), b.end());  // b now starts at it
+    a.insert(a.end(), b.begin(), b.end());
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(j.b));
+}
+
 // Joins two lines whose end cells touch, other than the pair just cut
 // apart (the last two lines). False when no such pair exists.
 bool joinTouchingLines(const Grid& grid, std::vector<std::vector<int>>& lines, Rng& rng) {
-    struct Join {
-        std::size_t a, b;
-        bool aFront, bFront;
-    };
-    std::vector<int> owner(grid.cells());
-    for (std::size_t k = 0; k < lines.size(); ++k)
-        for (int c : lines[k]) owner[c] = static_cast<int>(k);
+    const std::vector<int> owner = owners(grid, lines);
     // Lines that touch themselves often leave room for a shortcut, and a
     // board with a shortcut has a second solution: prefer joins of lines
     // that meet only at the joining cells.
@@ -151,33 +185,24 @@ bool joinTouchingLines(const Grid& grid, std::vector<std::vector<int>>& lines, R
         for (int c : lines[b])
             for (int d = 0; d < 4; ++d) {
                 const int n = grid.neighbour(c, d);
-                contacts += n >= 0 && owner[n] == static_cast<int>(a);
+                contacts += n >= 0 && owner[static_cast<std::size_t>(n)] == static_cast<int>(a);
             }
         return contacts == 1;
     };
-    std::vector<Join> joins, clean;
     const std::size_t cutA = lines.size() - 2, cutB = lines.size() - 1;
-    for (std::size_t a = 0; a < lines.size(); ++a)
-        for (std::size_t b = a + 1; b < lines.size(); ++b) {
-            if (a == cutA && b == cutB) continue;
-            for (bool af : {true, false})
-                for (bool bf : {true, false})
-                    if (grid.adjacent(af ? lines[a].front() : lines[a].back(), bf ? lines[b].front() : lines[b].back())) {
-                        joins.push_back({a, b, af, bf});
-                        if (meetOnce(a, b)) clean.push_back(joins.back());
-                    }
-        }
+    std::vector<Join> joins, clean;
+    for (const Join& j : touchingJoins(grid, lines)) {
+        if (j.a == cutA && j.b == cutB) continue;
+        joins.push_back(j);
+        if (meetOnce(j.a, j.b)) clean.push_back(j);
+    }
     if (joins.empty()) return false;
     if (!clean.empty()) joins.swap(clean);
-    const Join j = joins[static_cast<std::size_t>(rng.range(0, static_cast<int>(joins.size()) - 1))];
-    auto& a = lines[j.a];
-    auto b = std::move(lines[j.b]);
-    if (j.aFront) std::reverse(a.begin(), a.end());  // a now ends at the joining cell
-    if (!j.bFront) std::reverse(b.begin(), b.end());  // b now starts at it
-    a.insert(a.end(), b.begin(), b.end());
-    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(j.b));
+    applyJoin(lines, joins[static_cast<std::size_t>(rng.range(0, static_cast<int>(joins.size()) - 1))]);
     return true;
 }
+
+bool isUnique(const Solution& sol) { return Solver(sol.board()).count(2) == 1; }
 
 }  // namespace
 
@@ -207,6 +232,43 @@ std::optional<Solution> Generator::generate(const BoardShape& shape, std::uint64
         }
     }
     return std::nullopt;
+}
+
+Solution Generator::harden(Solution sol, std::uint64_t seed, int budget) {
+    const Grid grid(sol.size);
+    Rng rng(seed);
+    int runs = 0;
+    // A changed board is kept when the hint can still draw its lines and it
+    // still has one solution.
+    auto keep = [&](Solution& changed) {
+        if (!orientForHints(grid, changed.lines)) return false;
+        ++runs;
+        if (!isUnique(changed)) return false;
+        sol = std::move(changed);
+        return true;
+    };
+    while (runs < budget) {
+        const int before = runs;
+        auto joins = touchingJoins(grid, sol.lines);
+        for (std::size_t i = joins.size(); i > 1; --i)
+            std::swap(joins[i - 1], joins[static_cast<std::size_t>(rng.range(0, static_cast<int>(i) - 1))]);
+        bool joined = false;
+        for (const Join& j : joins) {
+            if (runs >= budget) break;
+            Solution changed = sol;
+            applyJoin(changed.lines, j);
+            if ((joined = keep(changed))) break;
+        }
+        if (joined) continue;
+        // No join keeps the board unique: step to a neighbouring unique board.
+        for (int moved = 0, tries = 0; moved < kWalk && runs < budget && tries < kWalkTries; ++tries) {
+            Solution changed = sol;
+            std::vector<int> owner = owners(grid, changed.lines);
+            if (moveEnd(grid, changed.lines, owner, rng) && keep(changed)) ++moved;
+        }
+        if (runs == before) break;  // nothing left to try
+    }
+    return sol;
 }
 
 }  // namespace g3gen

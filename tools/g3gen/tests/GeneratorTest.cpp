@@ -34,3 +34,19 @@ TEST(Generator, RefusesShapesThatCannotBeFilled) {
     EXPECT_THROW(Generator::generate({5, 9, 9}, 1), std::invalid_argument);
     EXPECT_THROW(Generator::generate({16, 10, 10}, 1), std::invalid_argument);
 }
+
+TEST(Generator, HardeningKeepsOneSolutionWithFewerColours) {
+    int before = 0, after = 0;
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        const auto sol = Generator::generate({7, 10, 10}, seed);
+        ASSERT_TRUE(sol);
+        const Solution hard = Generator::harden(*sol, seed, 80);
+        EXPECT_EQ(hard.fault(), "") << "seed " << seed;
+        EXPECT_EQ(Solver(hard.board()).count(2), 1) << "seed " << seed;
+        for (const auto& line : hard.lines) EXPECT_TRUE(hintOrderIsChain(Grid(7), line)) << "seed " << seed;
+        EXPECT_LE(hard.lines.size(), sol->lines.size());
+        before += static_cast<int>(sol->lines.size());
+        after += static_cast<int>(hard.lines.size());
+    }
+    EXPECT_LT(after, before);
+}
