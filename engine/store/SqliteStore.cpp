@@ -69,6 +69,7 @@ void SqliteStore::open() {
             } else if (openReadOnly(e)) {
                 return;
             }
+            unsavedBecause_ = e.what();
             Log::line("store: cannot open " + file_.string() + " (" + e.what() +
                       "); values are kept in memory only and nothing is saved");
             return;
@@ -105,7 +106,7 @@ bool SqliteStore::openReadOnly(const SqlError& why) {
         if (e.busy()) throw FolderInUse(file_.string() + " is locked by another process (" + e.what() + ")");
         return false;
     }
-    readOnly_ = true;
+    unsavedBecause_ = why.what();
     Log::line("store: " + file_.string() + " cannot be written (" + why.what() +
               "); its values are read, but nothing is saved");
     return true;
@@ -168,8 +169,7 @@ void SqliteStore::write(std::string_view key, StoreValue value) {
         // Read-only or memory only: the game plays on from the mirror.
         ++unsavedWrites_;
         if (unsavedKeys_.insert(std::string(key)).second)
-            Log::line("store: \"" + std::string(key) + "\" is not saved: " +
-                      (readOnly_ ? "the data folder is read-only" : "the store has no file"));
+            Log::line("store: \"" + std::string(key) + "\" is not saved (" + unsavedBecause_ + ")");
     }
     remember(key);
     mirror_.insert_or_assign(std::string(key), std::move(value));

@@ -87,7 +87,8 @@ private:
     FolderLock lock_;
     StoreMap mirror_;
     std::unique_ptr<SqliteDatabase> db_;  // null when only the mirror is left
-    bool readOnly_ = false;               // the mirror was loaded from a file we may not write
+    // Why writes reach only the mirror: the file could not be opened for writing.
+    std::string unsavedBecause_ = "the store has no file";
     bool lostWrites_ = false;  // the disk refused a write (full, I/O error)
     std::set<std::string, std::less<>> unsavedKeys_;
     std::uint64_t unsavedWrites_ = 0;

@@ -1,0 +1,150 @@
+#!/bin/bash
+# Kill soak: chains of runs in parallel, each run playing a random number of
+# turns and then killed, either by the driver's `kill` at a random frame or
+# by SIGKILL at a random moment; the next run of the chain starts on the same
+# data folder and checks what the kill left:
+# - after a driver kill the store equals the one printed just before it;
+# - every key of the first start is there, and no file was moved aside;
+# - the resumed board, once its animations have run, is a valid board that
+#   the store holds too, with its incoming numbers;
+# - the best score never falls, nor the run's score while that run goes on.
+# A game takes part through one entry of GAMES (screen, a turn, a board check).
+# TD_SOAK_KILLS (default 240) sets the number of kills, TD_SOAK_SEED the seed.
+set -euo pipefail
+exec python3 - "$1" "$(dirname "$0")" <<'PY'
+import json, os, random, shutil, signal, subprocess, sys, tempfile, time
+from concurrent.futures import ThreadPoolExecutor
+sys.path.insert(0, sys.argv[2])
+from game1_screen import (CELLS, board_from_tree, cell_centre, has_node, int_list, life_from_tree, packed_life,
+                          standing_groups)
+
+binary = sys.argv[1]
+KILLS = int(os.environ.get("TD_SOAK_KILLS", "240"))
+SEED = int(os.environ.get("TD_SOAK_SEED", "1"))
+WORKERS = min(8, os.cpu_count() or 1)
+CHAINS = WORKERS * 2
+CLOCK = "2025-01-10 12:00:00"
+FIRST_START_KEYS = (["LocalData_InitTime", "LocalData_Timer"] +
+                    [f"LocalData_Task_{i}" for i in range(100101, 100106)] +
+                    [f"LocalData_Achive_{t}" for t in range(1, 7)])
+
+
+def game1_turn(rnd):
+    """Drops the first incoming number on a random cell (it floats 100 units
+    above the finger) and lets up to four seconds of the turn run."""
+    x, y = cell_centre(rnd.randrange(CELLS))
+    return f"drag -230 -380 {x} {y - 100} {rnd.randint(4, 12)}\nframes {rnd.randint(0, 240)}\n"
+
+
+def game1_problems(scene, store):
+    board, problems = board_from_tree(scene)
+    if has_node(scene, "finish") or has_node(scene, "G00102"):
+        return problems  # the run is over; its board is no longer saved
+    saved = int_list(store.get("LocalData_OldGame"), CELLS)
+    if saved is None or min(saved) < 1:
+        problems.append(f"stored board {store.get('LocalData_OldGame')!r}")
+    elif not problems and saved != board:
+        problems.append(f"stored board {saved}, the screen shows {board}")
+    elif standing_groups(saved):
+        problems.append(f"the settled board {saved} still holds the groups {standing_groups(saved)}")
+    life = int_list(store.get("LocalData_OldLife"), 5)
+    if not packed_life(life):
+        problems.append(f"stored incoming numbers {store.get('LocalData_OldLife')!r}")
+    elif [v or None for v in life] != life_from_tree(scene):
+        problems.append(f"stored incoming numbers {life}, the screen shows {life_from_tree(scene)}")
+    return problems
+
+
+GAMES = {
+    1: {"screen": "Prefabs/G001", "node": "G001", "turn": game1_turn, "problems": game1_problems},
+}
+
+
+def score(store, game, key):
+    parts = int_list(store.get(key, "0,0,0"), 3)
+    return parts[game - 1] if parts else 0
+
+
+def start(data, script, seed):
+    """Starts a run of the script, kept beside (not in) the data folder."""
+    with open(data + ".script", "w") as f:
+        f.write(script)
+    args = [binary, "--headless", "--bare", "--data-dir", data, "--seed", str(seed), "--clock", CLOCK,
+            "--script", data + ".script"]
+    return subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+
+def chain(index, kills):
+    """One data folder through `kills` kills; returns the problems found."""
+    rnd = random.Random(SEED * 1000 + index)
+    data = tempfile.mkdtemp(prefix=f"td-soak-{index}-")
+    problems = []
+    last = None  # (how the run ended, the last store it printed)
+    try:
+        for cycle in range(kills + 1):
+            game = rnd.choice(sorted(GAMES))
+            g = GAMES[game]
+            turns = "".join(g["turn"](rnd) + "store\n" for _ in range(rnd.randint(0, 6)))
+            check = f"store\nopen {g['screen']}\nwait 6\ntree {g['node']}\nstore\n"
+            by_driver = cycle == kills or rnd.random() < 0.5
+            script = check + turns + ("store\nkill\n" if by_driver else "wait 600\n")
+            p = start(data, script, rnd.randrange(1 << 30))
+            if not by_driver:
+                time.sleep(rnd.uniform(0.02, 0.6))
+                p.send_signal(signal.SIGKILL)
+            out, err = p.communicate(timeout=60)
+            status = 0 if p.returncode == (0 if by_driver else -signal.SIGKILL) else p.returncode
+            lines = out.splitlines()
+            where = f"chain {index}, run {cycle}"
+            if status != 0:
+                problems.append(f"{where}: exit status {status}: {err.strip()[-300:]!r}")
+                break
+            if len(lines) < 3:
+                if by_driver:
+                    problems.append(f"{where}: {len(lines)} output lines: {err.strip()[-300:]!r}")
+                    break
+                # Killed before its checks ran: the next run checks this kill, from what was printed.
+                last = ("signal", json.loads(lines[0]) if lines else (last[1] if last else {}))
+                continue
+            at_start, scene, settled = json.loads(lines[0]), json.loads(lines[1]), json.loads(lines[2])
+            if last:
+                how, before = last
+                if how == "driver" and at_start != before:
+                    diff = sorted(k for k in set(at_start) | set(before) if at_start.get(k) != before.get(k))
+                    problems.append(f"{where}: the store differs from the one printed before the kill: {diff}")
+                for g_id in GAMES:
+                    if score(at_start, g_id, "LocalData_Record_Score") < score(before, g_id, "LocalData_Record_Score"):
+                        problems.append(f"{where}: the best score of game {g_id} fell")
+                run = before.get("LocalData_GameId", 0)
+                if run and at_start.get("LocalData_GameId") == run and \
+                        score(at_start, run, "LocalData_OldScore") < score(before, run, "LocalData_OldScore"):
+                    problems.append(f"{where}: the score of the running game {run} fell")
+            missing = [k for k in FIRST_START_KEYS if k not in at_start]
+            if missing:
+                problems.append(f"{where}: first-start keys missing: {missing}")
+            aside = [f for f in os.listdir(data) if ".corrupt-" in f]
+            if aside or "damaged" in err:
+                problems.append(f"{where}: the store was damaged: {aside} {err.strip()[-300:]!r}")
+            problems += [f"{where}: {p}" for p in g["problems"](scene, settled)]
+            stores = [json.loads(line) for line in lines[3:] if line.startswith("{")]
+            last = ("driver" if by_driver else "signal", stores[-1] if stores else settled)
+            if problems:
+                break
+    finally:
+        shutil.rmtree(data, ignore_errors=True)
+        if os.path.exists(data + ".script"):
+            os.remove(data + ".script")
+    return problems
+
+
+per_chain = [KILLS // CHAINS + (1 if i < KILLS % CHAINS else 0) for i in range(CHAINS)]
+with ThreadPoolExecutor(max_workers=WORKERS) as pool:
+    results = list(pool.map(chain, range(CHAINS), per_chain))
+failed = [p for p in results if p]
+for problems in failed:
+    for p in problems:
+        print(f"kill_soak: {p}", file=sys.stderr)
+if failed:
+    sys.exit(f"kill_soak: {len(failed)} of {CHAINS} chains failed (seed {SEED})")
+print(f"kill_soak: ok ({KILLS} kills over {CHAINS} chains, seed {SEED})")
+PY
