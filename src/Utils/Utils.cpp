@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
+#include "meta/SignInWindow.h"
 #include "platform/ADSimulator.h"
 #include "platform/AdsManager.h"
 #include "shell/Confirm.h"
@@ -99,8 +100,7 @@ void Utils::ShowLoginRewards() {
     if (GM::GetInstance().IsNewUser()) return;
     auto days = LoginData::GetInstance().GetSignInData();
     if (std::find(days.begin(), days.end(), 1) == days.end()) return;
-    if (!engine::Prefabs::has("Prefabs/activity")) return;
-    if (engine::Node* obj = createDialog("Prefabs/activity")) DialogManager::GetInstance()->show(*obj, true);
+    SignInWindow::Request();
 }
 
 void Utils::ShowWinAds(std::function<void()> onFinish, std::function<void()> onCancel) {

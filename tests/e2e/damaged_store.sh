@@ -151,7 +151,8 @@ def check(key, damage, mode):
             if not (has_node(scene, "finish") or has_node(scene, "G00102")):
                 problems.append("no incoming numbers and no end-of-game window")
             return problems
-        if played.get("LocalData_OldGame") == started.get("LocalData_OldGame"):
+        # A day change run by a damaged date may open the sign-in window over the board.
+        if played.get("LocalData_OldGame") == started.get("LocalData_OldGame") and not has_node(scene, "activity"):
             problems.append("the drop placed no number")
         if not packed_life(life):
             problems.append(f"stored incoming numbers {played.get('LocalData_OldLife')!r}")

@@ -171,6 +171,24 @@ void starEmpty(Canvas& c) {
     c.fill(grow(star(64, 66, 50, 21), 3), grey(0.85F, 0.6F));
 }
 
+// An achievement tier medal: two ribbon tails over a rimmed disc with a star.
+struct MedalColours {
+    std::uint32_t rim, light, dark, ribbon;
+};
+
+void medal(Canvas& c, MedalColours m) {
+    const Sdf back = polygon({{98, 6}, {72, 6}, {52, 56}, {78, 56}});
+    c.fill(back, rgb(m.ribbon));
+    c.fill(back, grey(0.0F, 0.2F));  // the tail behind, in shade
+    c.fill(polygon({{30, 6}, {56, 6}, {76, 56}, {50, 56}}), rgb(m.ribbon));
+    const Sdf disc = circle(64, 80, 42);
+    softShadow(c, disc);
+    c.fill(disc, rgb(m.rim));
+    c.fill(circle(64, 78, 35), vertical(rgb(m.light), rgb(m.dark), 43, 113));
+    c.fill(grow(star(64, 80, 22, 9.5F), 1), rgb(m.rim));
+    c.fill(intersect(circle(64, 78, 35), circle(44, 52, 30)), grey(1.0F, 0.22F));
+}
+
 // ---- coloured item icons -------------------------------------------------------------------------
 
 void diamond(Canvas& c) {
@@ -431,6 +449,11 @@ std::vector<SpriteDef> build() {
         {"logo_mark", 220, 232, false, "the game's emblem on the start screen, beside the title text", logoMark},
         {"star", 128, 128, false, "star: joined end point, rating, rewards", starGold},
         {"star_empty", 128, 128, false, "star not earned", starEmpty},
+        {"medal_1", 128, 128, false, "achievement tier 1 (bronze)", [](Canvas& c) { medal(c, {0x9A5A2E, 0xF0B27A, 0xC07A40, 0xE0564F}); }},
+        {"medal_2", 128, 128, false, "achievement tier 2 (silver)", [](Canvas& c) { medal(c, {0x7D879A, 0xF4F6FA, 0xB5BECD, 0x4C8DF6}); }},
+        {"medal_3", 128, 128, false, "achievement tier 3 (gold)", [](Canvas& c) { medal(c, {0xC98308, 0xFFE27A, 0xFFB21F, 0x36BF78}); }},
+        {"medal_4", 128, 128, false, "achievement tier 4 (jade)", [](Canvas& c) { medal(c, {0x17805A, 0x8CEBC0, 0x2DB679, 0x8A55D8}); }},
+        {"medal_5", 128, 128, false, "achievement tier 5 (amethyst)", [](Canvas& c) { medal(c, {0x6A2AA0, 0xDDB4FF, 0x9A52E0, 0xFFB81F}); }},
         {"icon_diamond", 128, 128, false, "diamond (the purse)", diamond},
         {"icon_heart", 128, 128, false, "heart", heartIcon},
         {"icon_coin", 128, 128, false, "coin", coin},

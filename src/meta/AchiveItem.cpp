@@ -1,0 +1,84 @@
+#include "meta/AchiveItem.h"
+
+#include <algorithm>
+
+#include "Configs/Configs.h"
+#include "GameManager/AchiveData.h"
+#include "GameManager/AudioManager.h"
+#include "GameManager/GM.h"
+#include "GameManager/GlobalEventHandle.h"
+#include "GameManager/StoreText.h"
+#include "Utils/Utils.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Node.h"
+#include "meta/MetaRows.h"
+#include "shell/Confirm.h"
+#include "shell/ToastManager.h"
+
+namespace td {
+
+void AchiveItem::start() {
+    skinToken_ = GlobalEventHandle::DoTransiformSkin.add([this] { BindDataToUI(); });
+}
+
+void AchiveItem::onEnable() { BindDataToUI(); }
+
+void AchiveItem::onDestroy() { GlobalEventHandle::DoTransiformSkin.remove(skinToken_); }
+
+void AchiveItem::BindDataToUI() {
+    const LocalData progress = AchiveData::GetInstance().Get(type);
+    const TAchive* row = Configs::TAchives.find(progress.key);
+    if (!row) return;
+    MetaRows::SetFill(img_progress, row->Value > 0 ? std::min(static_cast<float>(progress.value) / row->Value, 1.0f) : 1.0f);
+    MetaRows::SetKey(txt_title, row->Title);
+    MetaRows::SetKey(txt_desc, row->Desc);
+    MetaRows::SetText(txt_src, std::to_string(progress.value) + "/" + std::to_string(row->Value));
+    MetaRows::SetText(txt_awards, std::to_string(row->Item));
+    // The last two digits of the id number the tier; tiers past the icons show the last one.
+    const int tier = std::min(row->ID % 100, static_cast<int>(sprites.size()));
+    if (engine::Node* icon = img_icon.get(); icon && tier >= 1)
+        if (auto* img = icon->get<engine::Image>()) img->setSprite(sprites[static_cast<std::size_t>(tier - 1)]);
+    const auto& colors = MetaRows::ColorsOfSkin(m_btnColors, m_btnColors2);
+    switch (progress.status) {
+        case AchiveData::ACHIVE_STATUS_FINISHING:
+            MetaRows::Tint(btn_get, colors, 0);
+            MetaRows::SetKey(m_btn_txt, "TXT_NO_20001");
+            break;
+        case AchiveData::ACHIVE_STATUS_FINISHED:
+            MetaRows::Tint(btn_get, colors, 1);
+            MetaRows::SetKey(m_btn_txt, "TXT_NO_20001");
+            break;
+        case AchiveData::ACHIVE_STATUS_RECEIVED:
+            MetaRows::Tint(btn_get, colors, 2);
+            MetaRows::SetKey(m_btn_txt, "TXT_NO_20004");
+            break;
+        default: break;
+    }
+}
+
+void AchiveItem::OnClickButton() {
+    AchiveData& data = AchiveData::GetInstance();
+    const LocalData progress = data.Get(type);
+    if (progress.status == AchiveData::ACHIVE_STATUS_FINISHING) {
+        ToastManager::Show("TXT_NO_50016", true);
+        return;
+    }
+    if (progress.status == AchiveData::ACHIVE_STATUS_RECEIVED) {
+        ToastManager::Show("TXT_NO_50017", true);
+        return;
+    }
+    // The tier shown is the one paid, whatever the claim moves the chain on to.
+    const TAchive* claimed = Configs::TAchives.find(progress.key);
+    const int reward = claimed ? claimed->Item : 0;
+    {
+        // Moved on and paid in one step: a kill keeps both or neither.
+        auto batch = StoreText::Batch();
+        if (!data.Finish(type)) return;
+        GM::GetInstance().AddDiamond(reward, true);
+    }
+    Utils::ShowVideoConfirm(reward, "TXT_NO_50015", ConfirmType::VEDIO2);
+    BindDataToUI();
+    AudioManager::Play("sound_eff_achive");
+}
+
+}  // namespace td

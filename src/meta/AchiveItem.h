@@ -1,0 +1,41 @@
+#pragma once
+// One achievement chain row: the current tier's icon, title, description,
+// progress and reward, and the claim button. A claim pays the tier and
+// offers the same amount again for a video.
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Geometry.h"
+#include "engine/scene/NodeHandle.h"
+
+namespace td {
+
+class AchiveItem final : public engine::Behaviour {
+public:
+    void start() override;
+    void onEnable() override;
+    void onDestroy() override;
+
+    void BindDataToUI();
+    void OnClickButton();
+
+    engine::NodeHandle img_progress;
+    engine::NodeHandle txt_src;
+    engine::NodeHandle txt_title;
+    engine::NodeHandle txt_desc;
+    engine::NodeHandle txt_awards;
+    engine::NodeHandle m_btn_txt;
+    engine::NodeHandle btn_get;
+    engine::NodeHandle img_icon;
+    int type = 0;                       // chain type 1 to 6
+    std::vector<std::string> sprites;   // tier icons, first tier first
+    std::vector<engine::Color> m_btnColors;   // by state: 0 in progress, 1 claimable, 2 all claimed
+    std::vector<engine::Color> m_btnColors2;  // the same for skin 2
+
+private:
+    engine::EventToken skinToken_ = 0;
+};
+
+}  // namespace td

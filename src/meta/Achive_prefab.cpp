@@ -1,0 +1,76 @@
+// Screen resource of the achievements page: the free-diamonds offer and one
+// row per achievement chain.
+#include <string>
+
+#include "GameManager/Constant.h"
+#include "Utils/Theme.h"
+#include "engine/res/Prefabs.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "meta/Achive.h"
+#include "meta/AchiveItem.h"
+#include "meta/MetaColors.h"
+#include "meta/PageLook.h"
+#include "shell/Look.h"
+
+namespace td {
+namespace {
+
+using engine::Node;
+
+constexpr float kFirstRowY = 290;
+constexpr float kRowPitch = 156;
+
+Node& buildRow(Node& parent, int type, float y) {
+    const Style& style = Style::get();
+    const std::string name = std::to_string(type);
+    Node& row = PageLook::Card(parent, "achive_" + name, {0, y}, {660, 150});
+    auto& item = row.add<AchiveItem>();
+    item.type = type;
+    item.sprites = {"medal_1", "medal_2", "medal_3", "medal_4", "medal_5"};
+    Node& icon = Look::Box(row, "img_icon", {-262, 0}, {100, 100}, engine::Color::white(), 0, item.sprites.front());
+    icon.graphic()->setRaycastTarget(false);
+    item.img_icon = icon.handle();
+
+    auto leftLabel = [&row](const char* field, engine::Vec2 pos, engine::Vec2 size, int fontSize, SkinRole role) {
+        engine::Text& t = Look::KeyLabel(row, field, pos, size, "TXT_NO_10001", fontSize, role, true);
+        t.setAlignment(engine::TextAlign::MiddleLeft);
+        return t.node().handle();
+    };
+    item.txt_title = leftLabel("txt_title", {-35, 48}, {344, 40}, style.type.body - 2, SkinRole::text);
+    item.txt_desc = leftLabel("txt_desc", {-35, 4}, {344, 58}, style.type.caption - 4, SkinRole::textMuted);
+    item.img_progress = PageLook::Bar(row, "img_progress", {-97, -46}, {220, 20}).handle();
+    engine::Text& src = Look::Label(row, "txt_src", {74, -46}, {116, 36}, "0/0", style.type.caption - 2, SkinRole::textMuted, true);
+    src.setAlignment(engine::TextAlign::MiddleLeft);
+    src.setWrap(false);
+    item.txt_src = src.node().handle();
+    item.txt_awards = PageLook::Reward(row, "txt_awards", {210, 38}, 0, style.type.caption + 2).node().handle();
+
+    item.m_btnColors = MetaColors::StateButtons(1);
+    item.m_btnColors2 = MetaColors::StateButtons(2);
+    Node& button = Look::Button(row, "btn_get_" + name, {222, -28}, {164, 68}, item.m_btnColors[0], "", "TXT_NO_20001",
+                                Look::Call(row.handle(), &AchiveItem::OnClickButton), style.type.caption + 2);
+    item.btn_get = button.handle();
+    if (Node* caption = button.find("txt")) item.m_btn_txt = caption->handle();
+    return row;
+}
+
+Node& buildAchive(Node& parent) {
+    Node& root = parent.addChild("achive");
+    auto& page = root.add<Achive>();
+    PageLook::Frame(root, "TXT_NO_74001");
+    page.m_video = PageLook::VideoOffer(root, {0, 440}, root.handle()).handle();
+    const int types[] = {Constant::CONSATNT_ACHIVE_TYPE_1, Constant::CONSATNT_ACHIVE_TYPE_2, Constant::CONSATNT_ACHIVE_TYPE_3,
+                         Constant::CONSATNT_ACHIVE_TYPE_4, Constant::CONSATNT_ACHIVE_TYPE_5, Constant::CONSATNT_ACHIVE_TYPE_6};
+    float y = kFirstRowY;
+    for (int type : types) {
+        page.m_items.push_back(buildRow(root, type, y).handle());
+        y -= kRowPitch;
+    }
+    return root;
+}
+
+const engine::PrefabRegistration reg("Prefabs/achive", buildAchive);
+
+}  // namespace
+}  // namespace td

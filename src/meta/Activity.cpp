@@ -1,0 +1,139 @@
+#include "meta/Activity.h"
+
+#include "Configs/Configs.h"
+#include "GameManager/GM.h"
+#include "GameManager/GlobalEventHandle.h"
+#include "GameManager/LoginData.h"
+#include "GameManager/StoreText.h"
+#include "engine/scene/AlphaGroup.h"
+#include "engine/scene/Node.h"
+#include "meta/ActivityDialog.h"
+#include "meta/MetaDialogs.h"
+#include "meta/MetaRows.h"
+#include "platform/AdsManager.h"
+#include "shell/DialogManager.h"
+
+namespace td {
+namespace {
+
+constexpr float kDimmed = 0.45f;
+
+const TActivity* dayRow(int day) { return Configs::TActivitys.find(day); }
+
+// Marks the day claimed and pays it, in one step: a kill keeps both or neither.
+void claimDay(int day) {
+    const TActivity* row = dayRow(day);
+    if (!row) return;
+    auto batch = StoreText::Batch();
+    LoginData::GetInstance().SetSignInData(day, 2);
+    GM::GetInstance().AddDiamond(row->Item, true);
+}
+
+}  // namespace
+
+void Activity::start() {
+    // As a dialog the calendar is left by claiming, not by going back to the list.
+    if (engine::Node* back = m_btn_return.get()) back->setActive(!MetaDialogs::IsOpen(node()));
+    skinToken_ = GlobalEventHandle::DoTransiformSkin.add([this] { InitUI(); });
+    InitUI();
+}
+
+// Shown again as a page: a day may have changed meanwhile.
+void Activity::onEnable() {
+    if (started()) InitUI();
+}
+
+void Activity::onDestroy() {
+    GlobalEventHandle::DoTransiformSkin.remove(skinToken_);
+    MetaPage::onDestroy();
+}
+
+int Activity::FirstReadyDay() {
+    const auto days = LoginData::GetInstance().GetSignInData();
+    for (std::size_t i = 0; i < days.size(); ++i)
+        if (days[i] == 1) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void Activity::InitUI() {
+    const auto days = LoginData::GetInstance().GetSignInData();
+    const int count = LoginData::GetInstance().GetSerialLoginCount();
+    for (std::size_t i = 0; i < days.size() && i < m_items.size(); ++i)
+        ShowLogin(m_items[i], count, days[i], static_cast<int>(i) + 1);
+    // The claim buttons recede while no day is ready.
+    const float alpha = FirstReadyDay() == 0 ? kDimmed : 1.0f;
+    for (const char* name : {"btn_claim", "btn_claim_video"})
+        if (engine::Node* b = node().findDescendant(name))
+            if (auto* group = b->get<engine::AlphaGroup>()) group->setAlpha(alpha);
+}
+
+void Activity::ShowLogin(const engine::NodeHandle& obj, int, int status, int id) {
+    engine::Node* cell = obj.get();
+    if (!cell) return;
+    const auto& colors = MetaRows::ColorsOfSkin(m_colors, m_colors2);
+    auto part = [cell](const char* path) {
+        engine::Node* n = cell->find(path);
+        return n ? n->handle() : engine::NodeHandle();
+    };
+    if (const TActivity* row = dayRow(id)) {
+        MetaRows::SetText(part("img_icon/img_bg/txt_value"), std::to_string(row->Item));
+        MetaRows::SetKey(part("txt_desc01"), row->Desc);
+    }
+    engine::Node* finish = cell->find("img_finish");
+    if (status == 0 || status == 1) {
+        if (finish) finish->setActive(false);
+        MetaRows::Tint(part("img_item_bg"), colors, 1);
+        MetaRows::SetKey(part("button/txt"), "TXT_NO_20001");
+    } else if (status == 2) {
+        if (finish) finish->setActive(true);
+        MetaRows::Tint(part("img_item_bg"), colors, 2);
+        MetaRows::SetKey(part("button/txt"), "TXT_NO_50006");
+    }
+    if (engine::Node* ready = cell->find("img_ready")) ready->setActive(status == 1);
+}
+
+void Activity::OnClickButton(int id) {
+    if (!dayRow(id)) return;
+    claimDay(id);
+    InitUI();
+}
+
+void Activity::OnClickNo() {
+    const int day = FirstReadyDay();
+    if (day == 0) return;
+    OnClickButton(day);
+    AfterClaim(day);
+}
+
+void Activity::OnClickVedio() {
+    const int day = FirstReadyDay();
+    if (day == 0 || !dayRow(day) || !AdsManager::instance) return;
+    engine::NodeHandle self = nodeHandle();
+    AdsManager::instance->ShowVideo([self, day] {
+        // The day may have been claimed directly while the video played.
+        if (LoginData::GetInstance().GetSignInData()[static_cast<std::size_t>(day - 1)] != 1) return;
+        engine::Node* n = self.get();
+        Activity* calendar = n ? n->get<Activity>() : nullptr;
+        if (!calendar) {
+            claimDay(day);  // the watched video still earns the day
+            return;
+        }
+        calendar->OnClickButton(day);
+        calendar->AfterClaim(day);
+    });
+}
+
+void Activity::AfterClaim(int day) {
+    MetaDialogs::CloseIfTop(node());
+    if (dayRow(day)) ShowAwards(day);
+}
+
+void Activity::ShowAwards(int day) {
+    DialogManager* dm = DialogManager::GetInstance();
+    engine::Node* popup = dm ? dm->Create(m_template_dialog) : nullptr;
+    if (!popup) return;
+    if (auto* dialog = popup->get<ActivityDialog>()) dialog->Load(day);
+    dm->show(*popup, false);
+}
+
+}  // namespace td

@@ -1,0 +1,21 @@
+#include "meta/MetaDialogs.h"
+
+#include "engine/scene/Node.h"
+#include "shell/DialogManager.h"
+
+namespace td {
+
+bool MetaDialogs::IsOpen(const engine::Node& n) {
+    const DialogManager* dm = DialogManager::GetInstance();
+    if (!dm) return false;
+    for (const DialogData& d : dm->m_childs)
+        if (d.child.get() == &n) return true;
+    return false;
+}
+
+void MetaDialogs::CloseIfTop(const engine::Node& n) {
+    DialogManager* dm = DialogManager::GetInstance();
+    if (dm && dm->Top() == &n) dm->Close(nullptr);
+}
+
+}  // namespace td

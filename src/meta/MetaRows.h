@@ -1,0 +1,23 @@
+#pragma once
+// Small helpers the meta-game rows share to show their state.
+#include <string>
+#include <vector>
+
+#include "engine/scene/Geometry.h"
+#include "engine/scene/NodeHandle.h"
+
+namespace td {
+
+struct MetaRows {
+    // The colour list of the current skin: `second` for skin 2, else `first`.
+    static const std::vector<engine::Color>& ColorsOfSkin(const std::vector<engine::Color>& first,
+                                                          const std::vector<engine::Color>& second);
+    // Entry i of colors on the image of h (keeping its alpha); nothing when i is out of range.
+    static void Tint(const engine::NodeHandle& h, const std::vector<engine::Color>& colors, int i);
+    static void SetText(const engine::NodeHandle& h, const std::string& text);
+    // A new key for the label's localisation component.
+    static void SetKey(const engine::NodeHandle& h, const std::string& key);
+    static void SetFill(const engine::NodeHandle& h, float amount);
+};
+
+}  // namespace td

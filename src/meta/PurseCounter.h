@@ -1,0 +1,20 @@
+#pragma once
+// The player's diamonds on a page header: rolls to the new total whenever
+// diamonds are earned or spent.
+#include "engine/core/Event.h"
+#include "engine/scene/Behaviour.h"
+
+namespace td {
+
+class PurseCounter final : public engine::Behaviour {
+public:
+    void start() override;
+    void onEnable() override;  // a page shown again shows the purse as it is now
+    void onDestroy() override;
+
+private:
+    void refresh();
+    engine::EventToken gotToken_ = 0, spentToken_ = 0;
+};
+
+}  // namespace td

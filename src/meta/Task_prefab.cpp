@@ -1,0 +1,66 @@
+// Screen resource of the daily tasks page: the free-diamonds offer and one
+// row per task of the task table.
+#include <string>
+
+#include "Configs/Configs.h"
+#include "Utils/Theme.h"
+#include "engine/res/Prefabs.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "meta/MetaColors.h"
+#include "meta/PageLook.h"
+#include "meta/Task.h"
+#include "meta/TaskItem.h"
+#include "shell/Look.h"
+
+namespace td {
+namespace {
+
+using engine::Node;
+
+Node& buildRow(Node& parent, const TTask& task, float y) {
+    const Style& style = Style::get();
+    const std::string id = std::to_string(task.ID);
+    Node& row = PageLook::Card(parent, "task_" + id, {0, y}, {660, 150});
+    auto& item = row.add<TaskItem>();
+    item.id = task.ID;
+    engine::Text& desc = Look::KeyLabel(row, "txt_desc", {-105, 36}, {410, 60}, task.Desc, style.type.body - 2, SkinRole::text, true);
+    desc.setAlignment(engine::TextAlign::MiddleLeft);
+    item.txt_desc = desc.node().handle();
+    item.img_pregress = PageLook::Bar(row, "img_pregress", {-155, -30}, {310, 24}).handle();
+    engine::Text& progress = Look::Label(row, "txt_progress", {72, -30}, {124, 40}, "0/" + std::to_string(task.Value),
+                                         style.type.caption, SkinRole::textMuted, true);
+    progress.setAlignment(engine::TextAlign::MiddleLeft);
+    progress.setWrap(false);
+    item.txt_progress = progress.node().handle();
+    item.txt_awards = PageLook::Reward(row, "txt_awards", {210, 38}, task.Item, style.type.caption + 2).node().handle();
+    item.m_colors = MetaColors::StateButtons(1);
+    item.m_colors2 = MetaColors::StateButtons(2);
+    engine::NodeHandle h = row.handle();
+    Node& button = Look::Button(row, "btn_task_" + id, {220, -28}, {176, 72}, item.m_colors[0], "", "TXT_NO_20002",
+                                Look::Call(h, &TaskItem::OnClickButton), style.type.caption + 2);
+    item.button = button.handle();
+    if (Node* caption = button.find("txt")) item.btn_txt = caption->handle();
+    return row;
+}
+
+constexpr float kFirstRowY = 280;
+constexpr float kRowPitch = 166;
+
+Node& buildTask(Node& parent) {
+    Node& root = parent.addChild("task");
+    auto& page = root.add<Task>();
+    PageLook::Frame(root, "TXT_NO_74000");
+    page.m_video = PageLook::VideoOffer(root, {0, 440}, root.handle()).handle();
+    float y = kFirstRowY;
+    for (const TTask& task : Configs::TTasks) {
+        page.items.push_back(buildRow(root, task, y).handle());
+        y -= kRowPitch;
+    }
+    return root;
+}
+
+const engine::PrefabRegistration reg("Prefabs/task", buildTask);
+
+}  // namespace
+}  // namespace td

@@ -1,0 +1,122 @@
+// The sign-in calendar as a page and as the window of a new day: which day a
+// claim takes, how the cells look, a late video answer, and when the window
+// opens.
+#include "Utils/Utils.h"
+#include "engine/scene/Text.h"
+#include "meta/MetaColors.h"
+#include "platform/AdsManager.h"
+#include "unit/game/meta/MetaFixture.h"
+
+namespace td::test {
+namespace {
+
+class ActivityTest : public MetaFixture {
+protected:
+    void setDays(const char* states) { store.setString("LocalData_SignData", states); }
+    std::string days() const { return store.getString("LocalData_SignData", ""); }
+    int calendarsOpen() const {
+        int n = 0;
+        for (const DialogData& d : dialogs().m_childs)
+            if (d.child.get() && d.child.get()->name() == "activity") ++n;
+        return n;
+    }
+};
+
+TEST_F(ActivityTest, DirectClaimTakesTheFirstReadyDayOnlyInOneSavedState) {
+    setDays("1,1,0,0,0,0,0");
+    open("Prefabs/activity");
+    expectOneSavedState(store, [&] { tap("btn_claim"); });
+    EXPECT_EQ(days(), "2,1,0,0,0,0,0");
+    EXPECT_EQ(diamonds(), 20);
+    EXPECT_EQ(topDialog(), "activityDialog");
+    EXPECT_EQ(textOf("m_txt_awards"), "+20");
+}
+
+TEST_F(ActivityTest, CellShowsItsStateInTheColoursOfTheSkin) {
+    struct Case {
+        const char* days;
+        int skin;
+        bool finished, ready;
+        int colour;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"0,0,0,0,0,0,0", 1, false, false, 1, "TXT_NO_20001"},
+        {"1,0,0,0,0,0,0", 1, false, true, 1, "TXT_NO_20001"},
+        {"2,0,0,0,0,0,0", 1, true, false, 2, "TXT_NO_50006"},
+        {"2,0,0,0,0,0,0", 2, true, false, 2, "TXT_NO_50006"},
+        {"1,0,0,0,0,0,0", 2, false, true, 1, "TXT_NO_20001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.days) + " skin " + std::to_string(c.skin));
+        setDays(c.days);
+        GM::GetInstance().SetLocalSkinID(c.skin);
+        engine::Node& page = open("Prefabs/activity");
+        engine::Node& day1 = *page.find("day_1");
+        EXPECT_EQ(day1.find("img_finish")->activeSelf(), c.finished);
+        EXPECT_EQ(day1.find("img_ready")->activeSelf(), c.ready);
+        EXPECT_EQ(colorAt(day1, "img_item_bg"), MetaColors::DayCells(c.skin)[c.colour]);
+        EXPECT_EQ(keyAt(day1, "button/txt"), c.label);
+        EXPECT_EQ(day1.find("img_icon/img_bg/txt_value")->get<engine::Text>()->text(), "20");
+        page.destroy();
+        frames(1);
+    }
+}
+
+TEST_F(ActivityTest, VideoAnswerForADayClaimedMeanwhileDoesNotPayItAgain) {
+    host.setVideoAnswer(engine::DesktopHost::VideoAnswer::Never);
+    setDays("1,0,0,0,0,0,0");
+    open("Prefabs/activity");
+    tap("btn_claim_video");  // the video plays ...
+    tap("btn_claim");        // ... while the day is claimed directly
+    ASSERT_EQ(diamonds(), 20);
+    AdsManager::instance->OnJavaBack();  // the video's answer comes late
+    frames(1);
+    EXPECT_EQ(diamonds(), 20);
+    EXPECT_EQ(days(), "2,0,0,0,0,0,0");
+}
+
+TEST_F(ActivityTest, WindowOfANewDayOpensOnceAndClaimingClosesIt) {
+    struct Case {
+        const char* button;
+    };
+    for (const Case& c : {Case{"btn_claim"}, Case{"btn_claim_video"}}) {
+        SCOPED_TRACE(c.button);
+        setDays("2,1,0,0,0,0,0");
+        giveDiamonds(0);
+        Utils::ShowLoginRewards();
+        Utils::ShowLoginRewards();  // a second request while it is open adds nothing
+        frames(30);
+        ASSERT_EQ(topDialog(), "activity");
+        EXPECT_EQ(calendarsOpen(), 1);
+        EXPECT_FALSE(find("btn_return")) << "the window is left by claiming";
+        tap(c.button);
+        frames(2);
+        EXPECT_EQ(days(), "2,2,0,0,0,0,0");
+        EXPECT_EQ(diamonds(), 30);
+        EXPECT_EQ(calendarsOpen(), 0);
+        EXPECT_EQ(topDialog(), "activityDialog");
+        dialogs().Close(nullptr);
+        EXPECT_FALSE(dialogs().IsShow());
+        frames(1);
+    }
+}
+
+TEST_F(ActivityTest, WindowWaitsWhileAnEndOfGameDialogIsOnTop) {
+    setDays("1,0,0,0,0,0,0");
+    engine::Node* result = dialogs().Create("Prefabs/confirm");  // stands for a result dialog
+    dialogs().show(*result, true);
+    Utils::ShowLoginRewards();
+    frames(10);
+    EXPECT_EQ(topDialog(), "confirm");
+    EXPECT_EQ(calendarsOpen(), 0);
+    dialogs().Close(nullptr);
+    frames(2);
+    EXPECT_EQ(topDialog(), "activity");
+    Utils::ShowLoginRewards();
+    frames(2);
+    EXPECT_EQ(calendarsOpen(), 1);
+}
+
+}  // namespace
+}  // namespace td::test
