@@ -55,7 +55,12 @@ void showGame2Record(const NodeHandle& holder, int number) {
     if (!n) return;
     if (auto* tile = n->getInChildren<IG00201>()) {
         tile->Init(number, 0);
-        if (auto* view = dynamic_cast<engine::Behaviour*>(tile)) view->node().setPosition({0, 0});
+        // Init puts the tile on a board cell at full size: back into its holder.
+        if (auto* view = dynamic_cast<engine::Behaviour*>(tile)) {
+            engine::Node& v = view->node();
+            v.setPosition({0, 0});
+            v.setScale(n->size().x / std::max(v.size().x, 1.0f));
+        }
         return;
     }
     setText(holder, std::to_string(number));
@@ -83,10 +88,7 @@ int GameList::ResumableGame() {
     return id;
 }
 
-PageView* GameList::Carousel() const {
-    engine::Node* n = m_view.get();
-    return n ? n->get<PageView>() : nullptr;
-}
+PageView* GameList::Carousel() const { return m_view.get<PageView>(); }
 
 engine::Node* GameList::GameScreen(int id) const {
     auto it = m_gameDict.find(id);
@@ -101,12 +103,7 @@ void GameList::start() {
     GM& gm = GM::GetInstance();
     if (gm.isFirstGame()) {
         gm.SetFristGame();
-        const NodeHandle self = nodeHandle();
-        if (PageView* view = Carousel())
-            view->OnDragHandle = [self] {
-                if (engine::Node* n = self.get())
-                    if (auto* list = n->get<GameList>()) list->StopGuideAni();
-            };
+        if (PageView* view = Carousel()) view->OnDragHandle = guard([this] { StopGuideAni(); });
         PlayGuideAni();
     }
     started_ = true;

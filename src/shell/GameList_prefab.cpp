@@ -1,5 +1,6 @@
 // The home page's layout: the carousel with one card per game (its name, a
 // little picture of it and its records), the swipe guide, and the game face.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -27,12 +28,8 @@ constexpr float kViewY = 20;
 constexpr float kViewHeight = 660;
 constexpr float kRecordY = -196;
 
-void noTouch(Node& n) {
-    if (auto* g = n.graphic()) g->setRaycastTarget(false);
-}
-
 void noTouchTree(Node& n) {
-    noTouch(n);
+    Look::NoTouch(n);
     for (const auto& c : n.children()) noTouchTree(*c);
 }
 
@@ -41,7 +38,7 @@ Node& card(Node& content, int page, const char* titleKey) {
     Node& cell = content.addChild("page_" + std::to_string(page));
     cell.setSize({kCell, kViewHeight});
     Node& shadow = Look::Box(cell, "shadow", {0, -6}, kCard, SkinRole::panelBorder, style.radius.panel);
-    noTouch(shadow);
+    Look::NoTouch(shadow);
     Node& face = Look::Box(cell, "card", {0, 0}, kCard, SkinRole::panel, style.radius.panel);
     Look::KeyLabel(face, "title", {0, kCard.y / 2 - 56}, {kCard.x - 60, 64}, titleKey, style.type.heading,
                    SkinRole::text, true);
@@ -60,15 +57,15 @@ engine::Text& value(Node& parent, std::string name, Vec2 pos, Vec2 size = {190, 
 
 // A record tile from the game's own tile resource; a plain tile with the
 // number where that resource is not in this build.
-Node& recordTile(Node& parent, std::string name, Vec2 pos, float scale, const char* resource, int number) {
+Node& recordTile(Node& parent, std::string name, Vec2 pos, float size, const char* resource, int number) {
     Node& holder = parent.addChild(std::move(name));
     holder.setPosition(pos);
-    holder.setSize({120 * scale, 120 * scale});
+    holder.setSize({size, size});
     if (Node* view = engine::Prefabs::has(resource) ? engine::Prefabs::instantiate(resource, holder) : nullptr) {
-        view->setScale(scale);
+        view->setScale(size / std::max(view->size().x, 1.0f));
         noTouchTree(*view);
     } else {
-        MiniBoards::Game2Tile(holder, "tile", {0, 0}, 110 * scale, number);
+        MiniBoards::Game2Tile(holder, "tile", {0, 0}, size, number);
     }
     return holder;
 }
@@ -99,14 +96,14 @@ void game2Card(Node& content, GameList& list) {
     Node& art = MiniBoards::Plate(face, "m_node002", {0, 64}, {268, 268});
     const std::pair<int, Vec2> tiles[] = {{32, {0, 84}}, {16, {84, 84}}, {8, {84, 0}}, {2, {-84, 0}}};
     for (const auto& [n, p] : tiles) MiniBoards::Game2Tile(art, "tile", p, 78, n);
-    list.m_maxNumber03 = recordTile(art, "m_maxNumber03", {-84, 84}, 0.7f, "Prefabs/G00201", GameList::kMinRecord2).handle();
+    list.m_maxNumber03 = recordTile(art, "m_maxNumber03", {-84, 84}, 78, "Prefabs/G00201", GameList::kMinRecord2).handle();
     Node& line = Look::Box(art, "end_line", {0, -122}, {250, 5}, SkinRole::danger, 2);
-    noTouch(line);
+    Look::NoTouch(line);
     MiniBoards::Game2Tile(art, "shot", {0, -74}, 62, 2);
     caption(face, "lb_best", {-100, kRecordY + 60}, "TXT_NO_70002");
     list.m_txt_maxScore02 = value(face, "m_txt_maxScore02", {-100, kRecordY}).node().handle();
     caption(face, "lb_max", {100, kRecordY + 60}, "TXT_NO_70010");
-    list.m_maxNumber02 = recordTile(face, "m_maxNumber02", {100, kRecordY - 6}, 0.7f, "Prefabs/G00201",
+    list.m_maxNumber02 = recordTile(face, "m_maxNumber02", {100, kRecordY - 6}, 84, "Prefabs/G00201",
                                     GameList::kMinRecord2).handle();
     list.m_node002 = art.handle();
 }
@@ -122,7 +119,7 @@ void game3Card(Node& content, GameList& list) {
 void comingSoonCard(Node& content) {
     Node& face = card(content, 3, "TXT_NO_71004");
     Node& lock = Look::Box(face, "icon_lock", {0, 40}, {150, 150}, engine::Color::white(), 0, "icon_lock");
-    noTouch(lock);
+    Look::NoTouch(lock);
     Look::KeyLabel(face, "txt_soon", {0, -140}, {360, 120}, "TXT_NO_71006", Style::get().type.body, SkinRole::textMuted);
 }
 
@@ -144,11 +141,11 @@ void buildCarousel(Node& listFace, GameList& list) {
 
     const float side = 720 / 2 - 26;
     Node& left = Look::Box(listFace, "m_arrow", {-side, kViewY}, {40, 40}, Ink(SkinRole::textMuted, 0.8f), 0, "icon_back");
-    noTouch(left);
+    Look::NoTouch(left);
     Node& right = Look::Box(listFace, "m_img_arrow", {side, kViewY}, {40, 40}, Ink(SkinRole::textMuted, 0.8f), 0,
                             "icon_back");
     right.setRotation(180);
-    noTouch(right);
+    Look::NoTouch(right);
     list.m_arrow = left.handle();
     list.m_img_arrow = right.handle();
 
@@ -157,7 +154,7 @@ void buildCarousel(Node& listFace, GameList& list) {
     finger.setPosition({-110, -60});
     finger.setSize({120, 120});
     Node& hand = Look::Box(finger, "img", {0, 0}, {120, 120}, engine::Color::white(), 0, "icon_finger");
-    noTouch(hand);
+    Look::NoTouch(hand);
     finger.setActive(false);
     list.m_img_finger = finger.handle();
 }

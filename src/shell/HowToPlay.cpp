@@ -7,11 +7,7 @@
 namespace td {
 
 void HowToPlay::update(float) {
-    const engine::NodeHandle self = nodeHandle();
-    Utils::BackListener(node(), [self] {
-        if (engine::Node* n = self.get())
-            if (auto* page = n->get<HowToPlay>()) page->OnClickReturn();
-    });
+    Utils::BackListener(node(), [this] { OnClickReturn(); });
 }
 
 void HowToPlay::OnClickReturn() { GlobalEventHandle::EmitClickPageButtonHandle("main", 0); }

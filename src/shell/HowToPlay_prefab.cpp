@@ -22,46 +22,49 @@ using engine::Vec2;
 constexpr float kSectionWidth = 660;
 constexpr float kSectionHeight = 560;
 constexpr float kGap = 28;
-constexpr float kArtY = 120;  // centre of the picture in a section
+constexpr float kArtY = 80;  // centre of the picture in a section; it spans about 180 units
 
-void noTouch(Node& n) {
-    if (auto* g = n.graphic()) g->setRaycastTarget(false);
-}
-
-// An arrow from the back icon: 0 points left, 90 down, 180 right.
+// A horizontal arrow from the back icon (180: to the right).
 void arrow(Node& parent, Vec2 pos, float degrees, float size = 44) {
     Node& a = Look::Box(parent, "arrow", pos, {size, size}, SkinRole::textMuted, 0, "icon_back");
     a.setRotation(degrees);
-    noTouch(a);
+    Look::NoTouch(a);
+}
+
+// A small chevron pointing down (0) or up (180).
+void chevron(Node& parent, Vec2 pos, float degrees, float size) {
+    Node& c = Look::Box(parent, "chevron", pos, {size, size}, SkinRole::textMuted, 0, "g3_sym_chevron");
+    c.setRotation(degrees);
+    Look::NoTouch(c);
 }
 
 void game1Art(Node& art) {
-    MiniBoards::Plate(art, "plate", {-110, -40}, {290, 112});
+    MiniBoards::Plate(art, "plate", {-110, -40}, {290, 100});
     const int row[3] = {2, 2, 1};
-    for (int i = 0; i < 3; ++i) MiniBoards::Game1Tile(art, "tile", {-200.0f + i * 90, -40}, 84, row[i]);
-    MiniBoards::Game1Incoming(art, "incoming", {-20, 92}, 72, 1);
-    arrow(art, {-20, 36}, 90, 34);
+    for (int i = 0; i < 3; ++i) MiniBoards::Game1Tile(art, "tile", {-200.0f + i * 90, -40}, 78, row[i]);
+    MiniBoards::Game1Incoming(art, "incoming", {-20, 62}, 56, 1);
+    chevron(art, {-20, 20}, 0, 30);
     arrow(art, {90, -40}, 180);
-    MiniBoards::Game1Tile(art, "merged", {200, -40}, 104, 3);
+    MiniBoards::Game1Tile(art, "merged", {200, -40}, 100, 3);
 }
 
 void game2Art(Node& art) {
-    Node& plate = MiniBoards::Plate(art, "plate", {-110, 20}, {290, 200});
-    const std::pair<int, Vec2> tiles[] = {{16, {-90, 50}}, {4, {0, 50}}, {2, {90, 50}}, {8, {90, -40}}};
-    for (const auto& [n, p] : tiles) MiniBoards::Game2Tile(plate, "tile", p, 84, n);
-    Node& line = Look::Box(plate, "end_line", {0, -92}, {270, 6}, SkinRole::danger, 3);
-    noTouch(line);
-    MiniBoards::Game2Tile(art, "shot", {-110, -140}, 72, 4);
-    arrow(art, {-110, -86}, -90, 34);
-    arrow(art, {90, 20}, 180);
-    MiniBoards::Game2Tile(art, "merged", {200, 20}, 104, 8);
+    Node& plate = MiniBoards::Plate(art, "plate", {-110, 10}, {290, 170});
+    const std::pair<int, Vec2> tiles[] = {{16, {-92, 48}}, {4, {0, 48}}, {2, {92, 48}}, {8, {92, -22}}};
+    for (const auto& [n, p] : tiles) MiniBoards::Game2Tile(plate, "tile", p, 66, n);
+    chevron(plate, {0, 0}, 180, 24);
+    MiniBoards::Game2Tile(plate, "shot", {0, -40}, 52, 4);
+    Node& line = Look::Box(plate, "end_line", {0, -76}, {270, 6}, SkinRole::danger, 3);
+    Look::NoTouch(line);
+    arrow(art, {90, 10}, 180);
+    MiniBoards::Game2Tile(art, "merged", {200, 10}, 100, 8);
 }
 
 void game3Art(Node& art) {
     std::vector<MiniBoards::Line> lines{{1, {0, 1, 2, 5}}, {2, {4, 3, 6}}, {3, {7, 8}}};
-    MiniBoards::Game3Board(art, "after", {170, 0}, 3, 3, 62, lines);
+    MiniBoards::Game3Board(art, "after", {170, 0}, 3, 3, 54, lines);
     for (auto& l : lines) l.joined = false;
-    MiniBoards::Game3Board(art, "before", {-150, 0}, 3, 3, 62, lines);
+    MiniBoards::Game3Board(art, "before", {-150, 0}, 3, 3, 54, lines);
     arrow(art, {10, 0}, 180);
 }
 
@@ -71,7 +74,7 @@ void section(Node& content, int index, const std::string& titleKey, const std::v
     const float y = -(kGap + index * (kSectionHeight + kGap) + kSectionHeight / 2);
     Node& shadow = Look::Box(content, "shadow", {0, y - 5}, {kSectionWidth, kSectionHeight}, SkinRole::panelBorder,
                              style.radius.panel);
-    noTouch(shadow);
+    Look::NoTouch(shadow);
     Node& card = Look::Box(content, "section_" + std::to_string(index + 1), {0, y}, {kSectionWidth, kSectionHeight},
                            SkinRole::panel, style.radius.panel);
     Look::KeyLabel(card, "title", {0, kSectionHeight / 2 - 48}, {kSectionWidth - 80, 60}, titleKey, style.type.heading,
@@ -79,10 +82,10 @@ void section(Node& content, int index, const std::string& titleKey, const std::v
     Node& pic = card.addChild("art");
     pic.setPosition({0, kArtY});
     art(pic);
-    float ly = -48;
+    float ly = -56;
     for (std::size_t i = 0; i < ruleKeys.size(); ++i) {
         Node& bullet = Look::Box(card, "bullet", {-290, ly + 18}, {14, 14}, SkinRole::accent, 7);
-        noTouch(bullet);
+        Look::NoTouch(bullet);
         engine::Text& t = Look::KeyLabel(card, "rule_" + std::to_string(i + 1), {22, ly}, {580, 84}, ruleKeys[i],
                                          style.type.caption + 2, SkinRole::textMuted);
         t.setAlignment(engine::TextAlign::UpperLeft);
@@ -96,7 +99,7 @@ Node& buildHowToPlay(Node& parent) {
     root.setSize({720, 1280});
     root.add<HowToPlay>();
     Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
-    noTouch(bg);
+    Look::NoTouch(bg);
 
     const float barH = style.bars.topHeight;
     Node& view = Look::Box(root, "view", {0, -barH / 2}, {720, 1280 - barH}, engine::Color::white().withAlpha(0));

@@ -12,10 +12,6 @@ namespace {
 
 using engine::Node;
 
-void noTouch(Node& n) {
-    if (auto* g = n.graphic()) g->setRaycastTarget(false);
-}
-
 Node& buildLevelUp(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("LevelUp");
@@ -24,17 +20,17 @@ Node& buildLevelUp(Node& parent) {
     Look::Panel(root, "bg", {560, 680}, "TXT_NO_71009");
 
     Node& halo = Look::Box(root, "m_img_cirlce", {0, 110}, {300, 300}, SkinRole::gold, 0, "glow");
-    noTouch(halo);
+    Look::NoTouch(halo);
     Node& star = Look::Box(root, "img_star", {0, 110}, {190, 190}, engine::Color::white(), 0, "star");
-    noTouch(star);
+    Look::NoTouch(star);
     engine::Text& lv = Look::Label(root, "m_txt_lv_value", {0, -70}, {480, 70}, "", style.type.title, SkinRole::text, true);
     lv.setWrap(false);
     lv.setFit(style.type.heading);
 
     Node& reward = Look::Box(root, "reward", {0, -160}, {260, 76}, SkinRole::cell, 38);
-    noTouch(reward);
+    Look::NoTouch(reward);
     Node& gem = Look::Box(reward, "icon", {-62, 0}, {56, 56}, engine::Color::white(), 0, "icon_diamond");
-    noTouch(gem);
+    Look::NoTouch(gem);
     engine::Text& awards = Look::Label(reward, "m_txt_awards", {34, 0}, {140, 60}, "+0", style.type.heading,
                                        SkinRole::gold, true);
     awards.setAlignment(engine::TextAlign::MiddleLeft);

@@ -17,6 +17,10 @@ const SkinColors& Look::Skin() { return Palette::get().skin(GM::GetInstance().Sk
 
 Ink::Ink(SkinRole r, float a) : color(Look::ToColor(Look::Skin()[r])), themed(true), role(r) { color.a = a; }
 
+void Look::NoTouch(engine::Node& n) {
+    if (auto* g = n.graphic()) g->setRaycastTarget(false);
+}
+
 void Look::Apply(engine::Graphic& g, const Ink& ink) {
     g.setColor(ink.color);
     if (ink.themed) SkinComponent::Tint(g.node(), ink.role, dynamic_cast<engine::Text*>(&g) != nullptr);

@@ -44,10 +44,7 @@ namespace {
 // Said by a card, page or button whose screen is not in this build yet.
 constexpr const char* kComingSoon = "TXT_NO_71005";
 
-OverlayNumber* counterOf(const NodeHandle& h) {
-    Node* n = h.get();
-    return n ? n->get<OverlayNumber>() : nullptr;
-}
+OverlayNumber* counterOf(const NodeHandle& h) { return h.get<OverlayNumber>(); }
 
 void openLink(const std::string& url) {
     if (url.empty()) return;
@@ -73,15 +70,9 @@ void MainScene::onDestroy() {
     if (s_instance == this) s_instance = nullptr;
 }
 
-GameList* MainScene::Games() const {
-    Node* n = gameContral.get();
-    return n ? n->get<GameList>() : nullptr;
-}
+GameList* MainScene::Games() const { return gameContral.get<GameList>(); }
 
-PageView* MainScene::Carousel() const {
-    Node* n = gameview.get();
-    return n ? n->get<PageView>() : nullptr;
-}
+PageView* MainScene::Carousel() const { return gameview.get<PageView>(); }
 
 void MainScene::start() {
     LoadData();
@@ -195,11 +186,9 @@ void MainScene::OnGetDiamond(int, bool isPlayAni) {
     const int total = GM::GetInstance().Diamond();
     if (isPlayAni) {
         pendingDiamonds_ = total;
-        PlayGEMAni([self = nodeHandle()] {
-            if (Node* n = self.get())
-                if (auto* main = n->get<MainScene>())
-                    if (OverlayNumber* counter = counterOf(main->txt_diamond)) counter->setNum(main->pendingDiamonds_);
-        });
+        PlayGEMAni(guard([this] {
+            if (OverlayNumber* counter = counterOf(txt_diamond)) counter->setNum(pendingDiamonds_);
+        }));
     } else if (OverlayNumber* counter = counterOf(txt_diamond)) {
         counter->setNum(total);
     }

@@ -28,10 +28,6 @@ constexpr float kRowY = 455;      // the row of small buttons under the top bar
 constexpr float kBottomY = -560;  // skins and shop
 constexpr float kPlayY = -392;
 
-void noTouch(Node& n) {
-    if (auto* g = n.graphic()) g->setRaycastTarget(false);
-}
-
 // Calls fn on the main screen behind h while it lives.
 std::function<void()> onMain(NodeHandle h, std::function<void(MainScene&)> fn) {
     return [h, fn = std::move(fn)] {
@@ -44,7 +40,7 @@ Node& badge(Node& button) {
     const float size = Style::get().bars.badgeSize;
     const Vec2 corner = button.size() * 0.5f - Vec2{size * 0.35f, size * 0.35f};
     Node& dot = Look::Box(button, "dot", corner, {size, size}, engine::Color::white(), 0, "badge");
-    noTouch(dot);
+    Look::NoTouch(dot);
     dot.setActive(false);
     return dot;
 }
@@ -55,30 +51,30 @@ void buildTopBar(Node& root, MainScene& main, const Style& style) {
     bar.setPosition({0, 640 - h / 2});
     bar.setSize({720, h});
     Node& plate = Look::Box(bar, "bg", {0, 0}, {720, h}, SkinRole::surface);
-    noTouch(plate);
+    Look::NoTouch(plate);
     Node& rule = Look::Box(bar, "rule", {0, -h / 2}, {720, 3}, SkinRole::panelBorder);
-    noTouch(rule);
+    Look::NoTouch(rule);
 
     Node& lv = Look::Box(bar, "img_lv", {-296, 0}, {92, 92}, SkinRole::accent, 0, "button_round");
-    noTouch(lv);
+    Look::NoTouch(lv);
     Look::KeyLabel(lv, "lb_lv", {0, 22}, {80, 26}, "TXT_NO_71023", 20, SkinRole::textOnAccent, true);
     engine::Text& lvText = Look::Label(lv, "txt_lv", {0, -10}, {84, 46}, "1", style.type.counter, SkinRole::textOnAccent, true);
     lvText.setWrap(false);
     main.txt_lv = lvText.node().handle();
 
     Node& track = Look::Box(bar, "exp_track", {-135, 0}, {200, 30}, SkinRole::board, 15, "bar");
-    noTouch(track);
+    Look::NoTouch(track);
     Node& fill = Look::Box(track, "img_exp", {0, 0}, {200, 30}, SkinRole::success, 15, "bar");
-    noTouch(fill);
+    Look::NoTouch(fill);
     auto* fillImage = fill.get<engine::Image>();
     fillImage->setFillMethod(engine::FillMethod::Horizontal);
     fillImage->setFillAmount(0);
     main.img_exp = fill.handle();
 
     Node& purse = Look::Box(bar, "purse", {134, 0}, {220, 68}, SkinRole::cell, 34);
-    noTouch(purse);
+    Look::NoTouch(purse);
     Node& gem = Look::Box(purse, "icon_gem", {-80, 0}, {60, 60}, engine::Color::white(), 0, "icon_diamond");
-    noTouch(gem);
+    Look::NoTouch(gem);
     main.icon_gem = gem.handle();
     engine::Text& diamonds = Look::Label(purse, "txt_diamond", {22, 0}, {140, 56}, "0", style.type.counter, SkinRole::text, true);
     diamonds.setWrap(false);
@@ -99,7 +95,7 @@ void buildButtonRow(Node& root, MainScene& main, DotManager& dots) {
     row.setPosition({-110, kRowY});
     row.setSize({480, 100});
     Node& plate = Look::Box(row, "bg", {0, 0}, {480, 96}, SkinRole::surface, 48);
-    noTouch(plate);
+    Look::NoTouch(plate);
     auto page = [h](const char* key) { return onMain(h, [key](MainScene& m) { m.onClickBottom(key); }); };
     struct Item {
         const char* name;
@@ -137,12 +133,12 @@ void buildSideButtons(Node& root, MainScene& main, const Style& style) {
     Node& video = Look::Button(root, "m_btn_video", {286, kRowY}, {128, 100}, SkinRole::success, "", "",
                                onMain(h, [](MainScene& m) { m.onClickAds(); }));
     Node& icon = Look::Box(video, "icon_ads", {-24, 4}, {64, 64}, engine::Color::white(), 0, "icon_video");
-    noTouch(icon);
+    Look::NoTouch(icon);
     engine::Text& reward = Look::Label(video, "txt_reward", {30, -24}, {66, 34}, "+" + std::to_string(MainScene::CoinAward_AD),
                                        style.type.caption, SkinRole::textOnAccent, true);
     reward.setWrap(false);
     Node& gem = Look::Box(video, "icon_gem", {34, 18}, {36, 36}, engine::Color::white(), 0, "icon_diamond");
-    noTouch(gem);
+    Look::NoTouch(gem);
     main.m_btn_video = video.handle();
     main.icon_ads = icon.handle();
 
@@ -189,9 +185,9 @@ Node& buildMainScene(Node& parent) {
     auto& main = root.add<MainScene>();
     auto& dots = root.add<DotManager>();
     Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
-    noTouch(bg);
+    Look::NoTouch(bg);
     Node& glow = Look::Box(bg, "glow", {0, 60}, {1000, 1000}, Ink(SkinRole::accent, 0.08f), 0, "glow");
-    noTouch(glow);
+    Look::NoTouch(glow);
 
     Node& area = root.addChild("panel_content");
     area.setSize({720, 1280});

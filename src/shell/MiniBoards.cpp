@@ -16,14 +16,10 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 
-void noTouch(Node& n) {
-    if (auto* g = n.graphic()) g->setRaycastTarget(false);
-}
-
 Node& tile(Node& parent, std::string name, Vec2 pos, float size, const Rgba& color, const char* sprite,
            const std::string& label, float fontShare) {
     Node& t = Look::Box(parent, std::move(name), pos, {size, size}, Look::ToColor(color), 0, sprite);
-    noTouch(t);
+    Look::NoTouch(t);
     const int digits = static_cast<int>(label.size());
     const int font = static_cast<int>(size * fontShare * (digits <= 2 ? 1.0f : 2.2f / static_cast<float>(digits)));
     engine::Text& txt = Look::Label(t, "txt", {0, size * 0.02f}, {size, size}, label, font, SkinRole::textOnAccent, true);
@@ -58,7 +54,7 @@ Node& MiniBoards::Game2Tile(Node& parent, std::string name, Vec2 pos, float size
 
 Node& MiniBoards::Plate(Node& parent, std::string name, Vec2 pos, Vec2 size) {
     Node& plate = Look::Box(parent, std::move(name), pos, size, SkinRole::board, Style::get().radius.panel * 0.6f);
-    noTouch(plate);
+    Look::NoTouch(plate);
     return plate;
 }
 
@@ -73,7 +69,7 @@ Node& MiniBoards::Game3Board(Node& parent, std::string name, Vec2 pos, int rows,
     for (int i = 0; i < rows * cols; ++i) {
         Node& bg = Look::Box(board, "cell_" + std::to_string(i), centre(i), {cell * 0.94f, cell * 0.94f}, SkinRole::cell,
                              0, "g3_cell");
-        noTouch(bg);
+        Look::NoTouch(bg);
     }
     for (const Line& line : lines) {
         const LineColor& lc = palette.game3Lines[std::clamp<std::size_t>(line.color, 1, palette.game3Lines.size() - 1)];
@@ -84,19 +80,19 @@ Node& MiniBoards::Game3Board(Node& parent, std::string name, Vec2 pos, int rows,
             const bool across = a.y == b.y;
             const Vec2 size = across ? Vec2{cell * 1.15f, cell} : Vec2{cell, cell * 1.15f};
             Node& piece = Look::Box(board, "line", (a + b) * 0.5f, size, ink, 0, across ? "g3_line_h" : "g3_line_v");
-            noTouch(piece);
+            Look::NoTouch(piece);
             // A square joint fills the corner where the line turns.
             if (k > 0) {
                 Node& joint = Look::Box(board, "joint", a, {cell * 0.3f, cell * 0.3f}, ink);
-                noTouch(joint);
+                Look::NoTouch(joint);
             }
         }
         for (int end : {line.cells.front(), line.cells.back()}) {
             Node& dot = Look::Box(board, "end", centre(end), {cell * 0.86f, cell * 0.86f}, ink, 0, "g3_end");
-            noTouch(dot);
+            Look::NoTouch(dot);
             Node& sym = Look::Box(dot, "sym", {0, 0}, {cell * 0.43f, cell * 0.43f}, engine::Color::white(), 0,
                                   "g3_sym_" + lc.symbol);
-            noTouch(sym);
+            Look::NoTouch(sym);
         }
     }
     return board;

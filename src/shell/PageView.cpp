@@ -103,16 +103,12 @@ void PageView::ScrollToPage(int idx, std::function<void()> callFunc, bool isAni)
     }
     tween::kill(*content);
     const float seconds = std::fabs(target - contentX()) / m_scrollSpeed;
-    const engine::NodeHandle self = nodeHandle();
     tween::anchorMoveTo(*content, {target, content->anchoredPosition().y}, seconds)
-        .onComplete([self, done = std::move(callFunc)] {
-            engine::Node* n = self.get();
-            auto* view = n ? n->get<PageView>() : nullptr;
-            if (!view) return;
-            view->DoDragAni();
-            view->m_isMove = false;
+        .onComplete(guard([this, done = std::move(callFunc)] {
+            DoDragAni();
+            m_isMove = false;
             if (done) done();
-        });
+        }));
 }
 
 void PageView::DoDragAni() {

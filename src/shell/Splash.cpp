@@ -36,12 +36,8 @@ void Splash::awake() {
 }
 
 void Splash::start() {
-    const engine::NodeHandle self = nodeHandle();
     if (engine::Node* logo = m_logo.get())
-        fadeIn(*logo).onComplete([self] {
-            if (engine::Node* n = self.get())
-                if (auto* splash = n->get<Splash>()) splash->m_isComplateAni = true;
-        });
+        fadeIn(*logo).onComplete(guard([this] { m_isComplateAni = true; }));
     else
         m_isComplateAni = true;
     if (engine::Node* logo2 = m_logo2.get()) fadeIn(*logo2);
@@ -52,7 +48,7 @@ void Splash::start() {
     m_async = app->scene().loadInBackground(
         [](engine::Node& p) { return engine::Prefabs::instantiateInactive(MainScene::kPrefab, p); }, *parent);
     // The start screen hands over to the main screen as a change of scene does.
-    m_async->completed.add([self](engine::NodeHandle) {
+    m_async->completed.add([self = nodeHandle()](engine::NodeHandle) {
         if (engine::Node* n = self.get()) n->destroy();
     });
 }

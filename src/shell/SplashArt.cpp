@@ -7,26 +7,19 @@
 #include "shell/Look.h"
 
 namespace td {
-namespace {
 
 using engine::Node;
-
-void noTouch(Node& n) {
-    if (auto* g = n.graphic()) g->setRaycastTarget(false);
-}
-
-}  // namespace
 
 Node& SplashArt::Background(Node& parent) {
     Node& bg = Look::Box(parent, "bg", {0, 0}, {720, 1280}, SkinRole::background);
     Node& glow = Look::Box(bg, "glow", {0, 120}, {900, 900}, Ink(SkinRole::accent, 0.16f), 0, "glow");
-    noTouch(glow);
+    Look::NoTouch(glow);
     return bg;
 }
 
 Node& SplashArt::Emblem(Node& parent) {
     Node& logo = Look::Box(parent, "m_logo", {0, 150}, {264, 278}, engine::Color::white(), 0, "logo_mark");
-    noTouch(logo);
+    Look::NoTouch(logo);
     return logo;
 }
 

@@ -35,9 +35,9 @@ def centred_card(view):
     return next((int(c["name"][5:]) for c in cards if abs(c["rect"][0] - view["rect"][0]) < 1), None)
 
 
-# The lesson: slot 0 sits at (-230, -300), cell i of its row at (120 i - 120, 40);
+# The lesson: slot 0 sits at (-230, -340), cell i of its row at (120 i - 120, 0);
 # a dragged number floats 100 units above the finger.
-LESSON = "".join(f"drag -230 -300 {c * 120 - 120} -60 10\nwait 2\n" for c in [1, 0, 2, 1, 1, 1])
+LESSON = "".join(f"drag -230 -340 {c * 120 - 120} -100 10\nwait 2\n" for c in [1, 0, 2, 1, 1, 1])
 SWIPE_LEFT = "drag 200 20 -100 20 10\nwait 1\ntree view\n"   # to the next card
 SWIPE_RIGHT = "drag -200 20 100 20 10\nwait 1\ntree view\n"  # to the one before
 

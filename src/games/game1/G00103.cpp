@@ -62,20 +62,8 @@ Vec2 CellPosition(int cell, int row = 0) {
     return {cell * 120.0f - 120, row * 120.0f};
 }
 
-template <class T>
-T* behaviourOf(const NodeHandle& h) {
-    Node* n = h.get();
-    return n ? n->get<T>() : nullptr;
-}
 
 }  // namespace
-
-std::function<void()> G00103::guard(std::function<void()> fn) const {
-    NodeHandle self = nodeHandle();
-    return [self, fn = std::move(fn)] {
-        if (self.valid() && fn) fn();
-    };
-}
 
 int G00103::ExpectedCell(int step) {
     switch (step) {
@@ -87,11 +75,11 @@ int G00103::ExpectedCell(int step) {
 }
 
 G00101* G00103::BlockAt(int cell) const {
-    return cell >= 0 && cell < kCells ? behaviourOf<G00101>(m_blocks[cell]) : nullptr;
+    return cell >= 0 && cell < kCells ? m_blocks[cell].get<G00101>() : nullptr;
 }
 
 G00105* G00103::LifeAt(int slot) const {
-    return slot >= 0 && slot < kSlots ? behaviourOf<G00105>(bloodList[slot]) : nullptr;
+    return slot >= 0 && slot < kSlots ? bloodList[slot].get<G00105>() : nullptr;
 }
 
 Vec2 G00103::InMask(const Node& n) const {
@@ -314,7 +302,7 @@ void G00103::BackToInitPosition(Node& obj, int idx) {
     tween::moveTo(obj, marker->position(), 0.1f);
     const NodeHandle h = obj.handle();
     tween::scaleTo(obj, marker->scale(), 0.1f).onComplete(guard([this, h, idx] {
-        if (auto* v = behaviourOf<G00105>(h)) v->DisableDrag(false);
+        if (auto* v = h.get<G00105>()) v->DisableDrag(false);
         PlayFingerMoveAni(idx);
     }));
 }
@@ -359,11 +347,11 @@ void G00103::MoveBloodToMap(Node& toObj, int idx) {
     const NodeHandle to = toObj.handle();
     const NodeHandle h = moving->handle();
     auto arrive = guard([this, to, h, idx] {
-        if (auto* block = behaviourOf<G00101>(to)) block->setNum(m_maps[idx]);
+        if (auto* block = to.get<G00101>()) block->setNum(m_maps[idx]);
         if (m_step == 5 || m_step == 7 || m_step == 9 || m_step == 11) Delete();
         Node* n = h.get();
         auto* view = n ? n->get<G00105>() : nullptr;
-        auto* block = behaviourOf<G00101>(to);
+        auto* block = to.get<G00101>();
         if (!view) return;
         view->FadeOut(block ? block->GetCurrentColor() : engine::Color::white());
         tween::scaleTo(*n, 1.5f, 0.5f);

@@ -90,7 +90,6 @@ public:
     engine::Vec2 m_fingerRect2{100, -70};
 
 private:
-    std::function<void()> guard(std::function<void()> fn) const;
     engine::Vec2 InMask(const engine::Node& n) const;
     void NameViews();
     void AfterDrop();

@@ -15,17 +15,13 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 
-constexpr float kBoardY = 40;
-constexpr float kSlotsY = -300;
-
-void noTouch(Node& n) {
-    if (auto* g = n.graphic()) g->setRaycastTarget(false);
-}
+constexpr float kBoardY = 0;
+constexpr float kSlotsY = -340;
 
 void buildTopBar(Node& root, G00103& lesson, const Style& style) {
     const float barY = 640 - style.bars.topHeight / 2;
     Node& bar = Look::Box(root, "m_panel_top", {0, barY}, {720, style.bars.topHeight}, SkinRole::surface);
-    noTouch(bar);
+    Look::NoTouch(bar);
     const engine::NodeHandle h = root.handle();
     lesson.m_btn_return = Look::Button(bar, "m_btn_return", {-300, 0}, {88, 88}, SkinRole::secondary, "icon_back", "",
                                        Look::Call(h, &G00103::OnClickReturn))
@@ -42,11 +38,11 @@ void buildBoard(Node& root, G00103& lesson, const Style& style) {
     box.setPosition({0, kBoardY});
     box.setSize({360, 120});
     Node& plate = Look::Box(box, "board", {0, 0}, {392, 152}, SkinRole::board, style.radius.panel);
-    noTouch(plate);
+    Look::NoTouch(plate);
     for (int i = 0; i < G00103::kCells; ++i) {
         Node& cell = Look::Box(box, "cell_" + std::to_string(i), {i * 120.0f - 120, 0}, {112, 112}, SkinRole::cell,
                                style.radius.cell);
-        noTouch(cell);
+        Look::NoTouch(cell);
     }
     lesson.gameBox = box.handle();
 }
@@ -56,9 +52,9 @@ void buildSlots(Node& root, G00103& lesson, const Style& style) {
     box.setPosition({0, kSlotsY});
     box.setSize({660, 150});
     Node& tray = Look::Box(box, "blood_tray", {0, 0}, {660, 150}, SkinRole::surface, style.radius.panel);
-    noTouch(tray);
+    Look::NoTouch(tray);
     Node& first = Look::Box(box, "blood_first", {-230, 0}, {132, 132}, Ink(SkinRole::accent, 0.25f), style.radius.tile + 6);
-    noTouch(first);
+    Look::NoTouch(first);
     const float xs[G00103::kSlots] = {-230, -80, 30, 140, 250};
     for (int k = 0; k < G00103::kSlots; ++k) {
         Node& marker = box.addChild("slot_" + std::to_string(k));
@@ -72,7 +68,7 @@ void buildSlots(Node& root, G00103& lesson, const Style& style) {
 
 // The hint above the board; the backdrop's own hint line sits in the same place.
 void buildHints(Node& root, G00103& lesson, const Style& style) {
-    const Vec2 at{0, 300};
+    const Vec2 at{0, 250};
     const Vec2 size{620, 170};
     engine::Text& tips = Look::KeyLabel(root, "m_tips01", at, size, "TXT_NO_50043", style.type.body, SkinRole::text, true);
     tips.setLineSpacing(1.1f);
@@ -88,7 +84,7 @@ void buildHints(Node& root, G00103& lesson, const Style& style) {
     Node& finger = mask.addChild("m_img_finger");
     finger.setSize({110, 110});
     Node& hand = Look::Box(finger, "img", {-62, 8}, {110, 110}, engine::Color::white(), 0, "icon_finger");
-    noTouch(hand);
+    Look::NoTouch(hand);
     finger.setActive(false);
     lesson.m_mask = mask.handle();
     lesson.m_img_finger = finger.handle();
@@ -101,7 +97,7 @@ Node& buildLesson(Node& parent) {
     auto& lesson = root.add<G00103>();
     lesson.m_tipTxt = {"TXT_NO_50050", "TXT_NO_71022"};
     Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
-    noTouch(bg);
+    Look::NoTouch(bg);
     buildTopBar(root, lesson, style);
     buildBoard(root, lesson, style);
     buildSlots(root, lesson, style);
