@@ -40,18 +40,9 @@ void AchiveItem::BindDataToUI() {
         if (auto* img = icon->get<engine::Image>()) img->setSprite(sprites[static_cast<std::size_t>(tier - 1)]);
     const auto& colors = MetaRows::ColorsOfSkin(m_btnColors, m_btnColors2);
     switch (progress.status) {
-        case AchiveData::ACHIVE_STATUS_FINISHING:
-            MetaRows::Tint(btn_get, colors, 0);
-            MetaRows::SetKey(m_btn_txt, "TXT_NO_20001");
-            break;
-        case AchiveData::ACHIVE_STATUS_FINISHED:
-            MetaRows::Tint(btn_get, colors, 1);
-            MetaRows::SetKey(m_btn_txt, "TXT_NO_20001");
-            break;
-        case AchiveData::ACHIVE_STATUS_RECEIVED:
-            MetaRows::Tint(btn_get, colors, 2);
-            MetaRows::SetKey(m_btn_txt, "TXT_NO_20004");
-            break;
+        case AchiveData::ACHIVE_STATUS_FINISHING: MetaRows::ShowState(btn_get, m_btn_txt, colors, 0, "TXT_NO_20001"); break;
+        case AchiveData::ACHIVE_STATUS_FINISHED: MetaRows::ShowState(btn_get, m_btn_txt, colors, 1, "TXT_NO_20001"); break;
+        case AchiveData::ACHIVE_STATUS_RECEIVED: MetaRows::ShowState(btn_get, m_btn_txt, colors, 2, "TXT_NO_20004"); break;
         default: break;
     }
 }

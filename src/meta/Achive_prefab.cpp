@@ -56,9 +56,8 @@ Node& buildRow(Node& parent, int type, float y) {
 }
 
 Node& buildAchive(Node& parent) {
-    Node& root = parent.addChild("achive");
+    Node& root = PageLook::Page(parent, "achive", "TXT_NO_74001");
     auto& page = root.add<Achive>();
-    PageLook::Frame(root, "TXT_NO_74001");
     page.m_video = PageLook::VideoOffer(root, {0, 440}, root.handle()).handle();
     const int types[] = {Constant::CONSATNT_ACHIVE_TYPE_1, Constant::CONSATNT_ACHIVE_TYPE_2, Constant::CONSATNT_ACHIVE_TYPE_3,
                          Constant::CONSATNT_ACHIVE_TYPE_4, Constant::CONSATNT_ACHIVE_TYPE_5, Constant::CONSATNT_ACHIVE_TYPE_6};

@@ -82,12 +82,10 @@ void Activity::ShowLogin(const engine::NodeHandle& obj, int, int status, int id)
     engine::Node* finish = cell->find("img_finish");
     if (status == 0 || status == 1) {
         if (finish) finish->setActive(false);
-        MetaRows::Tint(part("img_item_bg"), colors, 1);
-        MetaRows::SetKey(part("button/txt"), "TXT_NO_20001");
+        MetaRows::ShowState(part("img_item_bg"), part("button/txt"), colors, 1, "TXT_NO_20001");
     } else if (status == 2) {
         if (finish) finish->setActive(true);
-        MetaRows::Tint(part("img_item_bg"), colors, 2);
-        MetaRows::SetKey(part("button/txt"), "TXT_NO_50006");
+        MetaRows::ShowState(part("img_item_bg"), part("button/txt"), colors, 2, "TXT_NO_50006");
     }
     if (engine::Node* ready = cell->find("img_ready")) ready->setActive(status == 1);
 }

@@ -74,9 +74,8 @@ Node& claimButton(Node& root, const char* name, float x, Ink color, const char* 
 
 Node& buildActivity(Node& parent) {
     const Style& style = Style::get();
-    Node& root = parent.addChild("activity");
+    Node& root = PageLook::Page(parent, "activity", "TXT_NO_74002");
     auto& cal = root.add<Activity>();
-    PageLook::Frame(root, "TXT_NO_74002");
     if (Node* back = root.find("header/btn_return")) cal.m_btn_return = back->handle();
     cal.m_video = PageLook::VideoOffer(root, {0, 438}, root.handle()).handle();
     Look::KeyLabel(root, "txt_tips", {0, 334}, {640, 48}, "TXT_NO_74021", style.type.caption, SkinRole::textMuted, true);
@@ -97,10 +96,8 @@ Node& buildActivity(Node& parent) {
 Node& buildAwards(Node& parent) {
     const Style& style = Style::get();
     const Vec2 size{520, 600};
-    Node& root = parent.addChild("activityDialog");
-    root.setSize(size);
+    Node& root = PageLook::Dialog(parent, "activityDialog", size, "TXT_NO_74020");
     auto& popup = root.add<ActivityDialog>();
-    Look::Panel(root, "bg", size, "TXT_NO_74020");
     Node& circle = root.addChild("m_img_circle");
     circle.setPosition({0, 60});
     circle.setSize({320, 320});

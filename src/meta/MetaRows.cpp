@@ -34,4 +34,10 @@ void MetaRows::SetFill(const engine::NodeHandle& h, float amount) {
         if (auto* img = n->get<engine::Image>()) img->setFillAmount(amount);
 }
 
+void MetaRows::ShowState(const engine::NodeHandle& h, const engine::NodeHandle& label,
+                         const std::vector<engine::Color>& colors, int i, const std::string& key) {
+    Tint(h, colors, i);
+    SetKey(label, key);
+}
+
 }  // namespace td

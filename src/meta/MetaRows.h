@@ -18,6 +18,9 @@ struct MetaRows {
     // A new key for the label's localisation component.
     static void SetKey(const engine::NodeHandle& h, const std::string& key);
     static void SetFill(const engine::NodeHandle& h, float amount);
+    // A state shown as entry i of colors on the image of h and a key on label.
+    static void ShowState(const engine::NodeHandle& h, const engine::NodeHandle& label,
+                          const std::vector<engine::Color>& colors, int i, const std::string& key);
 };
 
 }  // namespace td

@@ -21,8 +21,9 @@ constexpr engine::Color kUntinted{1, 1, 1, 1};
 
 }  // namespace
 
-void PageLook::Frame(engine::Node& root, std::string titleKey) {
+engine::Node& PageLook::Page(engine::Node& parent, std::string name, std::string titleKey) {
     const Style& style = Style::get();
+    engine::Node& root = parent.addChild(std::move(name));
     root.setSize({720, 1280});
     // The background takes the touches that no control of the page takes.
     Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
@@ -40,6 +41,14 @@ void PageLook::Frame(engine::Node& root, std::string titleKey) {
     purse.setWrap(false);
     purse.node().add<OverlayNumber>().m_formatString = "{0:0,00}";
     purse.node().add<PurseCounter>();
+    return root;
+}
+
+engine::Node& PageLook::Dialog(engine::Node& parent, std::string name, engine::Vec2 size, std::string titleKey) {
+    engine::Node& root = parent.addChild(std::move(name));
+    root.setSize(size);
+    Look::Panel(root, "bg", size, std::move(titleKey));
+    return root;
 }
 
 engine::Node& PageLook::VideoOffer(engine::Node& parent, engine::Vec2 pos, engine::NodeHandle page) {

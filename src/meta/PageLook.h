@@ -20,10 +20,12 @@ struct PageLook {
     // The header's centre line; pages lay their content out below it.
     static constexpr float kHeaderY = 580;
 
-    // Makes root, which carries the page's MetaPage, fill the design space
-    // with the background and the header; the return button runs the page's
-    // OnClickReturn.
-    static void Frame(engine::Node& root, std::string titleKey);
+    // A page root named `name` filling the design space, with the background
+    // and the header; the return button runs OnClickReturn of the MetaPage
+    // the caller puts on the root.
+    static engine::Node& Page(engine::Node& parent, std::string name, std::string titleKey);
+    // A dialog root named `name` of that size on a panel with a title.
+    static engine::Node& Dialog(engine::Node& parent, std::string name, engine::Vec2 size, std::string titleKey);
     // The free-diamonds offer card, its button running OnClickAds of the
     // MetaPage on `page`; returns the button, "m_video".
     static engine::Node& VideoOffer(engine::Node& parent, engine::Vec2 pos, engine::NodeHandle page);

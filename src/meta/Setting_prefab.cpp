@@ -43,10 +43,8 @@ Node& switchImage(Node& root, const char* name, float y, void (Setting::*onClick
 Node& buildSetting(Node& parent) {
     const Style& style = Style::get();
     const Vec2 size{580, 500};
-    Node& root = parent.addChild("setting");
-    root.setSize(size);
+    Node& root = PageLook::Dialog(parent, "setting", size, "TXT_NO_74005");
     auto& setting = root.add<Setting>();
-    Look::Panel(root, "bg", size, "TXT_NO_74005");
     rowLabel(root, "music", "icon_music", "TXT_NO_74006", 100);
     setting.m_img_music_switch = switchImage(root, "m_img_music_switch", 100, &Setting::OnClickMusicBtn).handle();
     rowLabel(root, "sound", "icon_sound", "TXT_NO_74007", -10);
@@ -65,10 +63,8 @@ Node& buildSetting(Node& parent) {
 Node& buildLanguage(Node& parent) {
     const Style& style = Style::get();
     const Vec2 size{580, 880};
-    Node& root = parent.addChild("setting_language");
-    root.setSize(size);
+    Node& root = PageLook::Dialog(parent, "setting_language", size, "TXT_NO_74008");
     auto& dialog = root.add<SettingLanguage>();
-    Look::Panel(root, "bg", size, "TXT_NO_74008");
     Node& list = root.addChild("toggles");
     auto& group = list.add<engine::ToggleGroup>();
     engine::NodeHandle h = root.handle();

@@ -66,9 +66,8 @@ void buildOffer(Node& root, Shop& shop) {
 }
 
 Node& buildShop(Node& parent) {
-    Node& root = parent.addChild("shop");
+    Node& root = PageLook::Page(parent, "shop", "TXT_NO_74004");
     auto& shop = root.add<Shop>();
-    PageLook::Frame(root, "TXT_NO_74004");
     buildOffer(root, shop);
     float y = 10;
     for (const Way& way : kWays) {

@@ -44,9 +44,8 @@ Node& buildEntry(Node& root, int id, Vec2 pos) {
 }
 
 Node& buildSkin(Node& parent) {
-    Node& root = parent.addChild("skin");
+    Node& root = PageLook::Page(parent, "skin", "TXT_NO_74003");
     auto& page = root.add<Skin>();
-    PageLook::Frame(root, "TXT_NO_74003");
     page.m_video = PageLook::VideoOffer(root, {0, 440}, root.handle()).handle();
     page.m_sprites = {"skin_state_owned", "skin_state_used", "icon_lock"};
     for (int id = 1; id <= 2; ++id) page.m_items.push_back(buildEntry(root, id, {id == 1 ? -170.0f : 170.0f, 20}).handle());
@@ -56,10 +55,8 @@ Node& buildSkin(Node& parent) {
 Node& buildUnlock(Node& parent) {
     const Style& style = Style::get();
     const Vec2 size{580, 720};
-    Node& root = parent.addChild("skinBuy");
-    root.setSize(size);
+    Node& root = PageLook::Dialog(parent, "skinBuy", size, "TXT_NO_74016");
     auto& dialog = root.add<SkinUnLock>();
-    Look::Panel(root, "bg", size, "TXT_NO_74016");
     dialog.m_skins = {kPreviews[0], kPreviews[1]};
     Node& icon = Look::Box(root, "m_skinIcon", {0, 88}, {192, 320}, engine::Color::white(), 0, kPreviews[1]);
     noTouch(icon);

@@ -47,18 +47,9 @@ void TaskItem::BindDataToUI() {
     MetaRows::SetFill(img_pregress, row->Value > 0 ? std::min(static_cast<float>(progress.value) / row->Value, 1.0f) : 1.0f);
     const auto& colors = MetaRows::ColorsOfSkin(m_colors, m_colors2);
     switch (progress.status) {
-        case TaskData::TASK_STATUS_RECEIVED:
-            MetaRows::Tint(button, colors, 2);
-            MetaRows::SetKey(btn_txt, "TXT_NO_20004");
-            break;
-        case TaskData::TASK_STATUS_FINISHED:
-            MetaRows::Tint(button, colors, 1);
-            MetaRows::SetKey(btn_txt, "TXT_NO_20001");
-            break;
-        case TaskData::TASK_STATUS_FINISHING:
-            MetaRows::Tint(button, colors, 0);
-            MetaRows::SetKey(btn_txt, "TXT_NO_20002");
-            break;
+        case TaskData::TASK_STATUS_RECEIVED: MetaRows::ShowState(button, btn_txt, colors, 2, "TXT_NO_20004"); break;
+        case TaskData::TASK_STATUS_FINISHED: MetaRows::ShowState(button, btn_txt, colors, 1, "TXT_NO_20001"); break;
+        case TaskData::TASK_STATUS_FINISHING: MetaRows::ShowState(button, btn_txt, colors, 0, "TXT_NO_20002"); break;
         default: break;
     }
 }

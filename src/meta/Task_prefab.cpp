@@ -48,9 +48,8 @@ constexpr float kFirstRowY = 280;
 constexpr float kRowPitch = 166;
 
 Node& buildTask(Node& parent) {
-    Node& root = parent.addChild("task");
+    Node& root = PageLook::Page(parent, "task", "TXT_NO_74000");
     auto& page = root.add<Task>();
-    PageLook::Frame(root, "TXT_NO_74000");
     page.m_video = PageLook::VideoOffer(root, {0, 440}, root.handle()).handle();
     float y = kFirstRowY;
     for (const TTask& task : Configs::TTasks) {
