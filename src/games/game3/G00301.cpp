@@ -103,7 +103,6 @@ Vec2 G00301::InputPosTransformToLocalPos(Vec2 mousePosition, const engine::Node&
 
 void G00301::update(float) {
     ShowDiamonds();
-    if (standalone) Utils::BackListener(node(), [this] { OnClickReturn(nullptr); });
     const Touch t = touch_;
     touch_.began = touch_.ended = false;
     engine::Node* box = gameBox.get();

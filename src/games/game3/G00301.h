@@ -81,8 +81,6 @@ public:
     engine::NodeHandle txt_diamond;
     engine::NodeHandle txt_price;
     engine::NodeHandle m_guide_tips;
-    // No game list runs this screen: it reads the back key itself.
-    bool standalone = false;
 
     bool m_isCanClick = true;
     std::vector<engine::NodeHandle> m_boards;   // G00304 in index order

@@ -1,6 +1,7 @@
-// Screen resource of the game-3 board: the top bar (pause, level and chapter,
-// the purse), the board with its three view layers and the guide hand, the
-// guide's hint line, and the hint button with its diamond price.
+// Screen resource of the game-3 board: the top bar (level and chapter, the
+// purse; whoever shows the board brings the pause button), the board with its
+// three view layers and the guide hand, the guide's hint line, and the hint
+// button with its diamond price.
 #include <string>
 
 #include "Utils/Theme.h"
@@ -27,11 +28,6 @@ void noTouch(engine::Node& n) {
 }
 
 void buildTopBar(engine::Node& root, G00301& game, const Style& style) {
-    const engine::NodeHandle h = root.handle();
-    Look::Button(root, "btn_pause", {-290, 560}, {96, 96}, SkinRole::secondary, "icon_pause", "", [h] {
-        if (engine::Node* n = h.get())
-            if (auto* g = n->get<G00301>()) g->OnClickReturn(nullptr);
-    });
     engine::Text& caption = Look::KeyLabel(root, "lb_level", {0, 588}, {300, 36}, "TXT_NO_10007", style.type.caption,
                                            SkinRole::textMuted, true);
     caption.setWrap(false);
