@@ -11,15 +11,13 @@
 #include "engine/scene/Node.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/scene/ScrollView.h"
-#include "engine/tween/Tween.h"
 #include "games/game3/G00300.h"
 #include "games/game3/G00305.h"
 #include "games/game3/M003.h"
 #include "platform/AdsManager.h"
+#include "shell/TipAnimations.h"
 
 namespace td {
-
-namespace tween = engine::tween;
 
 namespace {
 
@@ -218,23 +216,11 @@ void G003::OnRefreshAdsTimer(const std::string&, bool) { PlayAdsTipAni(); }
 
 void G003::PlayAdsTipAni() {
     StopAdsTipsAni();
-    engine::Node* video = m_video.get();
-    if (!video) return;
-    auto s = tween::sequence();
-    s.append(tween::scaleTo(*video, 1.2f, 1.0f).ease(engine::Ease::Linear));
-    s.append(tween::scaleTo(*video, 1.0f, 1.0f).ease(engine::Ease::Linear));
-    for (auto [degrees, seconds] : {std::pair{20.0f, 0.2f}, {-20.0f, 0.2f}, {10.0f, 0.1f}, {-10.0f, 0.1f}, {0.0f, 0.1f}})
-        s.append(tween::rotateBy(*video, degrees, seconds).ease(engine::Ease::Linear));
-    s.setLoops(-1);
-    s.setTarget(*video);
+    if (engine::Node* video = m_video.get()) TipAnimations::PlayVideoTip(*video, *video);
 }
 
 void G003::StopAdsTipsAni() {
-    engine::Node* video = m_video.get();
-    if (!video) return;
-    tween::kill(*video);
-    video->setRotation(0);
-    video->setScale(1);
+    if (engine::Node* video = m_video.get()) TipAnimations::StopVideoTip(*video, *video);
 }
 
 }  // namespace td

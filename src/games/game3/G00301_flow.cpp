@@ -13,6 +13,7 @@
 #include "games/game3/G00304.h"
 #include "games/game3/M00301.h"
 #include "shell/DialogManager.h"
+#include "shell/GameList.h"
 #include "shell/Pause.h"
 
 namespace td {
@@ -73,13 +74,14 @@ void G00301::OnClickPrompted() {
 
 // ---- pause
 
-void G00301::OnClickReturn(GameList*) {
+void G00301::OnClickReturn(GameList* obj) {
     // The victory wave is already on its way to the dialog.
     if (!m_isCanClick || m_model->mask_isVictory) return;
     const TG00301& config = m_model->m_map_config;
     const int chapter = config.G003;
     const int checkpoint = config.ID;
-    auto home = guard([this, chapter] {
+    const engine::NodeHandle list = obj ? obj->nodeHandle() : engine::NodeHandle();
+    auto home = guard([this, chapter, list] {
         m_model->DestroyMap();
         GlobalEventHandle::EmitDoRefreshCheckPoint(chapter);
         GM& gm = GM::GetInstance();
@@ -91,6 +93,7 @@ void G00301::OnClickReturn(GameList*) {
         }
         GlobalEventHandle::EmitDoGoHome();
         GlobalEventHandle::EmitClickPageButtonHandle("main", 0);
+        if (auto* gameList = list.get<GameList>()) gameList->HideTopBtn();
     });
     auto restart = guard([this, checkpoint] {
         auto batch = StoreText::Batch();
