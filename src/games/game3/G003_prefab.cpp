@@ -16,8 +16,8 @@ namespace {
 
 using engine::Node;
 
-constexpr float kHeaderY = 470;
-constexpr float kListTop = 400;
+constexpr float kHeaderY = 560;
+constexpr float kListTop = 490;
 constexpr float kListBottom = -620;
 
 
