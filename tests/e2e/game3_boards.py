@@ -14,7 +14,8 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game3_screen import drag_commands, load_boards, run, seed_store  # noqa: E402
+from game1_screen import seed_store  # noqa: E402  (the store helper serves every game)
+from game3_screen import drag_commands, load_boards, run  # noqa: E402
 
 OPEN = "open Prefabs/G003Standalone\nframes 3\n"
 

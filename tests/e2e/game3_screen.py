@@ -3,7 +3,6 @@ the design screen, each checkpoint's solution lines read from its board
 text, and the driver drags that draw them."""
 import json
 import os
-import sqlite3
 import subprocess
 
 MAP = 565.0          # board-local size of every board
@@ -87,17 +86,6 @@ def run(binary, data, script, *options, seed=3, clock="2025-01-10 12:00:00", tim
             "--script", "-"]
     p = subprocess.run(args, input=script, capture_output=True, text=True, timeout=timeout)
     return p.returncode, p.stdout.splitlines(), p.stderr
-
-
-def seed_store(data, values):
-    """Writes {key: (kind, value)} into <data>/prefs.sqlite3, creating the table."""
-    db = sqlite3.connect(f"{data}/prefs.sqlite3")
-    db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
-               "CHECK (kind IN ('int', 'float', 'string')), value NOT NULL) WITHOUT ROWID")
-    db.executemany("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)",
-                   [(k, kind, v) for k, (kind, v) in values.items()])
-    db.commit()
-    db.close()
 
 
 def find(tree, name):
