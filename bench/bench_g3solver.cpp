@@ -4,12 +4,14 @@
 // - BM_HardBoards: the hard boards of tools/g3gen/bench (10 x 10 to
 //   14 x 14, made by `g3gen hard`); every iteration decides each board of
 //   the size once; the counters give each board's median over iterations,
-//   the median of those and the slowest.
+//   the median of those and the slowest, in wall-clock and in CPU time (on
+//   a loaded machine the two differ).
 // - BM_GenerateWholeSet: generating all 300 shipped boards.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,6 +28,12 @@ using namespace g3gen;
 
 double msSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return 1e3 * static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_nsec);
 }
 
 double median(std::vector<double> v) {
@@ -102,20 +110,26 @@ void BM_HardBoards(benchmark::State& state) {
         return;
     }
     const auto& boards = it->second;
-    std::vector<std::vector<double>> times(boards.size());
+    std::vector<std::vector<double>> wall(boards.size()), cpu(boards.size());
     for (auto _ : state) {
         for (std::size_t b = 0; b < boards.size(); ++b) {
             const auto t0 = std::chrono::steady_clock::now();
+            const double c0 = cpuMs();
             Solver solver(boards[b]);
             if (solver.count(2) != 1) state.SkipWithError("a hard board is not unique");
-            times[b].push_back(msSince(t0));
+            cpu[b].push_back(cpuMs() - c0);
+            wall[b].push_back(msSince(t0));
         }
     }
-    std::vector<double> perBoard;
-    for (const auto& t : times) perBoard.push_back(median(t));
+    auto report = [&](const std::vector<std::vector<double>>& times, const std::string& name) {
+        std::vector<double> perBoard;
+        for (const auto& t : times) perBoard.push_back(median(t));
+        state.counters[name + "median_ms"] = median(perBoard);
+        state.counters[name + "max_ms"] = *std::max_element(perBoard.begin(), perBoard.end());
+    };
     state.counters["boards"] = static_cast<double>(boards.size());
-    state.counters["median_ms"] = median(perBoard);
-    state.counters["max_ms"] = *std::max_element(perBoard.begin(), perBoard.end());
+    report(wall, "");
+    report(cpu, "cpu_");
 }
 BENCHMARK(BM_HardBoards)->DenseRange(10, 14)->Unit(benchmark::kMillisecond);
 

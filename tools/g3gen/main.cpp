@@ -35,12 +35,16 @@ int usage() {
     return 2;
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
+std::string readAll(std::istream& in) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    return readAll(in);
 }
 
 void writeFile(const std::string& path, const std::string& text) {
@@ -140,19 +144,11 @@ int count(int argc, char** argv) {
     }
     if (path.empty()) return usage();
     std::string text;
-    if (path == "-") {
-        std::ostringstream s;
-        s << std::cin.rdbuf();
-        text = s.str();
-    } else {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            std::cerr << "g3gen: cannot read " << path << "\n";
-            return 2;
-        }
-        std::ostringstream s;
-        s << in.rdbuf();
-        text = s.str();
+    try {
+        text = path == "-" ? readAll(std::cin) : readFile(path);
+    } catch (const std::exception& e) {
+        std::cerr << "g3gen: " << e.what() << "\n";
+        return 2;
     }
     std::string error;
     const auto board = parseBoardText(text, error);
