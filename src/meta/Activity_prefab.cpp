@@ -29,7 +29,7 @@ void noTouch(Node& n) {
 struct CellLayout {
     Vec2 size, desc, icon, button, finish;
 };
-constexpr CellLayout kCell{{200, 214}, {0, 82}, {0, 22}, {0, -80}, {68, 78}};
+constexpr CellLayout kCell{{200, 214}, {0, 84}, {0, 26}, {0, -77}, {68, 78}};
 constexpr CellLayout kWideCell{{630, 160}, {-200, 0}, {10, 14}, {210, 0}, {286, 50}};
 
 Node& buildDay(Node& parent, int day, Vec2 pos, const CellLayout& at, const engine::Color& open) {
@@ -47,15 +47,15 @@ Node& buildDay(Node& parent, int day, Vec2 pos, const CellLayout& at, const engi
     engine::Text& desc = Look::KeyLabel(cell, "txt_desc01", at.desc, {180, 40}, "TXT_NO_33001", style.type.caption,
                                         SkinRole::text, true);
     desc.setWrap(false);
-    Node& icon = Look::Box(cell, "img_icon", at.icon, {76, 76}, engine::Color::white(), 0, "icon_diamond");
+    Node& icon = Look::Box(cell, "img_icon", at.icon, {70, 70}, engine::Color::white(), 0, "icon_diamond");
     noTouch(icon);
-    Node& pill = Look::Box(icon, "img_bg", {0, -54}, {112, 40}, SkinRole::background, 20);
+    Node& pill = Look::Box(icon, "img_bg", {0, -52}, {112, 40}, SkinRole::background, 20);
     noTouch(pill);
     Look::Label(pill, "txt_value", {0, 0}, {104, 38}, "0", style.type.caption, SkinRole::text, true).setWrap(false);
 
-    Node& button = Look::Box(cell, "button", at.button, {176, 42}, SkinRole::secondary, 21);
+    Node& button = Look::Box(cell, "button", at.button, {190, 54}, SkinRole::secondary, 27);
     noTouch(button);
-    Look::KeyLabel(button, "txt", {0, 0}, {164, 40}, "TXT_NO_20001", style.type.caption - 2, SkinRole::textOnAccent, true)
+    Look::KeyLabel(button, "txt", {0, 0}, {184, 52}, "TXT_NO_20001", style.type.caption - 2, SkinRole::textOnAccent, true)
         .setWrap(false);
 
     Node& finish = Look::Box(cell, "img_finish", at.finish, {56, 56}, SkinRole::success, 28);

@@ -62,7 +62,7 @@ Node& buildSetting(Node& parent) {
 
 Node& buildLanguage(Node& parent) {
     const Style& style = Style::get();
-    const Vec2 size{580, 880};
+    const Vec2 size{580, 820};
     Node& root = PageLook::Dialog(parent, "setting_language", size, "TXT_NO_74008");
     auto& dialog = root.add<SettingLanguage>();
     Node& list = root.addChild("toggles");
@@ -70,7 +70,7 @@ Node& buildLanguage(Node& parent) {
     engine::NodeHandle h = root.handle();
     const auto& choices = SettingLanguage::Choices();
     for (std::size_t i = 0; i < choices.size(); ++i) {
-        const float y = 262 - static_cast<float>(i) * 96;
+        const float y = 236 - static_cast<float>(i) * 96;
         Node& row = Look::Box(list, "toggle_" + std::to_string(i), {0, y}, {480, 84}, SkinRole::cell, 20);
         engine::Text& name = Look::Label(row, "txt", {-40, 0}, {360, 60}, choices[i].name, style.type.body, SkinRole::text, true);
         name.setAlignment(engine::TextAlign::MiddleLeft);

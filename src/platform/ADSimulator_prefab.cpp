@@ -18,7 +18,7 @@ engine::Node& buildSimulator(engine::Node& parent) {
     root.setSize({560, 520});
     auto& sim = root.add<ADSimulator>();
     Look::Panel(root, "bg", {560, 520}, "");
-    Look::Label(root, "title", {0, 170}, {480, 80}, "Advert", style.type.heading, SkinRole::text, true);
+    Look::KeyLabel(root, "title", {0, 170}, {480, 80}, "TXT_NO_74025", style.type.heading, SkinRole::text, true);
     Look::Box(root, "icon", {0, 40}, {120, 120}, SkinRole::accent, 0, "icon_video");
     engine::Text& timer = Look::Label(root, "m_timer", {0, -80}, {200, 90}, "5", style.type.title,
                                       SkinRole::accent, true);
@@ -40,7 +40,7 @@ engine::Node& buildInterstitial(engine::Node& parent) {
     group.setBlocksRaycasts(false);
     engine::Node& box = Look::Box(root, "bg", {0, 0}, {420, 72}, engine::Color::black().withAlpha(0.8f), 36);  // dark in every skin
     box.graphic()->setRaycastTarget(false);
-    Look::Label(root, "txt", {0, 0}, {400, 60}, "Advert (simulated)", Style::get().type.caption,
+    Look::KeyLabel(root, "txt", {0, 0}, {400, 60}, "TXT_NO_74026", Style::get().type.caption,
                 SkinRole::textOnAccent, true);
     engine::NodeHandle h = root.handle();
     auto s = engine::tween::sequence();

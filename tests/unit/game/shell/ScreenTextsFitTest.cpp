@@ -43,6 +43,13 @@ const std::vector<ShownLater> kShownLater = {
     {"Prefabs/G00301", "/txt_chapter", kChapterNames},
     {"Prefabs/G00305", "/Desc", kChapterNames},
     {"Prefabs/G00303", "/btn_again/txt", {"TXT_NO_70006"}},
+    // Meta-game rows and cells by state: claimed buttons, claimed days, skin states, the last day's name.
+    {"Prefabs/task", "/btn_task_100101/txt", {"TXT_NO_20001", "TXT_NO_20004"}},
+    {"Prefabs/achive", "/btn_get_1/txt", {"TXT_NO_20004"}},
+    {"Prefabs/activity", "/day_1/button/txt", {"TXT_NO_50006"}},
+    {"Prefabs/activity", "/day_1/txt_desc01", {"TXT_NO_33007"}},
+    {"Prefabs/skin", "/skin_1/txt_status", {"TXT_NO_74011", "TXT_NO_74013"}},
+    {"Prefabs/activityDialog", "/m_txt_day", {"TXT_NO_33007"}},
 };
 
 class ScreenTextsFitTest : public ShellFixture, public ::testing::WithParamInterface<Column> {
