@@ -1,9 +1,72 @@
 #include "engine/render/FrameRecord.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
 namespace {
+
+// A middle part of two frames longer than this (calls in one times calls in
+// the other) is not matched call by call: all of it is damage.
+constexpr std::size_t kMaxMatchCells = 1u << 20;
+// Damage is kept as at most this many rectangles (else their bounding box).
+constexpr std::size_t kMaxAreas = 8;
+// Rectangles closer than this (pixels) are drawn as one.
+constexpr int kMergeGap = 8;
+
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b, int gap = 0) {
+    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) return false;
+    return a.x < b.x + b.w + gap && b.x < a.x + a.w + gap && a.y < b.y + b.h + gap && b.y < a.y + a.h + gap;
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r;
+    SDL_UnionRect(&a, &b, &r);
+    return r;
+}
+
+// Whole pixels that a float span may touch, with a pixel to spare on each
+// side for the renderer's rounding.
+SDL_Rect pixelBounds(float x0, float y0, float x1, float y1) {
+    const int l = static_cast<int>(std::floor(x0)) - 1, t = static_cast<int>(std::floor(y0)) - 1;
+    const int r = static_cast<int>(std::ceil(x1)) + 1, b = static_cast<int>(std::ceil(y1)) + 1;
+    return {l, t, r - l, b - t};
+}
+
+SDL_Rect boundingBox(const std::vector<SDL_Rect>& areas) {
+    SDL_Rect all = areas.front();
+    for (const SDL_Rect& a : areas) all = unite(all, a);
+    return all;
+}
+
+// Unites overlapping or nearby rectangles; too many become one.
+void mergeAreas(std::vector<SDL_Rect>& areas) {
+    if (areas.size() > 4 * kMaxAreas) areas.assign(1, boundingBox(areas));
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i)
+            for (std::size_t j = i + 1; j < areas.size(); ++j)
+                if (overlaps(areas[i], areas[j], kMergeGap)) {
+                    areas[i] = unite(areas[i], areas[j]);
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                    break;
+                }
+    }
+    if (areas.size() > kMaxAreas) areas.assign(1, boundingBox(areas));
+}
+
+std::uint64_t mix(std::uint64_t h, const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 0x100000001b3ull;  // FNV-1a
+    return h;
+}
 
 // SDL's rectangles, colours and vertices are plain values without padding.
 template <typename T>
@@ -64,6 +127,7 @@ void FrameRecord::fillRects(const SDL_FRect* dst, std::size_t count, SDL_Color c
     c.count = static_cast<std::uint32_t>(count);
     dst_.insert(dst_.end(), dst, dst + count);
     src_.resize(dst_.size());
+    finish(c);
 }
 
 void FrameRecord::copies(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect* src, const SDL_FRect* dst, std::size_t count,
@@ -73,6 +137,7 @@ void FrameRecord::copies(SDL_Texture* texture, std::uint64_t textureId, const SD
     c.count = static_cast<std::uint32_t>(count);
     dst_.insert(dst_.end(), dst, dst + count);
     src_.insert(src_.end(), src, src + count);
+    finish(c);
 }
 
 void FrameRecord::triangles(SDL_Texture* texture, std::uint64_t textureId, const SDL_Vertex* vertices, std::size_t vertexCount,
@@ -84,6 +149,92 @@ void FrameRecord::triangles(SDL_Texture* texture, std::uint64_t textureId, const
     c.indexCount = static_cast<std::uint32_t>(indexCount);
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     indices_.insert(indices_.end(), indices, indices + indexCount);
+    finish(c);
+}
+
+void FrameRecord::finish(Call& c) {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    auto include = [&](float l, float t, float r, float b) {
+        x0 = any ? std::min(x0, l) : l;
+        y0 = any ? std::min(y0, t) : t;
+        x1 = any ? std::max(x1, r) : r;
+        y1 = any ? std::max(y1, b) : b;
+        any = true;
+    };
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    h = mix(h, &c.kind, sizeof c.kind);
+    h = mix(h, &c.color, sizeof c.color);
+    h = mix(h, &c.texture, sizeof c.texture);
+    h = mix(h, &c.textureId, sizeof c.textureId);
+    if (c.clipped) h = mix(h, &c.clip, sizeof c.clip);
+    if (c.kind == Kind::Triangles) {
+        for (std::uint32_t i = c.first; i < c.first + c.count; ++i) {
+            const SDL_FPoint& p = vertices_[i].position;
+            include(p.x, p.y, p.x, p.y);
+        }
+        h = mix(h, &vertices_[c.first], c.count * sizeof(SDL_Vertex));
+        h = mix(h, &indices_[c.firstIndex], c.indexCount * sizeof(int));
+    } else {
+        for (std::uint32_t i = c.first; i < c.first + c.count; ++i) {
+            const SDL_FRect& d = dst_[i];
+            include(d.x, d.y, d.x + d.w, d.y + d.h);
+        }
+        h = mix(h, &dst_[c.first], c.count * sizeof(SDL_FRect));
+        if (c.kind == Kind::Copy) h = mix(h, &src_[c.first], c.count * sizeof(SDL_Rect));
+    }
+    c.hash = h;
+    SDL_Rect b = any ? pixelBounds(x0, y0, x1, y1) : SDL_Rect{};
+    const SDL_Rect target{0, 0, width_, height_};
+    if (!SDL_IntersectRect(&b, &target, &b) || (c.clipped && !SDL_IntersectRect(&b, &c.clip, &b))) b = SDL_Rect{};
+    c.bounds = b;
+}
+
+bool FrameRecord::sameCall(std::size_t i, const FrameRecord& o, std::size_t j) const {
+    const Call& a = calls_[i];
+    const Call& b = o.calls_[j];
+    if (a.hash != b.hash || a.kind != b.kind || !sameBytes(a.color, b.color) || a.texture != b.texture ||
+        a.textureId != b.textureId || a.clipped != b.clipped || (a.clipped && !sameBytes(a.clip, b.clip)) ||
+        a.count != b.count || a.indexCount != b.indexCount)
+        return false;
+    if (a.kind == Kind::Triangles)
+        return std::memcmp(&vertices_[a.first], &o.vertices_[b.first], a.count * sizeof(SDL_Vertex)) == 0 &&
+               std::memcmp(&indices_[a.firstIndex], &o.indices_[b.firstIndex], a.indexCount * sizeof(int)) == 0;
+    return std::memcmp(&dst_[a.first], &o.dst_[b.first], a.count * sizeof(SDL_FRect)) == 0 &&
+           (a.kind != Kind::Copy || std::memcmp(&src_[a.first], &o.src_[b.first], a.count * sizeof(SDL_Rect)) == 0);
+}
+
+namespace {
+
+// An opaque fill or plain triangle covers what is under it: drawn without
+// blending it gives the same pixels, and software renderers draw it far faster.
+bool opaque(const SDL_Vertex* v, std::uint32_t count) {
+    return std::all_of(v, v + count, [](const SDL_Vertex& x) { return x.color.a == 255; });
+}
+
+}  // namespace
+
+void FrameRecord::drawCall(SDL_Renderer* r, const Call& c) const {
+    switch (c.kind) {
+    case Kind::Fill:
+        SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+        if (c.color.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectsF(r, &dst_[c.first], static_cast<int>(c.count));
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        break;
+    case Kind::Copy:
+        // Textures are shared between calls: the tint lasts only for this one.
+        setTint(c.texture, c.color);
+        for (std::uint32_t i = c.first; i < c.first + c.count; ++i) SDL_RenderCopyF(r, c.texture, &src_[i], &dst_[i]);
+        setTint(c.texture, SDL_Color{255, 255, 255, 255});
+        break;
+    case Kind::Triangles:
+        if (!c.texture && opaque(&vertices_[c.first], c.count)) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(r, c.texture, &vertices_[c.first], static_cast<int>(c.count), &indices_[c.firstIndex],
+                           static_cast<int>(c.indexCount));
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        break;
+    }
 }
 
 void FrameRecord::replay(SDL_Renderer* r) const {
@@ -103,24 +254,101 @@ void FrameRecord::replay(SDL_Renderer* r) const {
             clip = c.clip;
             SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
         }
-        switch (c.kind) {
-        case Kind::Fill:
-            SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
-            SDL_RenderFillRectsF(r, &dst_[c.first], static_cast<int>(c.count));
-            break;
-        case Kind::Copy:
-            // Textures are shared between calls: the tint lasts only for this one.
-            setTint(c.texture, c.color);
-            for (std::uint32_t i = c.first; i < c.first + c.count; ++i) SDL_RenderCopyF(r, c.texture, &src_[i], &dst_[i]);
-            setTint(c.texture, SDL_Color{255, 255, 255, 255});
-            break;
-        case Kind::Triangles:
-            SDL_RenderGeometry(r, c.texture, &vertices_[c.first], static_cast<int>(c.count), &indices_[c.firstIndex],
-                               static_cast<int>(c.indexCount));
-            break;
+        drawCall(r, c);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+}
+
+void FrameRecord::replay(SDL_Renderer* r, const std::vector<SDL_Rect>& areas) const {
+    for (const SDL_Rect& area : areas) {
+        // The letterbox and the design area's background, as a full replay clears them.
+        SDL_RenderSetClipRect(r, &area);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderFillRect(r, &area);
+        SDL_SetRenderDrawColor(r, background_.r, background_.g, background_.b, 255);
+        SDL_RenderFillRectF(r, &design_);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        for (const Call& c : calls_) {
+            if (!overlaps(c.bounds, area)) continue;
+            SDL_Rect clip = area;
+            if (c.clipped && !SDL_IntersectRect(&c.clip, &area, &clip)) continue;
+            SDL_RenderSetClipRect(r, &clip);
+            drawCall(r, c);
         }
     }
     SDL_RenderSetClipRect(r, nullptr);
+}
+
+std::vector<SDL_Rect> FrameRecord::damageSince(const FrameRecord& o) const {
+    if (width_ != o.width_ || height_ != o.height_ || !sameBytes(design_, o.design_) || !sameBytes(background_, o.background_))
+        return {fullArea()};
+    const std::size_t na = o.calls_.size(), nb = calls_.size();
+    // Calls alike at both ends are matched at once; the middle by the longest common subsequence.
+    std::size_t head = 0;
+    while (head < na && head < nb && sameCall(head, o, head)) ++head;
+    std::size_t tail = 0;
+    while (tail < na - head && tail < nb - head && sameCall(nb - 1 - tail, o, na - 1 - tail)) ++tail;
+    const std::size_t n = na - head - tail, m = nb - head - tail;  // old and new middle
+    std::vector<char> oldMatched(n, 0), newMatched(m, 0);
+    if (n > 0 && m > 0 && n * m <= kMaxMatchCells) {
+        std::vector<std::uint32_t> len((n + 1) * (m + 1), 0);
+        auto at = [&](std::size_t i, std::size_t j) -> std::uint32_t& { return len[i * (m + 1) + j]; };
+        for (std::size_t i = n; i-- > 0;)
+            for (std::size_t j = m; j-- > 0;)
+                at(i, j) = calls_[head + j].hash == o.calls_[head + i].hash ? at(i + 1, j + 1) + 1
+                                                                           : std::max(at(i + 1, j), at(i, j + 1));
+        for (std::size_t i = 0, j = 0; i < n && j < m;) {
+            if (calls_[head + j].hash == o.calls_[head + i].hash && at(i, j) == at(i + 1, j + 1) + 1) {
+                // Equal hashes are checked in full: a mismatch stays damage.
+                if (sameCall(head + j, o, head + i)) oldMatched[i] = newMatched[j] = 1;
+                ++i;
+                ++j;
+            } else if (at(i + 1, j) >= at(i, j + 1)) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    }
+    std::vector<SDL_Rect> areas;
+    auto add = [&](const Call& c) {
+        if (c.bounds.w > 0 && c.bounds.h > 0) areas.push_back(c.bounds);
+    };
+    for (std::size_t i = 0; i < n; ++i)
+        if (!oldMatched[i]) add(o.calls_[head + i]);
+    for (std::size_t j = 0; j < m; ++j)
+        if (!newMatched[j]) add(calls_[head + j]);
+    if (areas.empty()) return areas;
+    mergeAreas(areas);
+    holdScaledCopiesWhole(areas);
+    return areas;
+}
+
+void FrameRecord::holdScaledCopiesWhole(std::vector<SDL_Rect>& areas) const {
+    const SDL_Rect target = fullArea();
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Call& c : calls_) {
+            if (c.kind != Kind::Copy ||
+                std::none_of(areas.begin(), areas.end(), [&](const SDL_Rect& a) { return overlaps(a, c.bounds); }))
+                continue;
+            for (std::uint32_t i = c.first; i < c.first + c.count; ++i) {
+                const SDL_FRect& d = dst_[i];
+                const SDL_Rect& s = src_[i];
+                if (d.w == static_cast<float>(s.w) && d.h == static_cast<float>(s.h)) continue;  // not scaled
+                SDL_Rect whole = pixelBounds(d.x, d.y, d.x + d.w, d.y + d.h);
+                if (!SDL_IntersectRect(&whole, &target, &whole) || (c.clipped && !SDL_IntersectRect(&whole, &c.clip, &whole)))
+                    continue;
+                for (SDL_Rect& a : areas) {
+                    if (!overlaps(a, whole) || contains(a, whole)) continue;
+                    a = unite(a, whole);
+                    grown = true;
+                }
+            }
+        }
+        if (grown) mergeAreas(areas);
+    }
 }
 
 bool FrameRecord::operator==(const FrameRecord& o) const {

@@ -1,8 +1,9 @@
 #pragma once
 // One frame's drawing kept as the list of SDL calls that make it, so that it
 // can be compared with the last frame shown before any pixel is touched: two
-// equal records draw the same picture. Textures are kept by address plus an
-// id that tells a new text picture from a freed one whose address it reuses.
+// equal records draw the same picture, and where they differ only the areas
+// of the differing calls need drawing again. Textures are kept by address plus
+// an id that tells a new text picture from a freed one whose address it reuses.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -27,7 +28,18 @@ public:
 
     // Makes the recorded calls; the textures must still be alive.
     void replay(SDL_Renderer* renderer) const;
+    // Makes the calls only inside `areas`, leaving the rest of the target as it is.
+    void replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& areas) const;
     bool operator==(const FrameRecord& o) const;
+
+    // The pixel areas (a few rectangles) where this frame's picture can differ
+    // from `shown`'s; empty when both draw the same picture. Calls that both
+    // make, in the same order, leave their pixels as they are; the bounds of
+    // every other call are damage. An area that would cut through a scaled
+    // copy grows to hold it whole: a clipped scaled copy samples its texture
+    // differently from a whole one.
+    std::vector<SDL_Rect> damageSince(const FrameRecord& shown) const;
+    SDL_Rect fullArea() const { return {0, 0, width_, height_}; }
 
 private:
     enum class Kind : std::uint8_t { Fill, Copy, Triangles };
@@ -40,9 +52,18 @@ private:
         SDL_Rect clip{};
         std::uint32_t first = 0, count = 0;            // rectangles or vertices
         std::uint32_t firstIndex = 0, indexCount = 0;  // triangles only
+        SDL_Rect bounds{};                             // the pixels it may touch (inside its clip)
+        std::uint64_t hash = 0;                        // of everything it draws, for matching
         bool operator==(const Call& o) const;
     };
     Call& add(Kind kind, SDL_Texture* texture, std::uint64_t textureId, SDL_Color color);
+    // Bounds and hash of the call just added, once its data is stored.
+    void finish(Call& c);
+    // Whether call i of this record draws exactly what call j of `o` draws.
+    bool sameCall(std::size_t i, const FrameRecord& o, std::size_t j) const;
+    void drawCall(SDL_Renderer* r, const Call& c) const;
+    // Grows the areas until none cuts through a scaled copy of this frame.
+    void holdScaledCopiesWhole(std::vector<SDL_Rect>& areas) const;
 
     int width_ = 0, height_ = 0;
     SDL_FRect design_{};

@@ -102,27 +102,32 @@ void ImageMesh::radial(const Rect& r, const Shape& s, Mesh& out) {
 }
 
 void ImageMesh::rounded(const Rect& r, float radius, Mesh& out) {
+    // Horizontal bands from the bottom edge to the top one, each between the
+    // left and the right outline at two heights: little overlap between the
+    // triangles' bounds, which a software renderer scans whole.
     out.quads = false;
-    Vec2 c = r.center();
-    int centre = static_cast<int>(out.vertices.size());
-    out.vertices.push_back({c, uvAt(r, c)});
     constexpr int kPerCorner = 8;
-    // Corner centres counter-clockwise from the lower right.
-    Vec2 corners[4] = {{r.x + r.w - radius, r.y + radius},
-                       {r.x + r.w - radius, r.y + r.h - radius},
-                       {r.x + radius, r.y + r.h - radius},
-                       {r.x + radius, r.y + radius}};
-    for (int k = 0; k < 4; ++k)
-        for (int i = 0; i <= kPerCorner; ++i) {
-            float a = (static_cast<float>(k) - 1 + static_cast<float>(i) / kPerCorner) * kPi / 2;
-            Vec2 p = corners[k] + Vec2{std::cos(a), std::sin(a)} * radius;
-            out.vertices.push_back({p, uvAt(r, p)});
-        }
-    int ring = 4 * (kPerCorner + 1);
-    for (int i = 0; i < ring; ++i) {
-        out.indices.push_back(centre);
-        out.indices.push_back(centre + 1 + i);
-        out.indices.push_back(centre + 1 + (i + 1) % ring);
+    const float left = r.x + radius, right = r.x + r.w - radius;
+    const float bottom = r.y + radius, top = r.y + r.h - radius;
+    const int first = static_cast<int>(out.vertices.size());
+    int levels = 0;
+    auto level = [&](float y, float inset) {
+        const Vec2 a{left - inset, y}, b{right + inset, y};
+        out.vertices.push_back({a, uvAt(r, a)});
+        out.vertices.push_back({b, uvAt(r, b)});
+        ++levels;
+    };
+    for (int i = 0; i <= kPerCorner; ++i) {  // the lower corners, from the bottom edge up
+        const float a = static_cast<float>(i) / kPerCorner * kPi / 2;
+        level(bottom - std::cos(a) * radius, std::sin(a) * radius);
+    }
+    for (int i = 0; i <= kPerCorner; ++i) {  // the upper corners, up to the top edge
+        const float a = static_cast<float>(i) / kPerCorner * kPi / 2;
+        level(top + std::sin(a) * radius, std::cos(a) * radius);
+    }
+    for (int j = 0; j + 1 < levels; ++j) {
+        const int lo = first + 2 * j, hi = lo + 2;
+        for (int v : {lo, lo + 1, hi + 1, lo, hi + 1, hi}) out.indices.push_back(v);
     }
 }
 

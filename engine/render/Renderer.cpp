@@ -49,6 +49,13 @@ struct Renderer::Impl {
     FrameRecord frame;  // being recorded
     FrameRecord shown;  // the last one drawn
     bool stale = true;  // the target may no longer show `shown`
+    // The target keeps its picture between frames (an offscreen surface, or a
+    // window's own surface), so a frame may redraw only where it changed.
+    bool keepsPicture = false;
+    bool windowSurface = false;  // a window drawn in software into its surface
+    std::vector<SDL_Rect> unpresented;  // drawn since the last present
+    bool unpresentedAll = false;
+    std::uint64_t pixelsDrawn = 0;
 
     void init() {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
@@ -158,6 +165,17 @@ struct Renderer::Impl {
         drawMesh(item.world, color, pic.texture, pic.id);
     }
     void record(const Scene& scene, Color clearColor);
+    void replayAll() {
+        frame.replay(renderer.get());
+        unpresented.clear();
+        unpresentedAll = true;
+        pixelsDrawn += static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    }
+    void replayAreas(const std::vector<SDL_Rect>& areas) {
+        frame.replay(renderer.get(), areas);
+        unpresented.insert(unpresented.end(), areas.begin(), areas.end());
+        for (const SDL_Rect& a : areas) pixelsDrawn += static_cast<std::uint64_t>(a.w) * static_cast<std::uint64_t>(a.h);
+    }
     void drawParticles(const DrawItem& item, const ParticleBurst& burst) {
         for (const ParticleBurst::Particle& p : burst.particles()) {
             Color c = burst.startColor();
@@ -171,8 +189,15 @@ struct Renderer::Impl {
 
 Renderer::Renderer(SDL_Window* window) : impl_(std::make_unique<Impl>()) {
     impl_->window = window;
-    impl_->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!impl_->renderer) impl_->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    // The window's own framebuffer (X11 shared memory and the like), not one
+    // that SDL emulates with a texture: only the former is cheap to update in parts.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    impl_->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    impl_->windowSurface = impl_->keepsPicture = impl_->renderer != nullptr;
+    if (!impl_->renderer) {
+        Log::line(std::string("Renderer: no window surface (") + SDL_GetError() + "); every changed frame is drawn whole");
+        impl_->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    }
     if (!impl_->renderer) Log::line(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());
     impl_->init();
 }
@@ -181,6 +206,7 @@ Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>()) {
     impl_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888));
     if (impl_->surface) impl_->renderer.reset(SDL_CreateSoftwareRenderer(impl_->surface.get()));
     if (!impl_->renderer) Log::line(std::string("Renderer: cannot create an offscreen renderer: ") + SDL_GetError());
+    impl_->keepsPicture = true;
     impl_->init();
 }
 
@@ -213,7 +239,7 @@ void Renderer::draw(const Scene& scene) {
     Impl& m = *impl_;
     if (!m.renderer) return;
     m.record(scene, clearColor);
-    m.frame.replay(m.renderer.get());
+    m.replayAll();
     std::swap(m.frame, m.shown);  // the swap keeps both records' storage for reuse
     m.stale = false;
 }
@@ -222,8 +248,14 @@ bool Renderer::drawIfChanged(const Scene& scene) {
     Impl& m = *impl_;
     if (!m.renderer) return false;
     m.record(scene, clearColor);
-    if (!m.stale && m.frame == m.shown) return false;
-    m.frame.replay(m.renderer.get());
+    if (m.stale || !m.keepsPicture) {
+        if (!m.stale && m.frame == m.shown) return false;
+        m.replayAll();
+    } else {
+        const std::vector<SDL_Rect> areas = m.frame.damageSince(m.shown);
+        if (areas.empty()) return false;
+        m.replayAreas(areas);
+    }
     std::swap(m.frame, m.shown);
     m.stale = false;
     return true;
@@ -232,7 +264,18 @@ bool Renderer::drawIfChanged(const Scene& scene) {
 void Renderer::invalidate() { impl_->stale = true; }
 
 void Renderer::present() {
-    if (impl_->renderer && impl_->window) SDL_RenderPresent(impl_->renderer.get());
+    Impl& m = *impl_;
+    if (!m.renderer || !m.window) return;
+    if (!m.windowSurface) {
+        SDL_RenderPresent(m.renderer.get());
+        return;
+    }
+    SDL_RenderFlush(m.renderer.get());
+    if (m.unpresentedAll) SDL_UpdateWindowSurface(m.window);
+    else if (!m.unpresented.empty())
+        SDL_UpdateWindowSurfaceRects(m.window, m.unpresented.data(), static_cast<int>(m.unpresented.size()));
+    m.unpresented.clear();
+    m.unpresentedAll = false;
 }
 
 bool Renderer::writePng(const std::filesystem::path& file) {
@@ -283,6 +326,17 @@ Color Renderer::readPixel(int x, int y) const {
     }
     return {((pixel >> 16) & 0xff) / 255.0f, ((pixel >> 8) & 0xff) / 255.0f, (pixel & 0xff) / 255.0f, ((pixel >> 24) & 0xff) / 255.0f};
 }
+
+std::vector<std::uint32_t> Renderer::readPixels() const {
+    const Impl& m = *impl_;
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(m.width) * static_cast<std::size_t>(m.height));
+    if (!m.renderer || out.empty() ||
+        SDL_RenderReadPixels(m.renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), m.width * 4) != 0)
+        out.clear();
+    return out;
+}
+
+std::uint64_t Renderer::pixelsDrawn() const { return impl_->pixelsDrawn; }
 
 std::uint64_t Renderer::textRenders() const { return impl_->texts->renders(); }
 

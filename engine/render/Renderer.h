@@ -1,10 +1,17 @@
 #pragma once
 // Draws a scene with SDL_Renderer in the 720 x 1280 design space, scaled to
-// fit the target and letterboxed. The target is a window's renderer or an
-// offscreen software surface (headless runs); both can be saved as PNG.
+// fit the target and letterboxed. The target is a window or an offscreen
+// software surface (headless runs); both can be saved as PNG.
+//
+// A window is drawn in software into its own surface, which keeps its
+// picture between frames: a frame that differs from the last one redraws
+// and presents only the areas where it differs, so a small animation over a
+// still screen costs little. Where the platform offers no window surface, an
+// accelerated renderer redraws every changed frame whole.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Geometry.h"
 
@@ -30,13 +37,15 @@ public:
     void draw(const Scene& scene);
     // Draws the scene unless its picture is the one drawn last (and the
     // target still shows it): the frame is laid out and compared call by
-    // call, without touching a pixel. True when it drew. A window presents
-    // only then, so an idle screen costs no raster work.
+    // call, without touching a pixel, and only the areas that differ are
+    // drawn (all of it when the target cannot keep its picture). True when it
+    // drew. A window presents only then, so an idle screen costs no raster work.
     bool drawIfChanged(const Scene& scene);
     // The target lost the last picture (window exposed, resized, restored,
     // renderer reset): the next drawIfChanged draws.
     void invalidate();
-    // Shows the frame (a window); an offscreen target keeps it for readPixel / writePng.
+    // Shows what was drawn since the last present (a window); an offscreen
+    // target keeps it for readPixel / writePng.
     void present();
     // Writes the last drawn frame; false (logged) on failure.
     bool writePng(const std::filesystem::path& file);
@@ -48,6 +57,10 @@ public:
     Vec2 designToPixel(Vec2 design) const;
     // Colour of the last drawn frame at a pixel (offscreen targets; tests).
     Color readPixel(int x, int y) const;
+    // The whole last drawn frame, ARGB8888 row by row (tests).
+    std::vector<std::uint32_t> readPixels() const;
+    // Pixels drawn by the frames so far (each draw counts the areas it drew).
+    std::uint64_t pixelsDrawn() const;
     Color clearColor = Color::black();
 
     // Text pictures made so far (each change of what a text shows makes one).

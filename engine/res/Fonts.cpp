@@ -20,7 +20,8 @@ std::optional<std::filesystem::path> fontFile(const std::string& resource) {
 }  // namespace
 
 Fonts::Fonts() {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    // SDL_ttf counts its users: each cache opens and closes the library once.
+    if (TTF_Init() != 0) {
         Log::line(std::string("Fonts: TTF_Init failed: ") + TTF_GetError());
         return;
     }

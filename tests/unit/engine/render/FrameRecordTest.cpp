@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -72,6 +74,65 @@ TEST(FrameRecordTest, BeginForgetsThePreviousFrame) {
     fresh.begin(360, 640, design, SDL_Color{32, 32, 32, 255});
     fresh.fillRects(&rect, 1, SDL_Color{255, 0, 0, 255});
     EXPECT_TRUE(reused == fresh);
+}
+
+// Damage: a frame of solid squares, each given by its left edge (pixels,
+// 20 wide, at y 100..120) and its red level.
+struct Square {
+    float x;
+    Uint8 red = 200;
+};
+
+FrameRecord squares(const std::vector<Square>& list, int width = 360) {
+    FrameRecord r;
+    r.begin(width, 640, SDL_FRect{0, 0, 360, 640}, SDL_Color{32, 32, 32, 255});
+    for (const Square& q : list) {
+        const SDL_FRect rect{q.x, 100, 20, 20};
+        r.fillRects(&rect, 1, SDL_Color{q.red, 0, 0, 255});
+    }
+    return r;
+}
+
+bool inside(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+TEST(FrameRecordTest, DamageCoversTheCallsThatDifferAndNothingFarFromThem) {
+    const std::vector<Square> base = {{0}, {40}, {80}, {120}, {160}, {200}, {240}, {280}};
+    struct Case {
+        const char* name;
+        std::vector<Square> now;
+        std::vector<SDL_Rect> mustCover;  // the squares whose pixels change
+        int mustNotReach;                 // a square's left edge that no area may reach (-1: none)
+    };
+    const Case cases[] = {
+        {"unchanged", base, {}, -1},
+        {"one recoloured", {{0}, {40}, {80}, {120, 90}, {160}, {200}, {240}, {280}}, {{120, 100, 20, 20}}, 240},
+        {"one moved", {{0}, {40}, {80}, {130}, {160}, {200}, {240}, {280}}, {{120, 100, 30, 20}}, 240},
+        // Calls after an inserted or removed one keep their pixels: matching is not by position.
+        {"one inserted", {{0}, {40}, {60}, {80}, {120}, {160}, {200}, {240}, {280}}, {{60, 100, 20, 20}}, 160},
+        {"one removed", {{0}, {40}, {120}, {160}, {200}, {240}, {280}}, {{80, 100, 20, 20}}, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto areas = squares(c.now).damageSince(squares(base));
+        if (c.mustCover.empty()) EXPECT_TRUE(areas.empty());
+        for (const SDL_Rect& need : c.mustCover)
+            EXPECT_TRUE(std::any_of(areas.begin(), areas.end(), [&](const SDL_Rect& a) { return inside(a, need); }));
+        if (c.mustNotReach >= 0) {
+            const SDL_Rect far{c.mustNotReach, 100, 20, 20};
+            for (const SDL_Rect& a : areas) EXPECT_FALSE(SDL_HasIntersection(&a, &far)) << a.x << " " << a.w;
+        }
+    }
+    // Two overlapping calls that swap places change the picture where they overlap.
+    const auto swapped = squares({{0}, {130, 90}, {120}, {280}}).damageSince(squares({{0}, {120}, {130, 90}, {280}}));
+    const SDL_Rect overlap{130, 100, 10, 20};
+    EXPECT_TRUE(std::any_of(swapped.begin(), swapped.end(), [&](const SDL_Rect& a) { return inside(a, overlap); }));
+
+    // Another target size or background: all of it.
+    const auto resized = squares(base, 400).damageSince(squares(base));
+    ASSERT_EQ(resized.size(), 1u);
+    EXPECT_EQ(resized[0].w, 400);
 }
 
 }  // namespace

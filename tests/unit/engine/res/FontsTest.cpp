@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/res/Resources.h"
@@ -63,6 +64,19 @@ TEST(FontsTest, FacesUsedLongestAgoCloseAtTheEndOfAFrame) {
     TTF_Font* reopened = fonts.get("font/font_common", 10, false, "ja");
     ASSERT_NE(reopened, nullptr);
     EXPECT_LT(TTF_FontHeight(reopened), TTF_FontHeight(last));
+}
+
+// A second cache did not open the library but closed it: the first cache's
+// faces were then closed after the library and the process crashed.
+TEST(FontsTest, EachCacheKeepsTheLibraryOpenWhileItLives) {
+    Resources::setRoot(TD_ASSET_DIR);
+    auto first = std::make_unique<Fonts>();
+    auto second = std::make_unique<Fonts>();
+    ASSERT_NE(first->get("font/font_common", 20, false), nullptr);
+    ASSERT_NE(second->get("font/font_common", 20, false), nullptr);
+    second.reset();
+    EXPECT_NE(first->get("font/font_common", 24, false), nullptr);
+    first.reset();
 }
 
 }  // namespace
