@@ -3,8 +3,9 @@ across days: a task claimed (and the process killed right after), an
 achievement tier and its video offer, sign-in days claimed directly in the
 window of a new day and by video in the window that opens at midnight, a
 skin tried by video until its trial ends, then bought with exactly its
-price, the shop's video, music off and on, and all seven languages. The
-store is checked after each step."""
+price, the shop's video, music off and on, all seven languages, and the
+pages opened from the main screen and left with the back key. The store is
+checked after each step."""
 import atexit
 import json
 import os
@@ -43,6 +44,13 @@ def expect(store, **want):
            if store.get("LocalData_" + k) != v]
     if bad:
         fail("; ".join(bad))
+
+
+def active(tree, name):
+    """Whether the first node called name in a printed tree is active."""
+    if tree["name"] == name:
+        return tree["active"]
+    return any(active(c, name) for c in tree["children"])
 
 
 def texts():
@@ -133,7 +141,36 @@ expect(out[0], SkinData="0,2", SkinID=2, SkinFreeTime="2025-03-03,2025-03-03")
 expect(drive("2025-03-06 10:00:00", "frames 2\nstore\n")[0], SkinData="0,2", SkinID=2)
 expect(drive("2025-03-07 10:00:00", "frames 2\nstore\n")[0], SkinData="0,1", SkinID=1)
 
-# 5. Bought with exactly its price, the skin is owned and in use, nothing left.
+# 5. From the main screen: its buttons open the pages; the back key closes a
+#    page's dialog first and then goes back to the game list.
+step = "main screen"
+
+
+
+out = drive("2025-03-07 10:02:00", """
+open Prefabs/MainScene
+wait 3.6
+tap m_btn_skin
+wait 0.6
+tree
+tap skin_2
+until btn_buy
+frames 20
+back
+frames 2
+tree
+back
+frames 2
+tree
+""")
+if not active(out[0], "skin"):
+    fail("the skin button shows no skins page")
+if active(out[1], "skinBuy") or not active(out[1], "skin"):
+    fail("the back key did not close only the unlock dialog")
+if active(out[2], "skin"):
+    fail("the back key did not go back to the game list")
+
+# 6. Bought with exactly its price, the skin is owned and in use, nothing left.
 step = "skin bought"
 seed_store(DATA, {"LocalData_Diamond": ("int", 100)})
 out = drive("2025-03-07 10:05:00", """
@@ -148,7 +185,7 @@ store
 """)
 expect(out[0], Diamond=0, SkinData="0,0", SkinID=2)
 
-# 6. The shop's video, music off and on, and every language in turn: the
+# 7. The shop's video, music off and on, and every language in turn: the
 #    choice is stored and the open dialog shows its texts at once.
 step = "shop, settings, languages"
 script = ["open Prefabs/shop", "wait 0.5", "tap m_video", "frames 3", "store",
