@@ -96,6 +96,7 @@ const Driver::Command* Driver::findCommand(const std::string& name) {
         {"clock", 1, 1, "clock \"YYYY-MM-DD HH:MM:SS\"", &Driver::clock},
         {"clock+", 1, 1, "clock+ S", &Driver::clockPlus},
         {"host", 2, 2, "host video ready|none | host answer instant|simulate|never", &Driver::host},
+        {"app", 1, 1, "app pause|resume|blur|focus", &Driver::lifecycle},
         {"store", 0, 0, "store", &Driver::store},
         {"stats", 0, 0, "stats", &Driver::stats},
         {"tree", 0, 1, "tree [NAME]", &Driver::tree},
@@ -262,6 +263,17 @@ std::string Driver::clockPlus(const Args& a) {
     if (!s) return "clock+: S must be a number, got \"" + a[0] + "\"";
     if (std::abs(*s) > kLongestClockShift) return "clock+: S must be within a century, got " + a[0];
     app_.appServices().clock().shift(*s);
+    return {};
+}
+
+// The application's lifecycle as the platform reports it: sent to the
+// background and back, the window losing and regaining focus.
+std::string Driver::lifecycle(const Args& a) {
+    if (a[0] == "pause") app_.pause();
+    else if (a[0] == "resume") app_.resume();
+    else if (a[0] == "blur") app_.setFocus(false);
+    else if (a[0] == "focus") app_.setFocus(true);
+    else return std::string("usage: ") + findCommand("app")->usage;
     return {};
 }
 

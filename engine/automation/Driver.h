@@ -49,6 +49,7 @@ private:
     std::string clock(const Args& a);
     std::string clockPlus(const Args& a);
     std::string host(const Args& a);
+    std::string lifecycle(const Args& a);
     std::string store(const Args& a);
     std::string stats(const Args& a);
     std::string tree(const Args& a);

@@ -79,8 +79,10 @@ void Finish::Load(int gameId, int number) {
         setActive(m_g00201, true);
         if (engine::Node* n = m_g00201.get())
             if (auto* tile = n->getInChildren<IG00201>()) {
+                // Init places a tile at a board cell; here it keeps its place.
+                const engine::Vec2 at = n->position();
                 tile->Init(number, 0);
-                n->setPosition({0, n->position().y});
+                n->setPosition(at);
             }
     } else if (gameId == 1) {
         setActive(m_g00101, true);

@@ -133,7 +133,7 @@ def check(key, damage, mode):
                 problems.append(f"{k} became {started.get(k)!r} at start (was {v!r})")
         if mode == "default":
             main = json.loads(out[1])
-            if not (has_node(main, "list") or has_node(main, "G001")):
+            if not (has_node(main, "list") or has_node(main, "G001") or has_node(main, "G002")):
                 problems.append("the main screen shows neither the game list nor the saved game")
             return problems
         game, blood, played, scene = (json.loads(line) for line in out[1:])

@@ -2,24 +2,29 @@
 // The merge wave of the falling-number boards: every cell of a group but its
 // target slides one step along its route towards the target, the cells
 // farthest away first, 0.1 s apart, so that the group closes in on it.
+#include <array>
 #include <cstddef>
 #include <vector>
 
+#include "engine/scene/Node.h"
+#include "engine/scene/NodeHandle.h"
 #include "engine/tween/Tween.h"
 #include "games/common/PathRDM.h"
 
 namespace td {
 
 // Inserts the slides into s at 0, one per route (longest first, as FindPath
-// sorts them). take(index) hands over the view of that cell, emptying its
-// entry (null: no view); the view shows its score pop-up and slides with
-// DelayMove, which pools it at the end. A route without a step pools the
-// view through free(view) at once.
-template <class Take, class Free>
-void SlideAlongRoutes(engine::Sequence& s, const std::vector<PathRDM>& routes, int columns, Take take, Free free) {
+// sorts them). Each cell's View leaves `blocks`, shows its score pop-up and
+// slides with DelayMove, which pools it at the end; a route without a step
+// pools its view through free(view) at once.
+template <class View, std::size_t N, class Free>
+void SlideAlongRoutes(engine::Sequence& s, const std::vector<PathRDM>& routes, int columns,
+                      std::array<engine::NodeHandle, N>& blocks, Free free) {
     const std::size_t longest = routes.empty() ? 0 : routes.front().paths.size();
     for (const PathRDM& route : routes) {
-        auto* view = take(route.index);
+        if (route.index < 0 || route.index >= static_cast<int>(N)) continue;
+        View* view = blocks[route.index].template get<View>();
+        blocks[route.index].reset();
         if (!view) continue;
         view->ShowScore();
         if (route.paths.size() < 2) {

@@ -17,6 +17,9 @@ struct NewMaxBanner {
     // requests an interstitial.
     static void Play(engine::Node& screen, const char* prefab, float hold,
                      const std::function<void(engine::Node& banner)>& showNumber);
+    // The banner resource: a strip across the board with its title and a
+    // tile from tilePrefab that takes no touches.
+    static engine::Node& Build(engine::Node& parent, const char* name, const char* tilePrefab);
 };
 
 }  // namespace td

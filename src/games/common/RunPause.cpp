@@ -15,7 +15,7 @@ void RunPause::EndRun(int gameId) {
     gm.ResetConsumeCount();
 }
 
-void RunPause::Show(int score) const {
+Pause* RunPause::Show(int score) const {
     auto home = [id = gameId, clear = clearScore] {
         if (clear) clear();
         auto batch = StoreText::Batch();
@@ -29,7 +29,7 @@ void RunPause::Show(int score) const {
         if (clear) clear();
         if (start) start();
     };
-    Utils::ShowPause(score, home, restart, resume);
+    return Utils::ShowPause(score, home, restart, resume);
 }
 
 }  // namespace td

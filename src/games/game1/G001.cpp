@@ -20,6 +20,7 @@
 #include "games/common/ComboBadge.h"
 #include "games/common/MergeRoutes.h"
 #include "games/common/MergeSlide.h"
+#include "games/common/MoveSlide.h"
 #include "games/common/NewMaxBanner.h"
 #include "platform/AdsManager.h"
 #include "shell/DialogManager.h"
@@ -411,14 +412,8 @@ void G001::Delete(const std::vector<int>& list, int index) {
     AudioManager::Play("sound_eff_clear_1");
     ++m_dobleTotal;
     auto s = tween::sequence();
-    SlideAlongRoutes(
-        s, FindPath(list, index), M001::CONSTANT_MAP_COL,
-        [this](int cell) {
-            G00101* view = BlockAt(cell);
-            blocks[cell].reset();
-            return view;
-        },
-        [this](G00101* view) { m_model->FreeBlock(view); });
+    SlideAlongRoutes<G00101>(s, FindPath(list, index), M001::CONSTANT_MAP_COL, blocks,
+                             [this](G00101* view) { m_model->FreeBlock(view); });
     s.appendInterval(0.1f);
     s.appendCallback(guard([this, index] {
         PlayDoubleAni();
@@ -434,15 +429,7 @@ void G001::Delete(const std::vector<int>& list, int index) {
 
 void G001::Drop(const std::vector<sDropData>& dropList, const std::vector<int>& newList) {
     auto s = tween::sequence();
-    for (const sDropData& d : dropList) {
-        G00101* view = BlockAt(d.srcIdx);
-        blocks[d.srcIdx].reset();
-        if (!view) continue;
-        blocks[d.dstIdx] = view->nodeHandle();
-        view->Index(d.dstIdx);
-        view->node().setName("block_" + std::to_string(d.dstIdx));
-        s.insert(0, view->Move(d.dstIdx));
-    }
+    SlideMoves<G00101>(s, dropList, blocks, "block_");
     for (int c = 0; c < M001::CONSTANT_MAP_COL; ++c) {
         int k = 0;
         for (int idx : newList) {

@@ -3,16 +3,14 @@
 #include <cmath>
 
 #include "GameManager/AudioManager.h"
-#include "GameManager/Constant.h"
 #include "GameManager/GM.h"
-#include "GameManager/GlobalEventHandle.h"
 #include "GameManager/StoreText.h"
 #include "Utils/Utils.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
+#include "games/common/ResultSteps.h"
 #include "games/game1/M001.h"
 #include "platform/AdsManager.h"
-#include "platform/FacebookUtil.h"
 #include "shell/DialogManager.h"
 #include "shell/ResultDialogs.h"
 #include "shell/ToastManager.h"
@@ -97,14 +95,8 @@ void G00102::OnClickAds() {
 }
 
 void G00102::OnClickHome() {
-    GM& gm = GM::GetInstance();
     if (M001* model = M001::GetInstance()) model->m_score = 0;
-    auto batch = StoreText::Batch();
-    gm.SaveScore(gameID, 0);
-    gm.SetSavedGameID(0);
-    gm.ResetConsumeCount();
-    closeTop();
-    GlobalEventHandle::EmitClickPageButtonHandle("main", 0);
+    ResultSteps::Home(gameID);
 }
 
 void G00102::OnClickAgain() {
@@ -120,15 +112,6 @@ void G00102::OnClickAgain() {
     closeTop();
 }
 
-void G00102::OnClickShare() {
-    FacebookUtil::Share(
-        [] {
-            GM& gm = GM::GetInstance();
-            if (!gm.isFirstShare()) return;
-            gm.ResetFirstShare(1);
-            gm.AddDiamond(Constant::CONSATNT_SHARE_AWARDS, true);
-        },
-        nullptr);
-}
+void G00102::OnClickShare() { ResultSteps::Share(); }
 
 }  // namespace td

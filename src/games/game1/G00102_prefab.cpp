@@ -3,6 +3,7 @@
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
+#include "games/common/ResultLayout.h"
 #include "games/game1/G00102.h"
 #include "shell/Look.h"
 
@@ -14,16 +15,7 @@ engine::Node& buildResult(engine::Node& parent) {
     engine::Node& root = parent.addChild("G00102");
     root.setSize({620, 860});
     auto& dialog = root.add<G00102>();
-    Look::Panel(root, "bg", {620, 860}, "TXT_NO_70007");
-    const Ink muted(SkinRole::textMuted);
-    const Ink ink(SkinRole::text);
-    Look::KeyLabel(root, "lb_score", {0, 250}, {500, 44}, "TXT_NO_70001", style.type.body, muted, true);
-    engine::Text& score = Look::Label(root, "m_txt_score_value", {0, 185}, {500, 90}, "0", style.type.title + 12, ink, true);
-    Look::KeyLabel(root, "lb_record", {0, 110}, {500, 40}, "TXT_NO_70002", style.type.caption, muted, true);
-    engine::Text& record = Look::Label(root, "m_txt_record_value", {0, 65}, {500, 60}, "0", style.type.heading,
-                                       SkinRole::gold, true);
-    dialog.m_txt_score_value = score.node().handle();
-    dialog.m_txt_record_value = record.node().handle();
+    ResultLayout::Scores(root, {620, 860}, dialog.m_txt_score_value, dialog.m_txt_record_value);
 
     engine::NodeHandle h = root.handle();
     const float bh = style.button.height;

@@ -6,12 +6,10 @@
 #include "engine/scene/Node.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/Tween.h"
+#include "games/common/LostBoard.h"
 #include "games/common/RunPause.h"
 #include "games/game1/G00101.h"
-#include "games/game1/G00102.h"
 #include "games/game1/M001.h"
-#include "shell/DialogManager.h"
-#include "shell/Finish.h"
 
 namespace td {
 
@@ -90,22 +88,7 @@ void G001::GameOver() {
     M001& m = *m_model;
     if (m.isPlaying || m.m_heartIndex != -1 || !m.IsGameOver()) return;
     if (m_endDialog.valid()) return;  // one end-of-game dialog at a time
-    DialogManager* dm = DialogManager::GetInstance();
-    if (!dm) return;
-    Node* obj = nullptr;
-    if (m.m_finishCount < 1000) {
-        ++m.m_finishCount;
-        obj = dm->Create(Finish::kPrefab);
-        if (obj)
-            if (auto* f = obj->get<Finish>()) f->Load(1, m.GetMapMaxNumber());
-    } else {
-        obj = dm->Create(G00102::kPrefab);
-        if (obj)
-            if (auto* r = obj->get<G00102>()) r->Load(m.m_score, m.m_maxScore);
-    }
-    if (!obj) return;
-    m_endDialog = obj->handle();
-    dm->show(*obj, true);
+    m_endDialog = LostBoard::OpenWindow(1, m.m_finishCount, m.GetMapMaxNumber());
     m_markTips = false;
 }
 

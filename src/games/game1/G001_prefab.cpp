@@ -2,12 +2,12 @@
 // heart, combo badge, the flying prop images and the guide's dimming layer.
 #include <string>
 
-#include "GameManager/Constant.h"
 #include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
+#include "games/common/PropPanel.h"
 #include "games/game1/G001.h"
 #include "shell/Look.h"
 #include "shell/OverlayNumber.h"
@@ -87,40 +87,11 @@ void buildSlots(Node& root, G001& game, const Style& style) {
     game.bloodBox = box.handle();
 }
 
-void buildProps(Node& root, G001& game, const Style& style) {
-    Node& panel = root.addChild("img_pros");
-    panel.setPosition({0, kPropsY});
-    panel.setSize({660, 150});
-    const char* icons[3] = {"icon_bomb", "icon_hammer", "icon_star_prop"};
-    engine::NodeHandle h = root.handle();
-    for (int id = 1; id <= 3; ++id) {
-        Node& item = Look::Button(panel, "item" + std::to_string(id), {(id - 2) * 210.0f, 0}, {180, 136},
-                                  SkinRole::surface, "", "", [h, id] {
-                                      if (Node* n = h.get())
-                                          if (auto* g = n->get<G001>()) g->OnClickProp(id);
-                                  });
-        Node& hl = Look::Box(item, "img01", {0, 0}, {192, 148}, Ink(SkinRole::accent, 0.35f),
-                             style.radius.button + 6);
-        noTouch(hl);
-        hl.setSiblingIndex(0);
-        hl.setActive(false);
-        Node& icon = Look::Box(item, "icon", {0, 18}, {84, 84}, SkinRole::secondary, 0, icons[id - 1]);
-        noTouch(icon);
-        // The bomb is paid with a video, the others with diamonds.
-        const int price = Constant::COMMON_CONFIG_PROP[id - 1];
-        const float tagX = price == 0 ? 0 : -36;
-        Node& tag = Look::Box(item, "price_icon", {tagX, -44}, {36, 36},
-                              price == 0 ? SkinRole::accent : SkinRole::gold, 0,
-                              price == 0 ? "icon_video" : "icon_diamond");
-        noTouch(tag);
-        if (price > 0) {
-            engine::Text& label = Look::Label(item, "txt_price", {22, -44}, {76, 40}, std::to_string(price),
-                                              style.type.caption, SkinRole::text, true);
-            label.setAlignment(engine::TextAlign::MiddleLeft);
-            label.setWrap(false);
-        }
-    }
-    game.m_pannel_props = panel.handle();
+void buildProps(Node& root, G001& game) {
+    const engine::NodeHandle h = root.handle();
+    game.m_pannel_props = PropPanel::Build(root, {0, kPropsY}, [h](int id) {
+                              if (auto* g = h.get<G001>()) g->OnClickProp(id);
+                          }).handle();
 }
 
 void buildEffects(Node& root, G001& game, const Style& style) {
@@ -168,7 +139,7 @@ Node& buildG001(Node& parent) {
     buildTopBar(root, game, style);
     buildBoard(root, game, style);
     buildSlots(root, game, style);
-    buildProps(root, game, style);
+    buildProps(root, game);
     buildEffects(root, game, style);
     return root;
 }

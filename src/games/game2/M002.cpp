@@ -96,6 +96,9 @@ bool M002::LoadLocalData() {
     }
     for (int i = 0; i < kCells; ++i) setNumber(i, (*values)[i]);
     Settle();
+    const int coin = engine::services().store->getInt(LOCALDATA_COINKEY, -1);
+    m_coinIndex = coin >= 0 && coin < kCells ? coin : -1;
+    KeepCoinOnLanding();
     return true;
 }
 
@@ -118,7 +121,17 @@ void M002::InitNewGame() {
     GM::GetInstance().SaveGame("", "", 0, 0);
 }
 
-void M002::SaveGame() { SaveRun(MapText()); }
+void M002::SaveGame() {
+    auto batch = engine::services().store->batch();
+    SaveRun(MapText());
+    SaveCoin();
+}
+
+void M002::SaveCoin() const { engine::services().store->setInt(LOCALDATA_COINKEY, m_coinIndex); }
+
+void M002::KeepCoinOnLanding() {
+    if (m_coinIndex >= 0) m_coinIndex = LandingCell(GetCol(m_coinIndex));
+}
 
 void M002::PrintMap(const std::string& tag) const {
     const std::string rule(24, '-');
@@ -129,15 +142,24 @@ void M002::PrintMap(const std::string& tag) const {
 
 // ---- shots, groups and merges ----
 
-int M002::AddBock(int col) {
+int M002::LandingCell(int col) const {
     if (col < 0 || col >= kCols) return -1;
-    for (int r = kTopRow; r >= 0; --r) {
-        if (map[r][col] == 0) {
-            map[r][col] = GetBlood();
-            return r;
-        }
-    }
+    for (int r = kTopRow; r >= 0; --r)
+        if (map[r][col] == 0) return GetIndex(r, col);
     return -1;
+}
+
+int M002::AddBock(int col) {
+    const int cell = LandingCell(col);
+    if (cell < 0) return -1;
+    setNumber(cell, GetBlood());
+    return GetRow(cell);
+}
+
+bool M002::HasGroup() const {
+    for (int i = 0; i < kCells; ++i)
+        if (GetDeletList(i).size() >= 2) return true;
+    return false;
 }
 
 std::vector<int> M002::GetDeletList(int idx) const {
@@ -198,6 +220,7 @@ void M002::Down() {
             --target;
         }
     }
+    KeepCoinOnLanding();
     SaveGame();
     DoDropHandle.emit(moves, {});
 }
@@ -219,16 +242,11 @@ void M002::RandomCoinPosition() {
     if (m_coinIndex >= 0) return;
     if (draw(1, 99) < 70) return;
     std::vector<int> candidates;
-    for (int c = 0; c < kCols; ++c) {
-        for (int r = kTopRow; r >= 0; --r) {
-            if (map[r][c] == 0) {
-                candidates.push_back(GetIndex(r, c));
-                break;
-            }
-        }
-    }
+    for (int c = 0; c < kCols; ++c)
+        if (const int cell = LandingCell(c); cell >= 0) candidates.push_back(cell);
     if (candidates.empty()) return;
     m_coinIndex = candidates[draw(0, static_cast<int>(candidates.size()) - 1)];
+    SaveCoin();
     OnRandomCoinHandle.emit();
 }
 
@@ -283,6 +301,7 @@ std::vector<int> M002::Use(int idx, int id) {
             clear(row, GetCol(idx));
             break;
     }
+    KeepCoinOnLanding();
     SaveGame();
     return cleared;
 }

@@ -27,6 +27,8 @@ public:
     static constexpr float CONSTANT_CELL_WIDTH = 110.0f;
     static constexpr float CONSTANT_CELL_HEIGHT = 110.0f;
     static constexpr int BLOOD_SLOT = 2;  // the only incoming slot game 2 uses
+    // The coin's cell in the saved run (-1: none).
+    static constexpr const char* LOCALDATA_COINKEY = "LocalData_coin_game02";
 
     using Draw = DrawSource::Draw;
 
@@ -45,6 +47,12 @@ public:
     // Rule steps.
     void StartNewGame();
     int AddBock(int col);  // landing row, or -1 when the column is full (or no column)
+    // Where a shot into column col lands: the first empty cell scanning down
+    // from the top row; -1 when the column is full (or no column).
+    int LandingCell(int col) const;
+    // Whether two or more equal neighbours stand on the board: a run saved
+    // between two merges of a chain.
+    bool HasGroup() const;
     int GetBlood() const { return bloodList[BLOOD_SLOT]; }
     void Delete(int index);
     void Delete(const std::vector<int>& list, int index);
@@ -101,6 +109,9 @@ public:
 private:
     // Closes up a board saved between a merge and its closing up.
     void Settle();
+    // The coin stays on its column's landing cell as the column closes up.
+    void KeepCoinOnLanding();
+    void SaveCoin() const;
 
     DrawSource draw;
     bool restoredRun_ = false;

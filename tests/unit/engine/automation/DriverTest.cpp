@@ -208,6 +208,16 @@ TEST_F(DriverTest, HostCommandsSetTheDesktopHost) {
     EXPECT_EQ(host.videoAnswer(), DesktopHost::VideoAnswer::Simulate);
 }
 
+TEST_F(DriverTest, AppCommandsRaiseTheLifecycleNotificationsWithoutRunningFrames) {
+    std::vector<std::string> seen;
+    app().onPause.add([&] { seen.push_back("pause"); });
+    app().onResume.add([&] { seen.push_back("resume"); });
+    app().onFocus.add([&](bool on) { seen.push_back(on ? "focus" : "blur"); });
+    for (const char* line : {"app pause", "app resume", "app blur", "app focus"}) EXPECT_EQ(exec(line), "") << line;
+    EXPECT_EQ(seen, (std::vector<std::string>{"pause", "resume", "blur", "focus"}));
+    EXPECT_EQ(app().frameCount(), 0u);
+}
+
 TEST_F(DriverTest, StorePrintsEveryKeyWithItsKind) {
     KeyValueStore& store = app().appServices().store();
     store.setInt("LocalData_Gem", 240);
@@ -304,6 +314,7 @@ TEST_F(DriverTest, MalformedCommandsFailWithTheirReason) {
         {"host video maybe", "host video: expected ready or none, got \"maybe\""},
         {"host answer later", "host answer: expected instant, simulate or never, got \"later\""},
         {"host volume up", "usage: host video ready|none | host answer instant|simulate|never"},
+        {"app sleep", "usage: app pause|resume|blur|focus"},
         {"store all", "usage: store"},
         {"text", "usage: text NAME"},
     };

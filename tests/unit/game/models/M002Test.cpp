@@ -226,5 +226,47 @@ TEST_F(M002Test, RunSavedDuringTheGuideRestartsEmpty) {
     EXPECT_EQ(store.getInt("LocalData_GameId"), 2);
 }
 
+// The coin was kept in memory only: a run killed and restarted lost it, and
+// one restored mid-step could show it on a filled cell.
+TEST_F(M002Test, CoinIsSavedWithTheRunAndStaysOnItsColumnsLandingCell) {
+    m.setNumber(6, 1, 8);
+    m.setNumber(5, 1, 2);
+    draws.values = {99, 1};  // a coin, in the second column's landing cell
+    m.RandomCoinPosition();
+    ASSERT_EQ(m.m_coinIndex, M002::GetIndex(4, 1));
+    EXPECT_EQ(store.getInt(M002::LOCALDATA_COINKEY, -1), M002::GetIndex(4, 1));
+
+    m.setNumber(6, 1, 0);  // a merge took the top block away
+    m.Down();
+    EXPECT_EQ(m.m_coinIndex, M002::GetIndex(5, 1)) << "the coin rises with the landing cell";
+    EXPECT_EQ(store.getInt(M002::LOCALDATA_COINKEY, -1), M002::GetIndex(5, 1));
+
+    // Restored from a board saved before its closing up: the coin goes to
+    // where the next shot lands.
+    std::vector<int> cells(35, 0);
+    cells[31] = 4;  // top row, column 1
+    cells[21] = 2;  // hanging under a gap
+    std::string text;
+    for (int i = 0; i < 35; ++i) text += (i ? "," : "") + std::to_string(cells[i]);
+    GM::GetInstance().SaveGame(text, "0,0,2,0,0", GM::KEEP_POS, GM::KEEP_POS);
+    GM::GetInstance().SetSavedGameID(2);
+    store.setInt(M002::LOCALDATA_COINKEY, M002::GetIndex(3, 1));
+    M002 restored(std::ref(draws));
+    restored.Start();
+    EXPECT_EQ(restored.m_coinIndex, M002::GetIndex(4, 1));
+    EXPECT_EQ(restored.GetNumber(M002::GetIndex(4, 1)), 0);
+
+    restored.StartNewGame();
+    EXPECT_EQ(store.getInt(M002::LOCALDATA_COINKEY, 0), -1);
+}
+
+TEST_F(M002Test, StandingGroupMeansAChainWasCutShort) {
+    m.setNumber(6, 0, 4);
+    m.setNumber(6, 2, 4);
+    EXPECT_FALSE(m.HasGroup()) << "equal numbers apart are no group";
+    m.setNumber(6, 1, 4);
+    EXPECT_TRUE(m.HasGroup());
+}
+
 }  // namespace
 }  // namespace td::test

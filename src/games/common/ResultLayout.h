@@ -1,0 +1,18 @@
+#pragma once
+// The upper half of the result dialogs of games 1 and 2: a panel with the
+// title, the score large and the record below it.
+#include "engine/scene/Geometry.h"
+#include "engine/scene/NodeHandle.h"
+
+namespace engine {
+class Node;
+}
+
+namespace td {
+
+struct ResultLayout {
+    // Builds them on root (a dialog of `size`); score and record get their value texts.
+    static void Scores(engine::Node& root, engine::Vec2 size, engine::NodeHandle& score, engine::NodeHandle& record);
+};
+
+}  // namespace td
