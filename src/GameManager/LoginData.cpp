@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameManager/Constant.h"
+#include "GameManager/CoreHooks.h"
 #include "GameManager/GM.h"
 #include "GameManager/Saturating.h"
 #include "GameManager/StoreText.h"
@@ -88,6 +89,7 @@ void LoginData::ResetSignData() { storeSignData({}); }
 
 void LoginData::storeSignData(const std::array<int, DAYS>& days) {
     StoreText::Store().setString(C::LOCAL_DATA_SIGN_DATA, ConvertArrayToString(days));
+    CoreHooks::call(CoreHooks::checkLoginBadge);
 }
 
 engine::LocalTime LoginData::GetLastLoginTime() const {

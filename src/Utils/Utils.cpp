@@ -4,7 +4,6 @@
 
 #include "GameManager/GM.h"
 #include "GameManager/LoginData.h"
-#include "GameManager/TaskData.h"
 #include "engine/app/Application.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
@@ -14,6 +13,7 @@
 #include "shell/Confirm.h"
 #include "shell/DialogManager.h"
 #include "shell/Pause.h"
+#include "shell/VideoReward.h"
 
 namespace td {
 namespace {
@@ -68,15 +68,7 @@ void Utils::ShowVideoConfirm(int value, const std::string& txtID, ConfirmType ty
         c->SetText(txtID, true);
         c->SetValue(value);
         c->SetType(type);
-        c->SetCallFunc(
-            [value] {
-                if (!AdsManager::instance) return;
-                AdsManager::instance->ShowVideo([value] {
-                    GM::GetInstance().AddDiamond(value, true);
-                    TaskData::GetInstance().Add(100105, 1, true);
-                });
-            },
-            nullptr);
+        c->SetCallFunc([value] { VideoReward::Show(value); }, nullptr);
     }
     DialogManager::GetInstance()->show(*obj, false);
 }

@@ -2,6 +2,7 @@
 // badges light for what can be claimed and go out when it is claimed.
 #include "Configs/Configs.h"
 #include "GameManager/AchiveData.h"
+#include "GameManager/LoginData.h"
 #include "GameManager/TaskData.h"
 #include "Utils/Utils.h"
 #include "engine/scene/Text.h"
@@ -88,6 +89,14 @@ TEST_F(BadgeTest, AchievementBadgeLightsOnTheCountThatMakesAChainClaimable) {
     EXPECT_TRUE(lit(dots().m_achievDot));
     achive.Finish(4);
     EXPECT_FALSE(lit(dots().m_achievDot));
+}
+
+TEST_F(BadgeTest, SignInBadgeLightsForADayWaitingAndGoesOutWhenItIsClaimed) {
+    LoginData& login = LoginData::GetInstance();
+    login.SetSignInData(1, 1);
+    EXPECT_TRUE(lit(dots().m_loginDot));
+    login.SetSignInData(1, 2);
+    EXPECT_FALSE(lit(dots().m_loginDot));
 }
 
 }  // namespace
