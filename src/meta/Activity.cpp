@@ -5,6 +5,7 @@
 #include "GameManager/GlobalEventHandle.h"
 #include "GameManager/LoginData.h"
 #include "GameManager/StoreText.h"
+#include "GameManager/TaskData.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Node.h"
 #include "meta/ActivityDialog.h"
@@ -12,6 +13,7 @@
 #include "meta/MetaRows.h"
 #include "platform/AdsManager.h"
 #include "shell/DialogManager.h"
+#include "shell/VideoReward.h"
 
 namespace td {
 namespace {
@@ -112,12 +114,14 @@ void Activity::OnClickVedio() {
         if (LoginData::GetInstance().GetSignInData()[static_cast<std::size_t>(day - 1)] != 1) return;
         engine::Node* n = self.get();
         Activity* calendar = n ? n->get<Activity>() : nullptr;
-        if (!calendar) {
-            claimDay(day);  // the watched video still earns the day
-            return;
+        {
+            // The day, its diamonds and the watched video in one step.
+            auto batch = StoreText::Batch();
+            TaskData::GetInstance().Add(VideoReward::kVideoTask, 1, true);
+            if (calendar) calendar->OnClickButton(day);
+            else claimDay(day);  // the calendar has gone: the watched video still earns the day
         }
-        calendar->OnClickButton(day);
-        calendar->AfterClaim(day);
+        if (calendar) calendar->AfterClaim(day);
     });
 }
 

@@ -122,7 +122,7 @@ store
 until m_button
 """)
 expect(out[0], SignData="2,0,0,0,0,0,0")
-expect(out[1], SignData="2,2,0,0,0,0,0", SerialLogin=2, Diamond=910)
+expect(out[1], SignData="2,2,0,0,0,0,0", SerialLogin=2, Diamond=910, Task_100105="-1,1,100105,-1")
 
 # 4. A skin tried for a video is in use at once and ends at the first day
 #    change more than three days after the day it was tried.

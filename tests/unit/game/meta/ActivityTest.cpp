@@ -79,11 +79,13 @@ TEST_F(ActivityTest, VideoAnswerForADayClaimedMeanwhileDoesNotPayItAgain) {
 TEST_F(ActivityTest, WindowOfANewDayOpensOnceAndClaimingClosesIt) {
     struct Case {
         const char* button;
+        int videos;  // counted for the daily video task
     };
-    for (const Case& c : {Case{"btn_claim"}, Case{"btn_claim_video"}}) {
+    for (const Case& c : {Case{"btn_claim", 0}, Case{"btn_claim_video", 1}}) {
         SCOPED_TRACE(c.button);
         setDays("2,1,0,0,0,0,0");
         giveDiamonds(0);
+        TaskData::GetInstance().Reset();
         Utils::ShowLoginRewards();
         Utils::ShowLoginRewards();  // a second request while it is open adds nothing
         frames(30);
@@ -94,6 +96,7 @@ TEST_F(ActivityTest, WindowOfANewDayOpensOnceAndClaimingClosesIt) {
         frames(2);
         EXPECT_EQ(days(), "2,2,0,0,0,0,0");
         EXPECT_EQ(diamonds(), 30);
+        EXPECT_EQ(TaskData::GetInstance().Get(100105).value, c.videos);
         EXPECT_EQ(calendarsOpen(), 0);
         EXPECT_EQ(topDialog(), "activityDialog");
         dialogs().Close(nullptr);
