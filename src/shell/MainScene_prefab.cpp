@@ -144,10 +144,10 @@ void buildSideButtons(Node& root, MainScene& main, const Style& style) {
 
     const float bh = 104;
     main.m_btn_skin = Look::Button(root, "m_btn_skin", {-178, kBottomY}, {316, bh}, SkinRole::secondary, "icon_skin",
-                                   "TXT_NO_71030", onMain(h, [](MainScene& m) { m.onClickBottom("skin"); }))
+                                   "TXT_NO_74003", onMain(h, [](MainScene& m) { m.onClickBottom("skin"); }))
                           .handle();
     main.m_btn_shop = Look::Button(root, "m_btn_shop", {178, kBottomY}, {316, bh}, SkinRole::gold, "icon_shop",
-                                   "TXT_NO_71031", onMain(h, [](MainScene& m) { m.onClickBottom("shop"); }))
+                                   "TXT_NO_74004", onMain(h, [](MainScene& m) { m.onClickBottom("shop"); }))
                           .handle();
 }
 
