@@ -19,7 +19,7 @@ engine::Node& buildSimulator(engine::Node& parent) {
     auto& sim = root.add<ADSimulator>();
     Look::Panel(root, "bg", {560, 520}, "");
     Look::KeyLabel(root, "title", {0, 170}, {480, 80}, "TXT_NO_74025", style.type.heading, SkinRole::text, true);
-    Look::Box(root, "icon", {0, 40}, {120, 120}, SkinRole::accent, 0, "icon_video");
+    Look::Box(root, "icon", {0, 40}, {120, 120}, engine::Color::white(), 0, "icon_video");
     engine::Text& timer = Look::Label(root, "m_timer", {0, -80}, {200, 90}, "5", style.type.title,
                                       SkinRole::accent, true);
     sim.m_timer = timer.node().handle();

@@ -20,7 +20,7 @@ engine::Node& buildConfirm(engine::Node& parent, const char* name, bool withValu
                                            "TXT_NO_50052", style.type.body, SkinRole::text, true);
     c.m_txt_content = content.node().handle();
     if (withValue) {
-        Look::Box(root, "img_diamond", {-50, -20}, {64, 64}, SkinRole::gold, 0, "icon_diamond");
+        Look::Box(root, "img_diamond", {-50, -20}, {64, 64}, engine::Color::white(), 0, "icon_diamond");
         engine::Text& value = Look::Label(root, "m_txt_value", {40, -20}, {140, 70}, "0", style.type.heading,
                                           SkinRole::gold, true);
         value.setAlignment(engine::TextAlign::MiddleLeft);

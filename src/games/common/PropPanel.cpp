@@ -32,12 +32,12 @@ engine::Node& PropPanel::Build(engine::Node& root, engine::Vec2 pos, const std::
         noTouch(hl);
         hl.setSiblingIndex(0);
         hl.setActive(false);
-        engine::Node& icon = Look::Box(item, "icon", {0, 18}, {84, 84}, SkinRole::secondary, 0, icons[id - 1]);
+        // The icons are drawn in their own colours: a tint would muddy them.
+        engine::Node& icon = Look::Box(item, "icon", {0, 18}, {84, 84}, engine::Color::white(), 0, icons[id - 1]);
         noTouch(icon);
         const int price = Constant::COMMON_CONFIG_PROP[id - 1];
         const float tagX = price == 0 ? 0 : -36;
-        engine::Node& tag = Look::Box(item, "price_icon", {tagX, -44}, {36, 36},
-                                      price == 0 ? SkinRole::accent : SkinRole::gold, 0,
+        engine::Node& tag = Look::Box(item, "price_icon", {tagX, -44}, {36, 36}, engine::Color::white(), 0,
                                       price == 0 ? "icon_video" : "icon_diamond");
         noTouch(tag);
         if (price > 0) {

@@ -15,7 +15,7 @@ engine::Node& buildPrompt(engine::Node& parent) {
     root.setSize({560, 500});
     root.add<G00106>();
     Look::Panel(root, "bg", {560, 500}, "");
-    Look::Box(root, "img_bomb", {0, 120}, {150, 150}, SkinRole::danger, 0, "icon_bomb");
+    Look::Box(root, "img_bomb", {0, 120}, {150, 150}, engine::Color::white(), 0, "icon_bomb");
     Look::KeyLabel(root, "txt_tips", {0, -10}, {480, 100}, "TXT_NO_70017", style.type.body, SkinRole::text, true);
     engine::NodeHandle h = root.handle();
     Look::Button(root, "btn_ads", {120, -160}, {220, style.button.height}, SkinRole::accent, "icon_video",

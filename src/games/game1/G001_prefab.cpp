@@ -36,7 +36,7 @@ void buildTopBar(Node& root, G001& game, const Style& style) {
     counter.m_formatString = "{0:0,00}";
     game.txt_score = score.node().handle();
 
-    Node& gems = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, SkinRole::gold, 0, "icon_diamond");
+    Node& gems = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond");
     noTouch(gems);
     engine::Text& gemText = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body,
                                         SkinRole::text, true);
@@ -95,16 +95,14 @@ void buildProps(Node& root, G001& game) {
 }
 
 void buildEffects(Node& root, G001& game, const Style& style) {
-    Node& heart = Look::Box(root, "m_img_heart", {0, 0}, {84, 84}, SkinRole::danger, 0, "icon_heart");
+    Node& heart = Look::Box(root, "m_img_heart", {0, 0}, {84, 84}, engine::Color::white(), 0, "icon_heart");
     noTouch(heart);
     heart.setActive(false);
     game.m_img_heart = heart.handle();
 
     const char* icons[3] = {"icon_bomb", "icon_hammer", "icon_star_prop"};
-    const SkinRole colors[3] = {SkinRole::text, SkinRole::secondary, SkinRole::gold};
     for (int i = 0; i < 3; ++i) {
-        Node& img = Look::Box(root, "img_prop_" + std::to_string(i + 1), {0, 700}, {120, 120},
-                              colors[i], 0, icons[i]);
+        Node& img = Look::Box(root, "img_prop_" + std::to_string(i + 1), {0, 700}, {120, 120}, engine::Color::white(), 0, icons[i]);
         noTouch(img);
         img.setActive(false);
         game.m_img_props[i] = img.handle();
