@@ -3,7 +3,8 @@
 # splash, a swipe to every card of the carousel and back, the first game-1
 # start that opens the lesson, the lesson played through to game 1, its
 # pause and home back to the list, and a process killed during game 1 whose
-# restart opens the saved game directly with the buttons away.
+# restart opens the saved game directly with the buttons away; the back key
+# on the list asks to quit, and OK quits with the store closed.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, shutil, sys, tempfile
@@ -73,9 +74,12 @@ if not has_node(home, "list") or has_node(home, "G001"):
 if played.get("LocalData_GameId") != 1:
     fail(f"game 1 is not the saved game before the kill: {played.get('LocalData_GameId')}")
 
-rc, out, err = run(binary, data, "until G001 5\ntree MainScene\nstore\n")
+# The restart, then home and the back key on the list: OK in its question quits
+# (the store line after it is never run).
+rc, out, err = run(binary, data, "until G001 5\ntree MainScene\nstore\nwait 3.2\ntap m_btn_return\nuntil pause 1\n"
+                   "tap m_btn_home\nwait 1\nback\nuntil confirm 1\nwait 0.5\ntap m_btn_ok\nstore\n")
 if rc != 0 or len(out) != 2:
-    fail(f"restart exited {rc}: {err.strip()[-600:]}")
+    fail(f"restart exited {rc} with {len(out)} lines: {err.strip()[-600:]}")
 main, store = (json.loads(x) for x in out)
 if has_node(main, "list") or not has_node(main, "G001"):
     fail("the restart did not open the saved game directly")
@@ -84,6 +88,9 @@ for name in ["m_btn_shop", "m_btn_skin"]:
         fail(f"{name} is not away at the restart: {node(main, name)['rect']}")
 if store.get("LocalData_OldGame") != played.get("LocalData_OldGame"):
     fail("the restart did not resume the saved board")
+rc, out, err = run(binary, data, "store\n")
+if rc != 0 or json.loads(out[0]).get("LocalData_GameId") != 0:
+    fail(f"after the quit the store does not hold the run's end: {out} {err.strip()[-300:]}")
 shutil.rmtree(data, ignore_errors=True)
 print("shell_first_run: ok")
 PY
