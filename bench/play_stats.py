@@ -56,7 +56,8 @@ class Driver:
         self.send(command)
         line = self.p.stdout.readline()
         if not line:
-            sys.exit(f"play_stats: the game stopped at \"{command}\": {self.p.stderr.read().strip()[-800:]}")
+            reason = self.p.stderr.read().strip().splitlines()
+            sys.exit(f"play_stats: the game stopped at \"{command}\": {reason[-1] if reason else 'no reason given'}")
         return json.loads(line)
 
     def active(self):
@@ -104,16 +105,15 @@ def play2(d, rnd, seconds):
 
 def play3(d, rnd, seconds, assets):
     boards = load_boards(assets)
-    d.send("frames 3", "tap chapter_301", "frames 2")
     board = 30001
+    d.send("frames 3", "tap chapter_301", "frames 2", f"tap checkpoint_{board}", "frames 3")
     while d.seconds < seconds and board in boards:
-        d.send(f"tap checkpoint_{board}", "frames 3")
         n = boards[board]["Col"]
         for line in solution_lines(boards[board]):
             for first, last, steps in legs(n, line):
                 (x1, y1), (x2, y2) = cell3(n, first), cell3(n, last)
                 d.send(f"drag {x1} {y1} {x2} {y2} {steps * 6}", "wait 0.2")
-        d.send("until G00303 5", "wait 1", "tap btn_next", "wait 1")
+        d.send("until G00303 5", "wait 1", "tap btn_next", "wait 1")  # the next board opens
         board += 1
 
 
