@@ -10,11 +10,36 @@ namespace g3gen {
 
 namespace {
 
+// Whether two colours with both end points on the edge of the board
+// alternate along it (A ... B ... A ... B): their lines would have to cross.
+bool bordersCross(const Board& board) {
+    const int n = board.size;
+    std::vector<int> along(static_cast<std::size_t>(n * n), -1);  // position on the edge, clockwise
+    int pos = 0;
+    for (int c = 0; c < n; ++c) along[static_cast<std::size_t>(c)] = pos++;
+    for (int r = 1; r < n; ++r) along[static_cast<std::size_t>(r * n + n - 1)] = pos++;
+    for (int c = n - 2; c >= 0; --c) along[static_cast<std::size_t>((n - 1) * n + c)] = pos++;
+    for (int r = n - 2; r > 0; --r) along[static_cast<std::size_t>(r * n)] = pos++;
+    std::vector<int> colourAt(static_cast<std::size_t>(pos), -1);
+    for (int k = 0; k < board.colours(); ++k) {
+        const auto& ends = board.ends[static_cast<std::size_t>(k)];
+        const int a = along[static_cast<std::size_t>(ends[0])], b = along[static_cast<std::size_t>(ends[1])];
+        if (a >= 0 && b >= 0) colourAt[static_cast<std::size_t>(a)] = colourAt[static_cast<std::size_t>(b)] = k;
+    }
+    // Nested pairs close in the reverse order they open.
+    std::vector<int> open;
+    for (int k : colourAt) {
+        if (k < 0) continue;
+        if (!open.empty() && open.back() == k) open.pop_back();
+        else open.push_back(k);
+    }
+    return !open.empty();
+}
+
 // The variables of one board: edge e is variable e + 1, then the colour of
 // each cell as a binary number of `bits` variables (colour k, 0-based, is
 // the number k). Binary colours make a smaller problem than one variable
-// per colour and cell, and the SAT solver decides hard boards two to three
-// times faster with them.
+// per colour and cell, which CaDiCaL decides faster on hard boards.
 class Encoding {
 public:
     explicit Encoding(const Board& board);
@@ -35,27 +60,41 @@ public:
 private:
     void degree(CaDiCaL::Solver& s, const std::vector<int>& edges, int want) const;
 
-    int cells_, colours_, bits_ = 0;
+    int size_, cells_, colours_, bits_ = 0;
     bool possible_ = true;
     std::vector<std::array<int, 2>> edges_;   // the two cells of each edge
+    std::vector<std::array<int, 2>> out_;     // each cell's edge to the right and down, or -1
     std::vector<std::vector<int>> incident_;  // the edges of each cell
     std::vector<int> endColour_;              // colour (0-based) of an end point, -1 elsewhere
 };
 
 Encoding::Encoding(const Board& board)
-    : cells_(board.size * board.size), colours_(board.colours()),
-      incident_(static_cast<std::size_t>(cells_)), endColour_(static_cast<std::size_t>(cells_), -1) {
+    : size_(board.size), cells_(board.size * board.size), colours_(board.colours()),
+      out_(static_cast<std::size_t>(cells_), {-1, -1}), incident_(static_cast<std::size_t>(cells_)),
+      endColour_(static_cast<std::size_t>(cells_), -1) {
     while ((1 << bits_) < colours_) ++bits_;
     const Grid grid(board.size);
-    for (int k = 0; k < colours_; ++k)
-        for (int cell : board.ends[static_cast<std::size_t>(k)]) {
+    auto shade = [&](int cell) { return (cell / size_ + cell % size_) % 2 ? -1 : 1; };
+    // Chessboard parity: a line between end points of one shade covers one
+    // more cell of that shade than of the other, a line between unlike
+    // shades as many of each. SAT solvers cannot count, so a board whose
+    // shades do not add up would cost them an exponential proof.
+    int surplus = 0;
+    for (int c = 0; c < cells_; ++c) surplus += shade(c);
+    for (int k = 0; k < colours_; ++k) {
+        const auto& ends = board.ends[static_cast<std::size_t>(k)];
+        if (shade(ends[0]) == shade(ends[1])) surplus -= shade(ends[0]);
+        for (int cell : ends) {
             possible_ &= endColour_[static_cast<std::size_t>(cell)] < 0;  // two end points on one cell: no solution
             endColour_[static_cast<std::size_t>(cell)] = k;
         }
+    }
+    possible_ &= surplus == 0 && !bordersCross(board);
     for (int c = 0; c < cells_; ++c)
         for (int d : {1, 2}) {  // right and down: each pair once
             const int n = grid.neighbour(c, d);
             if (n < 0) continue;
+            out_[static_cast<std::size_t>(c)][d == 1 ? 0 : 1] = edges();
             incident_[static_cast<std::size_t>(c)].push_back(edges());
             incident_[static_cast<std::size_t>(n)].push_back(edges());
             edges_.push_back({c, n});
@@ -118,6 +157,15 @@ void Encoding::write(CaDiCaL::Solver& s) const {
                 s.add(-sign * bitVar(v, i));
                 s.add(0);
             }
+    }
+    // No loop round a 2 x 2 block. Later loops are cut when a model shows
+    // them, but on open boards models are full of these small ones.
+    for (int c = 0; c < cells_; ++c) {
+        const auto& here = out_[static_cast<std::size_t>(c)];
+        if (here[0] < 0 || here[1] < 0) continue;
+        for (int e : {here[0], here[1], out_[static_cast<std::size_t>(c + 1)][1], out_[static_cast<std::size_t>(c + size_)][0]})
+            s.add(-edgeVar(e));
+        s.add(0);
     }
     // Loops, blocked solutions and loop cuts are all written over edges.
     for (int e = 0; e < edges(); ++e) s.freeze(edgeVar(e));

@@ -11,10 +11,13 @@
 // colour. A model of that is a set
 // of lines between end points of equal colour plus, possibly, closed loops
 // of cells without end points: a loop found in a model is cut (some edge
-// must leave its cells) and the SAT solver runs again. A model without
-// loops is a solution; it is blocked (its edges never all again) and the
-// solver looks for the next one, up to `limit`, so count(2) tells none,
-// exactly one, or several.
+// must leave its cells) and the SAT solver runs again; loops round a 2 x 2
+// block are ruled out from the start. A model without loops is a solution;
+// it is blocked (its edges never all again) and the solver looks for the
+// next one, up to `limit`, so count(2) tells none, exactly one, or several.
+// Boards whose chessboard shades do not add up, or whose lines would have
+// to cross between end points on the edge, have no solution without a SAT
+// run.
 #include <cstdint>
 #include <vector>
 

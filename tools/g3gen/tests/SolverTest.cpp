@@ -141,9 +141,22 @@ TEST(Solver, AgreesWithPlainEnumerationNearUniqueBoards) {
     }
 }
 
+namespace {
+
+// A size x size board with the given symbols at the given cells.
+std::string textBoard(int size, const std::vector<std::pair<char, int>>& ends) {
+    std::string cells(static_cast<std::size_t>(size * size), '.');
+    for (const auto& [symbol, cell] : ends) cells[static_cast<std::size_t>(cell)] = symbol;
+    std::string text;
+    for (int r = 0; r < size; ++r) text += cells.substr(static_cast<std::size_t>(r * size), static_cast<std::size_t>(size)) + "\n";
+    return text;
+}
+
+}  // namespace
+
 TEST(Solver, CountsRoutesNotCellSetsAndTakesSelfTouchingLines) {
     const struct {
-        const char* text;
+        std::string text;
         int expected;  // with limit 3
         const char* why;
     } cases[] = {
@@ -169,6 +182,12 @@ TEST(Solver, CountsRoutesNotCellSetsAndTakesSelfTouchingLines) {
          "..R...IX.O..D..\n"
          "...MK........B.\n",
          1, "15 x 15, 26 colours"},
+        // 113 cells of one shade, 112 of the other: a line through all of them runs from the
+        // first shade to the first shade, never to a neighbour.
+        {textBoard(15, {{'A', 0}, {'A', 1}}), 0, "the shades do not add up"},
+        {textBoard(15, {{'A', 0}, {'A', 224}}), 3, "corner to corner on one shade: many routes"},
+        // A from the top edge to the bottom, B from the left edge to the right.
+        {textBoard(14, {{'A', 3}, {'A', 185}, {'B', 84}, {'B', 97}}), 0, "lines that must cross"},
     };
     for (const auto& c : cases) {
         std::string error;
