@@ -291,7 +291,8 @@ void MainScene::OnClickStartGame(int id) {
         return;
     }
     list->ShowFace(true);
-    if (Node* home = gameContral.get()) home->setActive(true);
+    // Only the game list's page shows a game, whichever page asked for it.
+    if (Node* area = panel_cotent.get()) nodes.Show(PageTable::kHome, *area);
     list->LoadGame(game, id, true);
     DoPageOutAni();
     AudioManager::Play("sound_eff_button");

@@ -83,6 +83,20 @@ TEST_F(MainSceneTest, CarouselCardStartsItsGameOrWhatMustComeFirst) {
     EXPECT_EQ(GM::GetInstance().GameId(), 1);
 }
 
+TEST_F(MainSceneTest, LevelChosenOnTheSelectionPageOpensTheBoardOnTheGameFace) {
+    carousel().ScrollToPage(2, nullptr, false);
+    main->OnClickStartGame(0);
+    frames(2);
+    ASSERT_EQ(main->curBtnType, "G003");
+    GlobalEventHandle::EmitClickPageButtonHandle("Game03", 30001);
+    frames(2);
+    EXPECT_EQ(main->curBtnType, "main");
+    ASSERT_NE(list().GameScreen(3), nullptr);
+    EXPECT_TRUE(list().GameScreen(3)->activeInHierarchy());
+    EXPECT_FALSE(main->Pages().Get("G003")->activeSelf()) << "the selection page is not over the board";
+    EXPECT_EQ(GM::GetInstance().GetSavedGameID(), 3);
+}
+
 TEST_F(MainSceneTest, ExperienceBarIsFullAtTheLevelsExperienceAndNeverMore) {
     const TPlayer* lv5 = Configs::TPlayers.find(5);
     ASSERT_NE(lv5, nullptr);
