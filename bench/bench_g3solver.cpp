@@ -79,13 +79,19 @@ const std::map<int, std::vector<Board>>& hardBoards() {
     return boards;
 }
 
+// The boards of the benchmark's size, or null (the benchmark skipped) when
+// there are none.
+const std::vector<Board>* boardsOfSize(const std::map<int, std::vector<Board>>& all, benchmark::State& state) {
+    const auto it = all.find(static_cast<int>(state.range(0)));
+    if (it != all.end()) return &it->second;
+    state.SkipWithError("no board of this size");
+    return nullptr;
+}
+
 void BM_ProveUnique(benchmark::State& state) {
-    const auto it = shippedBoards().find(static_cast<int>(state.range(0)));
-    if (it == shippedBoards().end()) {
-        state.SkipWithError("no shipped board of this size");
-        return;
-    }
-    const auto& boards = it->second;
+    const auto* found = boardsOfSize(shippedBoards(), state);
+    if (!found) return;
+    const auto& boards = *found;
     double worst = 0;
     for (const Board& b : boards) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -104,12 +110,9 @@ void BM_ProveUnique(benchmark::State& state) {
 BENCHMARK(BM_ProveUnique)->DenseRange(5, 9)->Unit(benchmark::kMillisecond);
 
 void BM_HardBoards(benchmark::State& state) {
-    const auto it = hardBoards().find(static_cast<int>(state.range(0)));
-    if (it == hardBoards().end()) {
-        state.SkipWithError("no hard board of this size");
-        return;
-    }
-    const auto& boards = it->second;
+    const auto* found = boardsOfSize(hardBoards(), state);
+    if (!found) return;
+    const auto& boards = *found;
     std::vector<std::vector<double>> wall(boards.size()), cpu(boards.size());
     for (auto _ : state) {
         for (std::size_t b = 0; b < boards.size(); ++b) {
