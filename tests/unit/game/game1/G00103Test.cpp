@@ -32,16 +32,7 @@ protected:
 
     // Drags the first number so that it ends over the point (it floats 100 units above the finger).
     void dropAt(engine::Vec2 target) {
-        const engine::Vec2 from = find("blood_0")->worldPosition();
-        const engine::Vec2 to{target.x, target.y - 100};
-        scene->pointerDown(from);
-        frames(1);
-        for (int i = 1; i <= 10; ++i) {
-            scene->pointerMove(from + (to - from) * (i / 10.0f));
-            frames(1);
-        }
-        scene->pointerUp(to);
-        frames(1);
+        drag(find("blood_0")->worldPosition(), {target.x, target.y - 100});
     }
     engine::Vec2 cell(int i) { return lesson->gameBox.get()->localToWorld({i * 120.0f - 120, 0}); }
     std::vector<int> board() {

@@ -54,16 +54,7 @@ protected:
     std::string boardText() { return store.getString(Constant::LOCAL_DATA_OLD_GAME, ""); }
     // Drags slot 0 so that the number, floating 100 units above the finger, ends over the point.
     void dropAt(engine::Vec2 target) {
-        const engine::Vec2 from = find("blood_0")->worldPosition();
-        const engine::Vec2 to{target.x, target.y - 100};
-        scene->pointerDown(from);
-        frames(1);
-        for (int i = 1; i <= 10; ++i) {
-            scene->pointerMove(from + (to - from) * (i / 10.0f));
-            frames(1);
-        }
-        scene->pointerUp(to);
-        frames(1);
+        drag(find("blood_0")->worldPosition(), {target.x, target.y - 100});
     }
     // Runs frames until the chain (falls, merges, a heart) has ended.
     void settle() {

@@ -34,16 +34,7 @@ protected:
 
     float contentX() const { return pager->m_content.get()->anchoredPosition().x; }
 
-    void swipe(float dx) {
-        scene->pointerDown({0, 0});
-        frames(1);
-        for (int i = 1; i <= 10; ++i) {
-            scene->pointerMove({dx * i / 10, 0});
-            frames(1);
-        }
-        scene->pointerUp({dx, 0});
-        frames(1);
-    }
+    void swipe(float dx) { drag({0, 0}, {dx, 0}); }
 
     PageView* pager = nullptr;
     int clicks = 0;

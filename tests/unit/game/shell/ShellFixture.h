@@ -97,6 +97,19 @@ protected:
         frames(1);
     }
 
+    // Pointer down at from (one frame), `steps` moves along the line (one a
+    // frame), pointer up at to (one frame).
+    void drag(engine::Vec2 from, engine::Vec2 to, int steps = 10) {
+        scene->pointerDown(from);
+        frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            scene->pointerMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            frames(1);
+        }
+        scene->pointerUp(to);
+        frames(1);
+    }
+
     engine::MemoryStore store;
     engine::Clock clock;
     engine::Random random;
