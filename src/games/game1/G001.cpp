@@ -452,16 +452,19 @@ void G001::Drop(const std::vector<sDropData>& dropList, const std::vector<int>& 
     m_model->isPlaying = true;
 }
 
+// The merge drew the number it earns (M001::Delete); its view comes in now.
 void G001::AddNewLife(G00101*) {
-    const int slot = m_model->AddLife();
     Node* box = bloodBox.get();
-    if (slot < 0 || !box) return;
-    G00105* view = CreateNewLife(m_model->bloodList[slot], *box, slot);
-    Node* marker = bloodPosList[slot].get();
-    if (!view || !marker) return;
-    view->node().setWorldPosition(marker->worldPosition());
-    view->node().setScale(1);
-    tween::scaleTo(view->node(), marker->scale(), 0.3f);
+    if (!box) return;
+    for (int slot = 0; slot < kSlots && slot < static_cast<int>(m_model->bloodList.size()); ++slot) {
+        if (m_model->bloodList[slot] == 0 || bloodList[slot].valid()) continue;
+        G00105* view = CreateNewLife(m_model->bloodList[slot], *box, slot);
+        Node* marker = bloodPosList[slot].get();
+        if (!view || !marker) continue;
+        view->node().setWorldPosition(marker->worldPosition());
+        view->node().setScale(1);
+        tween::scaleTo(view->node(), marker->scale(), 0.3f);
+    }
 }
 
 void G001::PlayDoubleAni() { ComboBadge::Play(m_img_double.get(), m_dobleTotal); }

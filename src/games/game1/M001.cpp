@@ -185,6 +185,9 @@ void M001::Delete(const std::vector<int>& list, int index) {
         }
     }
     OnRandomHeart(index);
+    // The incoming number the merge earns is saved with it: a crash during the
+    // merge animation must not lose it, nor draw it anew on restart.
+    AddLife();
     SaveGame();
     DoDeleteHandle.emit(list, index);
 }

@@ -50,6 +50,8 @@ public:
     void StartNewGame();
     int GetBlood();
     void Delete(int index);
+    // A merge of three or more cells also draws the incoming number it earns
+    // (AddLife) and saves it with the board.
     void Delete(const std::vector<int>& list, int index);
     void Down();
     // Whether the board holds a group of three or more (one saved mid-chain).

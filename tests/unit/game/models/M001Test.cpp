@@ -64,6 +64,28 @@ TEST_F(M001Test, FirstBoardSavesItsFixedTextAndMergesSixTwos) {
     EXPECT_EQ(chain(5), 100);
 }
 
+// The number a merge earns was drawn only when the merge animation ended,
+// after the merge had been saved: a crash in between lost it, and the
+// restart drew another one.
+TEST_F(M001Test, MergeSavesTheIncomingNumberItEarns) {
+    lifes({{1, 1, 50}, {2, 3, 50}});
+    m.Start();  // the first board and five 1s
+    m.AddNumber(12, m.GetBlood());
+    draws.values = {1, 80};  // no heart; the weighted draw takes the second row, a 3
+    m.Delete(12);
+    EXPECT_EQ(m.BloodText(), "1,1,1,1,3");
+    EXPECT_EQ(store.getString("LocalData_OldLife"), "1,1,1,1,3");
+
+    // Every slot full: the next merge earns nothing.
+    quietBoard();
+    m.setNumber(0, 0, 5);
+    m.setNumber(1, 1, 5);
+    draws.values = {1};
+    m.Delete(0);
+    EXPECT_EQ(store.getString("LocalData_OldLife"), "1,1,1,1,3");
+    EXPECT_TRUE(draws.values.empty());
+}
+
 TEST_F(M001Test, PlacementsThatMakeNoGroupOnlySave) {
     quietBoard();
     m.setNumber(0, 0, 5);  // next to the 5 at (0,1): a pair only

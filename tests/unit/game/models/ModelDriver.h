@@ -53,7 +53,6 @@ private:
             if (merged_) {
                 merged_ = false;
                 ++merges;
-                m_.AddLife();
                 m_.Down();
                 step("Down");
             } else if (dropped_) {
