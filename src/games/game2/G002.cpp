@@ -100,7 +100,9 @@ void G002::LoadUI() {
     const auto [x, y] = GM::GetInstance().GetSavedPos();
     if (Node* map = m_map.get()) map->setPosition({x, y});
     if (Node* mask = m_mask.get()) mask->setPosition({x, y + kBoardHeight});
-    if (Node* finger = m_img_finger.get()) m_saveFingerPos = finger->position();
+    // The finger's place on the resource (a new board starts the guide there again).
+    if (Node* finger = m_img_finger.get(); finger && !m_fingerHome) m_fingerHome = finger->position();
+    if (m_fingerHome) m_saveFingerPos = *m_fingerHome;
     if (!m_model->m_isFinishGuide) {
         PlayFingerAni();
         SetTip(m_data_tiptxts[m_step]);
@@ -159,8 +161,15 @@ void G002::RefreshMap() {
         if (auto* tile = h.get<G00201>()) m_model->FreeBlock(tile);
         h.reset();
     }
+    // A new board: nothing of the old one moves on.
+    for (Node* n : {m_map.get(), m_mask.get()})
+        if (n) tween::kill(*n);
+    m_isBack = false;
+    m_backTotal = 0;
     m_step = 0;
     m_dobleTotal = 0;
+    m_aimColumn = -1;
+    StopFingerAni();
     LoadBlock();
     LoadUI();
     OnRandomCoin();
@@ -180,7 +189,10 @@ void G002::RefreshScore(bool isAni) {
 // ---- the board moving
 
 void G002::SaveMapPosition(float y) const {
-    if (const Node* map = m_map.get()) GM::GetInstance().SaveGame("", "", map->position().x, y);
+    const Node* map = m_map.get();
+    if (!map) return;
+    auto batch = StoreText::Batch();  // x and y: one commit a frame
+    GM::GetInstance().SaveGame("", "", map->position().x, y);
 }
 
 void G002::DownMap(float dt) {

@@ -8,6 +8,7 @@
 // and the continue that clears three rows and lifts the board.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,7 @@ private:
     float m_backTarget = 0;            // the height the running push-back is heading for
     int m_aimColumn = -1;              // the launcher the finger is on, while it aims
     bool m_pauseWhenIdle = false;      // left the app during a step: pause once it ends
+    std::optional<engine::Vec2> m_fingerHome;
     engine::EventToken m_pauseToken = 0;
     engine::EventToken m_focusToken = 0;
 };

@@ -51,7 +51,7 @@ void buildTopBar(Node& root, G002& game, const Style& style) {
     score.node().add<OverlayNumber>().m_formatString = "{0:0,00}";
     game.txt_score = score.node().handle();
 
-    Node& gems = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond");
+    Node& gems = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, SkinRole::gold, 0, "icon_diamond");
     noTouch(gems);
     engine::Text& gemText = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body, SkinRole::text, true);
     gemText.setAlignment(engine::TextAlign::MiddleLeft);
@@ -155,18 +155,19 @@ void buildOverlays(Node& root, G002& game, const Style& style) {
     badge.setActive(false);
     game.m_img_double = badge.handle();
 
-    Node& tips = Look::Box(root, "m_txt_tips", {0, -160}, {560, 110}, engine::Color::black().withAlpha(0.62f),
+    Node& tips = Look::Box(root, "m_txt_tips", {0, -160}, {640, 110}, engine::Color::black().withAlpha(0.62f),
                            style.radius.panel);
     noTouch(tips);
-    Look::KeyLabel(tips, "txt", {0, 0}, {520, 96}, "TXT_NO_50011", style.type.body, engine::Color::white(), true);
+    Look::KeyLabel(tips, "txt", {0, 0}, {600, 96}, "TXT_NO_50011", style.type.body, engine::Color::white(), true);
     game.m_txt_tips = tips.handle();
 
     // The finger rests below right of the launcher it points at; its picture
-    // is shifted back so that the fingertip touches the launcher.
+    // is shifted back so that the fingertip touches the launcher's lower
+    // right, leaving the number on it readable.
     Node& finger = root.addChild("m_img_finger");
     finger.setPosition(Vec2{0, kLauncherY} + Vec2{70, -70});
     finger.setSize({110, 110});
-    Node& hand = Look::Box(finger, "img", {-54, 22}, {110, 110}, engine::Color::white(), 0, "icon_finger");
+    Node& hand = Look::Box(finger, "img", {-29, -8}, {110, 110}, engine::Color::white(), 0, "icon_finger");
     noTouch(hand);
     finger.setActive(false);
     game.m_img_finger = finger.handle();

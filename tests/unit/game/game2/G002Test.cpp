@@ -7,6 +7,7 @@
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
 #include "Utils/Utils.h"
+#include "engine/core/Random.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "games/game2/G00201.h"
@@ -118,6 +119,117 @@ TEST_F(G002Test, PauseWindowClosedByTheBackKeyLetsTheBoardSinkAgain) {
     EXPECT_EQ(find("pause"), nullptr);
     EXPECT_FALSE(model().m_isPuase);
     EXPECT_LT(mapY(), still);
+}
+
+TEST_F(G002Test, AimingFromTheLauncherRowShowsWhereTheShotLandsAndShootsOnRelease) {
+    startSaved();
+    const auto launcher = [this](int k) { return game->bloodPosList[k].get()->worldPosition(); };
+    engine::Node* marker = game->m_img_marker.get();
+    scene->pointerDown(launcher(0));
+    frames(1);
+    ASSERT_TRUE(marker->activeInHierarchy());
+    EXPECT_EQ(marker->position(), G00201::GetToPosition(5, 0)) << "under the 8 in column 0";
+    EXPECT_EQ(find("blood_2")->parent()->name(), "launcher_0") << "the number follows the finger";
+    for (int i = 1; i <= 10; ++i) {
+        scene->pointerMove(launcher(0) + (launcher(3) - launcher(0)) * (i / 10.0f));
+        frames(1);
+    }
+    EXPECT_EQ(marker->position(), G00201::GetToPosition(6, 3));
+    scene->pointerUp(launcher(3));
+    frames(1);
+    EXPECT_FALSE(marker->activeInHierarchy());
+    EXPECT_EQ(find("blood_2")->parent()->name(), "launcher_2");
+    EXPECT_EQ(model().GetNumber(6, 3), 2) << "shot into the column it was released on";
+
+    // A drag that leaves the launcher row shoots nothing.
+    seconds(2);
+    scene->pointerDown(launcher(1));
+    frames(1);
+    scene->pointerMove({0, 300});
+    frames(1);
+    scene->pointerUp({0, 300});
+    frames(1);
+    EXPECT_FALSE(model().isPlaying);
+    EXPECT_EQ(tiles(), 2);
+}
+
+// Views that agree with the model: one active tile at its cell for every
+// number on the board, none elsewhere, the incoming number on launcher 2.
+void ExpectViewsMatchModel(G002& game, M002& model, int step) {
+    for (int i = 0; i < 35; ++i) {
+        G00201* tile = game.BlockAt(i);
+        if (model.GetNumber(i) == 0) {
+            EXPECT_TRUE(tile == nullptr || !tile->node().activeInHierarchy()) << "step " << step << " cell " << i;
+            continue;
+        }
+        ASSERT_NE(tile, nullptr) << "step " << step << " cell " << i;
+        EXPECT_TRUE(tile->node().activeInHierarchy()) << "step " << step << " cell " << i;
+        EXPECT_EQ(tile->Number(), model.GetNumber(i)) << "step " << step << " cell " << i;
+        EXPECT_EQ(tile->Index(), i) << "step " << step;
+        EXPECT_EQ(tile->node().parent(), game.m_map.get()) << "step " << step << " cell " << i;
+        EXPECT_NEAR(tile->node().position().x, G00201::GetToPosition(i).x, 0.01f) << "step " << step << " cell " << i;
+        EXPECT_NEAR(tile->node().position().y, G00201::GetToPosition(i).y, 0.01f) << "step " << step << " cell " << i;
+    }
+    int shown = 0;
+    for (const auto& child : game.m_map.get()->children())
+        shown += child->activeSelf() && child->get<G00201>() != nullptr;
+    int numbers = 0;
+    for (int i = 0; i < 35; ++i) numbers += model.GetNumber(i) != 0;
+    EXPECT_EQ(shown, numbers) << "step " << step << ": a tile too many on the board";
+    G00201* life = game.LifeAt(M002::BLOOD_SLOT);
+    ASSERT_NE(life, nullptr) << "step " << step;
+    EXPECT_EQ(life->Number(), model.GetBlood()) << "step " << step;
+    EXPECT_EQ(life->node().parent(), game.bloodPosList[2].get()) << "step " << step;
+}
+
+TEST_F(G002Test, RandomInputNeverLeavesTheBoardHalfUpdated) {
+    store.setInt(Constant::LOCAL_DATA_DIAMOND, 100000);
+    startSaved(-200);
+    engine::Random dice(4321);
+    const auto launcher = [this](int k) { return game->bloodPosList[k].get()->worldPosition(); };
+    const auto idle = [this] {
+        for (int i = 0; i < 60 * 30 && (model().isPlaying || game->m_isBack); ++i) frames(1);
+        frames(1);
+    };
+    for (int step = 0; step < 300; ++step) {
+        // Answer whatever window is open so that play goes on.
+        if (find("finish")) tap(dice.range(0, 1) ? "m_btn_continue" : "m_btn_coins");
+        if (find("G00203")) tap("m_btn_again");
+        if (find("pause")) tap(dice.range(0, 3) ? "m_btn_continue" : "m_btn_refresh");
+        const int col = dice.range(0, 4);
+        switch (dice.range(0, 7)) {
+        case 0:
+        case 1: game->OnClickBox(col); break;
+        case 2: {  // a drag along the launcher row, released anywhere
+            scene->pointerDown(launcher(col));
+            frames(1);
+            const engine::Vec2 to{dice.rangeFloat(-400, 400), dice.rangeFloat(-640, -300)};
+            for (int i = 1; i <= 5; ++i) {
+                scene->pointerMove(launcher(col) + (to - launcher(col)) * (i / 5.0f));
+                frames(1);
+            }
+            scene->pointerUp(to);
+            break;
+        }
+        case 3: game->OnClickProp(dice.range(1, 3)); break;
+        case 4:
+            if (G00201* tile = game->BlockAt(dice.range(0, 34))) tile->OnClick();
+            break;
+        case 5: Utils::AndroidBack([this] { game->OnClickReturn(nullptr); }); break;
+        case 6:  // a level-up dialog pauses the board mid-step and lets it go
+            model().m_isPuase = true;
+            frames(dice.range(0, 30));
+            model().m_isPuase = false;
+            break;
+        default: break;
+        }
+        frames(dice.range(0, 20));
+        if (dice.range(0, 3) == 0) continue;  // more input while a step may still run
+        idle();
+        if (DialogManager::GetInstance()->IsShow() || model().m_curPropId != 0) continue;
+        ExpectViewsMatchModel(*game, model(), step);
+        if (HasFatalFailure()) return;
+    }
 }
 
 }  // namespace
