@@ -11,6 +11,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-dejavu-core fonts-lohit-deva
   xvfb xauth python3
+  clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
 )
 

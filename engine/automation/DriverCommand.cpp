@@ -44,6 +44,10 @@ DriverParse parseDriverLine(std::string_view line) {
         words.push_back(std::move(word));
     }
     if (words.empty()) return r;
+    if (words.front().empty()) {
+        r.error = "a command name cannot be empty";
+        return r;
+    }
     r.command.name = std::move(words.front());
     r.command.args.assign(std::make_move_iterator(words.begin() + 1), std::make_move_iterator(words.end()));
     return r;

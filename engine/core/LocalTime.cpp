@@ -7,19 +7,21 @@
 namespace engine {
 
 // Howard Hinnant's days-from-civil algorithm (proleptic Gregorian).
-std::int64_t LocalTime::daysFromCivil(int y, int m, int d) {
-    // Normalise the month first so that month 13 or 0 roll the year.
-    int my = (m - 1) / 12;
-    int mm = (m - 1) % 12;
+std::int64_t LocalTime::daysFromCivil(int year, int month, int d) {
+    // Normalise the month first so that month 13 or 0 roll the year; in 64
+    // bits, so that any int year and month (a damaged date) stay in range.
+    std::int64_t y = year;
+    std::int64_t my = (static_cast<std::int64_t>(month) - 1) / 12;
+    std::int64_t mm = (static_cast<std::int64_t>(month) - 1) % 12;
     if (mm < 0) { mm += 12; my -= 1; }
     y += my;
-    m = mm + 1;
+    const std::int64_t m = mm + 1;
     y -= m <= 2;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
 }
 
 CivilDate LocalTime::civilFromDays(std::int64_t z) {

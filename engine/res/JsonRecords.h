@@ -9,8 +9,11 @@
 // the JSON array in text, and any fault (not JSON, not an array, a missing
 // member, a member of the wrong type) throws ResourceError naming the
 // resource, the record index and the member.
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -30,6 +33,11 @@ void readMember(const nlohmann::json& obj, const char* name, V& out, std::string
     try {
         if constexpr (std::is_integral_v<V>) {
             if (!it->is_number_integer()) throw ResourceError(where() + ": expected an integer");
+            // get_to would wrap a larger number into the member's range.
+            const bool fits = it->is_number_unsigned()
+                                  ? it->template get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<V>::max()}
+                                  : std::in_range<V>(it->template get<std::int64_t>());
+            if (!fits) throw ResourceError(where() + ": out of range");
         } else if constexpr (std::is_floating_point_v<V>) {
             if (!it->is_number()) throw ResourceError(where() + ": expected a number");
         } else if constexpr (std::is_same_v<V, std::string>) {
@@ -57,7 +65,7 @@ std::vector<T> readRecordArray(std::string_view resource, std::string_view text)
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number beyond a double
         throw ResourceError("resource \"" + std::string(resource) + "\": not valid JSON: " + e.what());
     }
     if (!doc.is_array()) throw ResourceError("resource \"" + std::string(resource) + "\": expected a JSON array");

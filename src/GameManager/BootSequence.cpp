@@ -17,6 +17,10 @@ void BootSequence::Run(engine::Application* app) {
         app->setMultiTouch(false);
     }
     Configs::LoadConfig();
+    StartServices();
+}
+
+void BootSequence::StartServices() {
     // The first start's keys and each start's daily step are one saved state.
     auto batch = StoreText::Batch();
     GM::GetInstance().Init();

@@ -12,6 +12,8 @@ namespace td {
 struct BootSequence {
     // `app` may be null (unit tests): the frame-rate and touch steps are skipped.
     static void Run(engine::Application* app);
+    // The steps after the tables are loaded, in one store batch.
+    static void StartServices();
 };
 
 }  // namespace td

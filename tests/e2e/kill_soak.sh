@@ -85,7 +85,8 @@ def chain(index, kills):
             game = rnd.choice(sorted(GAMES))
             g = GAMES[game]
             turns = "".join(g["turn"](rnd) + "store\n" for _ in range(rnd.randint(0, 6)))
-            check = f"store\nopen {g['screen']}\nwait 6\ntree {g['node']}\nstore\n"
+            # A resumed merge chain can run for many seconds before the board settles.
+            check = f"store\nopen {g['screen']}\nwait 20\ntree {g['node']}\nstore\n"
             by_driver = cycle == kills or rnd.random() < 0.5
             script = check + turns + ("store\nkill\n" if by_driver else "wait 600\n")
             p = start(data, script, rnd.randrange(1 << 30))

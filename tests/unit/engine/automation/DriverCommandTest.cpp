@@ -40,8 +40,10 @@ TEST(DriverCommand, BlankAndCommentLinesAreEmpty) {
     }
 }
 
-TEST(DriverCommand, RejectsBrokenQuoting) {
-    for (const char* line : {"clock \"2024-03-05", "tap \"a\"b", "tap a\"b\""}) {
+// An empty quoted name read as a blank line, so the rest of it was dropped
+// without a word.
+TEST(DriverCommand, RejectsBrokenQuotingAndAnEmptyName) {
+    for (const char* line : {"clock \"2024-03-05", "tap \"a\"b", "tap a\"b\"", "\"\" tap btn_ok", "\"\""}) {
         EXPECT_FALSE(parseDriverLine(line).ok()) << line;
     }
 }

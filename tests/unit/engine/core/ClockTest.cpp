@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Clock.h"
 
 namespace {
@@ -50,6 +52,15 @@ TEST(LocalTimeTest, ParseAcceptsDateAndDateTimeOnly) {
     EXPECT_EQ(LocalTime::parse("9999-12-31 23:59:59")->formatDateTime(), "9999-12-31 23:59:59");
     for (const char* bad : {"", "2026-12", "2026-13-01", "yesterday", "2026-12-23 25:00:00"})
         EXPECT_FALSE(LocalTime::parse(bad).has_value()) << bad;
+}
+
+// A damaged stored date of any int year and month overflowed the year while
+// normalising the month (undefined behaviour; the sanitizer build stops).
+TEST(LocalTimeTest, DatesOfHugeYearsAndMonthsStayInOrder) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    EXPECT_LT(LocalTime::fromCivil(kMax, 1, 1), LocalTime::fromCivil(kMax, kMax, 1));
+    EXPECT_LT(LocalTime::fromCivil(2024, 1, 1), LocalTime::fromCivil(2024, kMax, 1));
+    EXPECT_LT(LocalTime::fromCivil(-kMax, -kMax, 1), LocalTime::fromCivil(-kMax, 1, 1));
 }
 
 // The numbers were read with sscanf("%d"), undefined out of the int range,

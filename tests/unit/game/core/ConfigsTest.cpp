@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,19 @@ TEST(ConfigTable, IntegerIdsAreKeyedByPlainDecimalAndTextIdsAsTheyAre) {
     ConfigTable<TSound> sounds;
     Configs::Fill(sounds, {TSound{"sound_eff_button", 1, "sound/sound_eff_button"}});
     EXPECT_EQ(sounds.find("sound_eff_button")->Path, "sound/sound_eff_button");
+}
+
+// A number beyond a double escaped the reader as an uncaught exception (the
+// start aborted), and an integer beyond the int range read as another number.
+TEST(ConfigTable, NumbersOutOfRangeAreRefused) {
+    for (const char* text : {R"([{"ID": 10E1001, "Value": 1, "Item": 1, "Desc": "x"}])",
+                             R"([{"ID": 4294967397, "Value": 1, "Item": 1, "Desc": "x"}])",
+                             R"([{"ID": -2147483649, "Value": 1, "Item": 1, "Desc": "x"}])",
+                             R"([{"ID": 18446744073709551615, "Value": 1, "Item": 1, "Desc": "x"}])"})
+        EXPECT_THROW(Configs::GetJsonArray<TTask>("Config/Task", text), engine::ResourceError) << text;
+    const auto rows = Configs::GetJsonArray<TTask>("Config/Task", R"([{"ID": -2147483648, "Value": 2147483647, "Item": 0, "Desc": ""}])");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].ID, std::numeric_limits<int>::min());
 }
 
 TEST(ConfigTable, EmptyArrayGivesAnEmptyTable) {
