@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -74,16 +75,55 @@ struct Renderer::Impl {
     SDL_FPoint toPixel(Vec2 d) const {
         return {offsetX + (d.x + Scene::kDesignWidth / 2) * scale, offsetY + (Scene::kDesignHeight / 2 - d.y) * scale};
     }
-    void setClip(const DrawItem& item) {
-        if (!item.clipped) {
-            frame.setClip(nullptr);
-            return;
-        }
+    std::optional<SDL_Rect> pixelClip(const DrawItem& item) const {
+        if (!item.clipped) return std::nullopt;
         SDL_FPoint a = toPixel({item.clip.x, item.clip.y + item.clip.h});
         SDL_FPoint b = toPixel({item.clip.x + item.clip.w, item.clip.y});
-        SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
-                   static_cast<int>(std::ceil(b.x - a.x)), static_cast<int>(std::ceil(b.y - a.y))};
-        frame.setClip(&r);
+        return SDL_Rect{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+                        static_cast<int>(std::ceil(b.x - a.x)), static_cast<int>(std::ceil(b.y - a.y))};
+    }
+    void setClip(const DrawItem& item) {
+        const auto clip = pixelClip(item);
+        frame.setClip(clip ? &*clip : nullptr);
+    }
+    // An unrotated plain rounded rectangle as rows of whole pixels: the
+    // straight body as three rectangles and each corner row as the run of
+    // pixels whose centres fall inside the rounding. No pixel is drawn twice,
+    // so a translucent colour stays even, and software renderers fill plain
+    // rectangles far faster than triangles. False (nothing drawn) when rotated.
+    bool drawRounded(const DrawItem& item, const Rect& local, float radius, SDL_Color c) {
+        const Affine& w = item.world;
+        if (w.b != 0 || w.c != 0 || w.a <= 0 || w.d <= 0) return false;
+        const SDL_FPoint a = toPixel(w.apply({local.x, local.y + local.h}));  // top left
+        const SDL_FPoint b = toPixel(w.apply({local.x + local.w, local.y}));  // bottom right
+        const float rx = radius * w.a * scale, ry = radius * w.d * scale;
+        const int x0 = static_cast<int>(std::ceil(a.x - 0.5f)), x1 = static_cast<int>(std::ceil(b.x - 0.5f));
+        const int y0 = static_cast<int>(std::ceil(a.y - 0.5f)), y1 = static_cast<int>(std::ceil(b.y - 0.5f));
+        const int cx = std::min(static_cast<int>(std::ceil(rx)), (x1 - x0) / 2);
+        const int cy = std::min(static_cast<int>(std::ceil(ry)), (y1 - y0) / 2);
+        if (x1 <= x0 || y1 <= y0) return true;
+        const auto span = [&](int l, int t, int r, int btm) {
+            if (r > l && btm > t)
+                dst.push_back({static_cast<float>(l), static_cast<float>(t), static_cast<float>(r - l), static_cast<float>(btm - t)});
+        };
+        dst.clear();
+        span(x0 + cx, y0, x1 - cx, y1);
+        span(x0, y0 + cy, x0 + cx, y1 - cy);
+        span(x1 - cx, y0 + cy, x1, y1 - cy);
+        for (int sy : {-1, 1}) {
+            const float oy = sy < 0 ? a.y + ry : b.y - ry;  // the corners' centres
+            for (int row = sy < 0 ? y0 : y1 - cy; row < (sy < 0 ? y0 + cy : y1); ++row) {
+                const float dy = static_cast<float>(sy) * (static_cast<float>(row) + 0.5f - oy);  // outwards
+                if (dy >= ry) continue;
+                const float half = dy <= 0 ? rx : rx * std::sqrt(1 - (dy / ry) * (dy / ry));
+                const int left = std::max(x0, static_cast<int>(std::ceil(a.x + rx - half - 0.5f)));
+                const int right = std::min(x1, static_cast<int>(std::ceil(b.x - rx + half - 0.5f)));
+                span(left, row, x0 + cx, row + 1);
+                span(std::max(x1 - cx, x0 + cx), row, right, row + 1);
+            }
+        }
+        frame.fillRects(dst.data(), dst.size(), c);
+        return true;
     }
     // Unrotated quads go through the renderer's rectangle paths, which are
     // much faster than general triangles in the software renderer.
@@ -147,6 +187,11 @@ struct Renderer::Impl {
             shape.borderUv = {img.sliceBorder() / static_cast<float>(sprite->width), img.sliceBorder() / static_cast<float>(sprite->height)};
         }
         if (!texture) shape.cornerRadius = img.cornerRadius();
+        if (shape.cornerRadius > 0 && shape.fill == FillMethod::None && color.a > 0) {
+            const Rect r = item.node->localRect();
+            const float radius = std::min({shape.cornerRadius, r.w / 2, r.h / 2});
+            if (drawRounded(item, r, radius, toSdl(color))) return;
+        }
         ImageMesh::build(item.node->localRect(), shape, mesh);
         drawMesh(item.world, color, texture);
     }
