@@ -50,9 +50,9 @@ Node& buildSetting(Node& parent) {
     rowLabel(root, "sound", "icon_sound", "TXT_NO_74007", -10);
     setting.m_img_effect_switch = switchImage(root, "m_img_effect_switch", -10, &Setting::OnClickEffectBtn).handle();
     rowLabel(root, "language", "icon_language", "TXT_NO_74008", -120);
-    Node& language = Look::Button(root, "btn_language", {150, -120}, {200, 72}, SkinRole::secondary, "", "",
+    Node& language = Look::Button(root, "btn_language", {158, -120}, {228, 72}, SkinRole::secondary, "", "",
                                   Look::Call(root.handle(), &Setting::OnClickLanguage));
-    engine::Text& name = Look::Label(language, "m_txt_language", {0, 0}, {184, 60}, "English", style.type.caption + 2,
+    engine::Text& name = Look::Label(language, "m_txt_language", {0, 0}, {212, 60}, "English", style.type.caption + 2,
                                      SkinRole::textOnAccent, true);
     name.setWrap(false);
     setting.m_txt_language = name.node().handle();

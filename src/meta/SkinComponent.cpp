@@ -9,12 +9,15 @@
 namespace td {
 namespace {
 
-// The entry of the current skin, or the last one when the list is shorter.
+// The entry of the current skin, or the last one when the list is shorter;
+// a skin id the palette does not have (a damaged store) shows skin 1, as
+// the palette does.
 template <class T>
 const T& current(const std::vector<T>& list) {
-    const int k = GM::GetInstance().SkinID() - 1;
-    if (k < 0) return list.front();
-    return list[std::min(static_cast<std::size_t>(k), list.size() - 1)];
+    const int id = GM::GetInstance().SkinID();
+    const int skins = static_cast<int>(Palette::get().skins.size());
+    const auto k = static_cast<std::size_t>(id >= 1 && id <= skins ? id - 1 : 0);
+    return list[std::min(k, list.size() - 1)];
 }
 
 void recolour(engine::Graphic& g, engine::Color c) {

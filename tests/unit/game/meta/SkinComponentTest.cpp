@@ -1,4 +1,6 @@
 // Themed elements follow the skin the moment it changes.
+#include <limits>
+
 #include "meta/SkinComponent.h"
 #include "shell/Look.h"
 #include "engine/scene/Image.h"
@@ -35,6 +37,18 @@ TEST_F(SkinComponentTest, ElementBuiltUnderTheDarkSkinStartsDarkAndStopsListenin
     frames(1);
     GM::GetInstance().SetLocalSkinID(1);  // must not reach the destroyed component
     SUCCEED();
+}
+
+TEST_F(SkinComponentTest, SkinIdThePaletteLacksShowsSkinOne) {
+    for (int id : {0, 3, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(id);
+        GM::GetInstance().SkinID(id);  // as a damaged store loads it
+        engine::Node& box = Look::Box(root(), "box", {0, 0}, {10, 10}, SkinRole::panel);
+        frames(1);
+        EXPECT_EQ(box.get<engine::Image>()->color(), skinColor(1, SkinRole::panel));
+        box.destroy();
+        frames(1);
+    }
 }
 
 TEST_F(SkinComponentTest, FixedColourIsNotThemed) {
