@@ -342,12 +342,20 @@ void MainScene::OnDoUseProps(bool isDel, const std::vector<NodeHandle>& objs) {
     s.append(tween::fadeTo(*tips, 1, 1));
     s.setLoops(-1);
     s.setTarget(*tips);
-    if (GM::GetInstance().GameId() != 1) return;
-    static constexpr const char* kPropTips[] = {"TXT_NO_50039", "TXT_NO_50040", "TXT_NO_50041"};
-    M001* model = M001::GetInstance();
-    const int prop = model ? model->m_curPropId : 0;
+    // The armed prop's hint, by game: game 2's hammer takes the tapped row and the two above it.
+    static constexpr const char* kPropTips[2][3] = {{"TXT_NO_50039", "TXT_NO_50040", "TXT_NO_50041"},
+                                                    {"TXT_NO_50039", "TXT_NO_72001", "TXT_NO_50041"}};
+    const int game = GM::GetInstance().GameId();
+    int prop = 0;
+    if (game == 1) {
+        if (M001* model = M001::GetInstance()) prop = model->m_curPropId;
+    } else if (game == 2) {
+        if (M002* model = M002::GetInstance()) prop = model->m_curPropId;
+    }
     if (prop >= 1 && prop <= 3)
-        if (auto* lc = tips->get<LanguageComponent>()) lc->SetText(kPropTips[prop - 1]);
+        if (auto* lc = tips->get<LanguageComponent>()) lc->SetText(kPropTips[game - 1][prop - 1]);
+    // Game 2's board reaches up to its score bar: the hint goes over the bar.
+    tips->setPosition({0, game == 2 ? 560.0f : 430.0f});
 }
 
 }  // namespace td
