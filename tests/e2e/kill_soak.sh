@@ -17,6 +17,7 @@ from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, sys.argv[2])
 from game1_screen import (CELLS, board_from_tree, cell_centre, has_node, int_list, life_from_tree, packed_life,
                           standing_groups)
+from game2_screen import board_from_tree as tiles_from_tree, column_x
 
 binary = sys.argv[1]
 KILLS = int(os.environ.get("TD_SOAK_KILLS", "240"))
@@ -55,8 +56,35 @@ def game1_problems(scene, store):
     return problems
 
 
+def game2_turn(rnd):
+    """Shoots the incoming number into a random column and lets up to 2.5 s run."""
+    return f"tap-at {column_x(rnd.randrange(5))} 0\nframes {rnd.randint(0, 150)}\n"
+
+
+def is_tile(v):
+    return 2 <= v <= 1 << 20 and v & (v - 1) == 0
+
+
+def game2_problems(scene, store):
+    if has_node(scene, "finish") or has_node(scene, "G00203"):
+        return []  # the run is over; its board is no longer saved
+    problems = []
+    saved = int_list(store.get("LocalData_OldGame"), 35)
+    if saved is None or not all(v == 0 or is_tile(v) for v in saved):
+        problems.append(f"stored board {store.get('LocalData_OldGame')!r}")
+    elif tiles_from_tree(scene) != {i: v for i, v in enumerate(saved) if v}:
+        problems.append(f"stored board {saved}, the screen shows {tiles_from_tree(scene)}")
+    life = int_list(store.get("LocalData_OldLife"), 5)
+    if not life or not is_tile(life[2]):
+        problems.append(f"stored incoming numbers {store.get('LocalData_OldLife')!r}")
+    return problems
+
+
+# settle: seconds after which a resumed board has come to rest (a game-1 chain
+# whose refills keep making groups can run for half a minute; game 2 sinks).
 GAMES = {
-    1: {"screen": "Prefabs/G001", "node": "G001", "turn": game1_turn, "problems": game1_problems},
+    1: {"screen": "Prefabs/G001", "settle": 120, "turn": game1_turn, "problems": game1_problems},
+    2: {"screen": "Prefabs/G002", "settle": 3, "turn": game2_turn, "problems": game2_problems},
 }
 
 
@@ -85,8 +113,7 @@ def chain(index, kills):
             game = rnd.choice(sorted(GAMES))
             g = GAMES[game]
             turns = "".join(g["turn"](rnd) + "store\n" for _ in range(rnd.randint(0, 6)))
-            # A resumed merge chain can run for many seconds before the board settles.
-            check = f"store\nopen {g['screen']}\nwait 20\ntree {g['node']}\nstore\n"
+            check = f"store\nopen {g['screen']}\nwait {g['settle']}\ntree\nstore\n"
             by_driver = cycle == kills or rnd.random() < 0.5
             script = check + turns + ("store\nkill\n" if by_driver else "wait 600\n")
             p = start(data, script, rnd.randrange(1 << 30))
@@ -124,8 +151,9 @@ def chain(index, kills):
             if missing:
                 problems.append(f"{where}: first-start keys missing: {missing}")
             aside = [f for f in os.listdir(data) if ".corrupt-" in f]
-            if aside or "damaged" in err:
-                problems.append(f"{where}: the store was damaged: {aside} {err.strip()[-300:]!r}")
+            damage = [l for l in err.splitlines() if l.startswith("store:") and ("damaged" in l or " holds " in l)]
+            if aside or damage:
+                problems.append(f"{where}: the store was damaged: {aside} {damage}")
             problems += [f"{where}: {p}" for p in g["problems"](scene, settled)]
             stores = [json.loads(line) for line in lines[3:] if line.startswith("{")]
             last = ("driver" if by_driver else "signal", stores[-1] if stores else settled)
