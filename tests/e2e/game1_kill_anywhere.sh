@@ -18,7 +18,7 @@ exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, shutil, sys, tempfile
 from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, sys.argv[2])
-from game1_screen import CELLS, board_from_tree, int_list, life_from_tree, packed_life, run_game1, standing_groups
+from game1_screen import CELLS, board_from_tree, int_list, run_game1, shown_matches_store, standing_groups
 
 binary = sys.argv[1]
 # Frames after the drop: the flight, the six-cell merge, the fall and, on this
@@ -58,23 +58,6 @@ def settled(board):
         for r, v in enumerate(column):
             out[r * 5 + c] = v
     return out
-
-
-def shown_matches_store(label, scene, store):
-    problems = []
-    board, bad = board_from_tree(scene)
-    problems += [f"{label}: {p}" for p in bad]
-    saved = int_list(store.get("LocalData_OldGame"), CELLS)
-    if saved is None or min(saved) < 1:
-        problems.append(f"{label}: stored board {store.get('LocalData_OldGame')!r}")
-    elif not bad and saved != board:
-        problems.append(f"{label}: stored board {saved}, the screen shows {board}")
-    life = int_list(store.get("LocalData_OldLife"), 5)
-    if not packed_life(life):
-        problems.append(f"{label}: stored incoming numbers {store.get('LocalData_OldLife')!r}")
-    elif [v or None for v in life] != life_from_tree(scene):
-        problems.append(f"{label}: stored incoming numbers {life}, the screen shows {life_from_tree(scene)}")
-    return problems
 
 
 def check(n):

@@ -146,3 +146,22 @@ def int_list(text, count):
 
 def json_lines(lines):
     return [json.loads(line) for line in lines]
+
+
+def shown_matches_store(label, scene, store):
+    """Problems, each starting with `label`, where the board and incoming
+    numbers on screen differ from the stored ones or are not valid."""
+    problems = []
+    board, bad = board_from_tree(scene)
+    problems += [f"{label}: {p}" for p in bad]
+    saved = int_list(store.get("LocalData_OldGame"), CELLS)
+    if saved is None or min(saved) < 1:
+        problems.append(f"{label}: stored board {store.get('LocalData_OldGame')!r}")
+    elif not bad and saved != board:
+        problems.append(f"{label}: stored board {saved}, the screen shows {board}")
+    life = int_list(store.get("LocalData_OldLife"), 5)
+    if not packed_life(life):
+        problems.append(f"{label}: stored incoming numbers {store.get('LocalData_OldLife')!r}")
+    elif [v or None for v in life] != life_from_tree(scene):
+        problems.append(f"{label}: stored incoming numbers {life}, the screen shows {life_from_tree(scene)}")
+    return problems

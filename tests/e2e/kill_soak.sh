@@ -15,8 +15,7 @@ exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, random, shutil, signal, subprocess, sys, tempfile, time
 from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, sys.argv[2])
-from game1_screen import (CELLS, board_from_tree, cell_centre, has_node, int_list, life_from_tree, packed_life,
-                          standing_groups)
+from game1_screen import CELLS, board_from_tree, cell_centre, has_node, int_list, shown_matches_store, standing_groups
 from game2_screen import board_from_tree as tiles_from_tree, column_x
 
 binary = sys.argv[1]
@@ -38,21 +37,12 @@ def game1_turn(rnd):
 
 
 def game1_problems(scene, store):
-    board, problems = board_from_tree(scene)
     if has_node(scene, "finish") or has_node(scene, "G00102"):
-        return problems  # the run is over; its board is no longer saved
+        return board_from_tree(scene)[1]  # the run is over; its board is no longer saved
+    problems = shown_matches_store("resumed", scene, store)
     saved = int_list(store.get("LocalData_OldGame"), CELLS)
-    if saved is None or min(saved) < 1:
-        problems.append(f"stored board {store.get('LocalData_OldGame')!r}")
-    elif not problems and saved != board:
-        problems.append(f"stored board {saved}, the screen shows {board}")
-    elif standing_groups(saved):
+    if not problems and standing_groups(saved):
         problems.append(f"the settled board {saved} still holds the groups {standing_groups(saved)}")
-    life = int_list(store.get("LocalData_OldLife"), 5)
-    if not packed_life(life):
-        problems.append(f"stored incoming numbers {store.get('LocalData_OldLife')!r}")
-    elif [v or None for v in life] != life_from_tree(scene):
-        problems.append(f"stored incoming numbers {life}, the screen shows {life_from_tree(scene)}")
     return problems
 
 
@@ -82,9 +72,13 @@ def game2_problems(scene, store):
 
 # settle: seconds after which a resumed board has come to rest (a game-1 chain
 # whose refills keep making groups can run for half a minute; game 2 sinks).
+# resumes: whether a run saved in this store goes on at the next start (a
+# game-2 run interrupted during its guide starts again empty).
 GAMES = {
-    1: {"screen": "Prefabs/G001", "settle": 120, "turn": game1_turn, "problems": game1_problems},
-    2: {"screen": "Prefabs/G002", "settle": 3, "turn": game2_turn, "problems": game2_problems},
+    1: {"screen": "Prefabs/G001", "settle": 120, "turn": game1_turn, "problems": game1_problems,
+        "resumes": lambda store: True},
+    2: {"screen": "Prefabs/G002", "settle": 3, "turn": game2_turn, "problems": game2_problems,
+        "resumes": lambda store: store.get("LocalData_guide_game02") == 1},
 }
 
 
@@ -144,7 +138,7 @@ def chain(index, kills):
                     if score(at_start, g_id, "LocalData_Record_Score") < score(before, g_id, "LocalData_Record_Score"):
                         problems.append(f"{where}: the best score of game {g_id} fell")
                 run = before.get("LocalData_GameId", 0)
-                if run and at_start.get("LocalData_GameId") == run and \
+                if run in GAMES and GAMES[run]["resumes"](before) and at_start.get("LocalData_GameId") == run and \
                         score(at_start, run, "LocalData_OldScore") < score(before, run, "LocalData_OldScore"):
                     problems.append(f"{where}: the score of the running game {run} fell")
             missing = [k for k in FIRST_START_KEYS if k not in at_start]
