@@ -51,7 +51,7 @@ void buildTopBar(Node& root, G002& game, const Style& style) {
     score.node().add<OverlayNumber>().m_formatString = "{0:0,00}";
     game.txt_score = score.node().handle();
 
-    Node& gems = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, SkinRole::gold, 0, "icon_diamond");
+    Node& gems = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond");
     noTouch(gems);
     engine::Text& gemText = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body, SkinRole::text, true);
     gemText.setAlignment(engine::TextAlign::MiddleLeft);
