@@ -16,6 +16,16 @@
 #include "engine/res/Prefabs.h"
 #include "engine/sample/SampleGame.h"
 
+#ifdef __ANDROID__
+#include <SDL_main.h>  // SDL's activity calls the game as SDL_main
+
+#include <memory>
+
+#include "engine/core/Services.h"
+#include "engine/host/jni/JniHost.h"
+#include "platform/HostSettings.h"
+#endif
+
 int main(int argc, char** argv) {
     const engine::CommandLineResult cl = engine::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!cl.ok()) {
@@ -28,6 +38,12 @@ int main(int argc, char** argv) {
     }
     try {
         engine::Application app(cl.options);
+#ifdef __ANDROID__
+        // The activity's Java classes are the host, in place of the desktop one.
+        const std::unique_ptr<engine::JniHost> javaHost =
+            engine::JniHost::ForActivity(td::HostSettings::Get().AnswerClass);
+        if (javaHost) engine::services().host = javaHost.get();
+#endif
         if (cl.options.sample) {
             engine::SampleGame sample;
             return engine::launch(app, sample);

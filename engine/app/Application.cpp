@@ -11,11 +11,12 @@
 
 #include "engine/app/AppServices.h"
 #include "engine/app/GameHooks.h"
+#include "engine/app/HostAnswers.h"
 #include "engine/app/Paths.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
-#include "engine/host/DesktopHost.h"
+#include "engine/host/Host.h"
 #include "engine/res/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -151,10 +152,7 @@ void Application::step(double dt) {
     auto lap = [&](FramePhase p) { sample[static_cast<std::size_t>(p)] += phase.lap(); };
     for (const PointerInput& p : input_.beginFrame()) dispatchPointer(p);
     lap(FramePhase::HitTests);
-    services_->host().deliver([this](const HostMessage& m) {
-        if (!scene_->sendMessage(m.object, m.method, m.arg))
-            Log::line("host: no active object \"" + m.object + "\" for " + m.method);
-    });
+    if (Host* host = services().host) DeliverHostAnswers(*host, *scene_);
     scene_->update(static_cast<float>(dt));
     lap(FramePhase::Update);
     TweenManager::instance().step(static_cast<float>(dt));

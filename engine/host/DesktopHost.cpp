@@ -5,22 +5,12 @@
 namespace engine {
 namespace {
 
-// The result a caller asked for, when the desktop has nothing to say.
-HostResult emptyOf(HostType type) {
-    switch (type) {
-    case HostType::Bool: return false;
-    case HostType::Int: return 0;
-    case HostType::String: return std::string();
-    default: return {};
-    }
-}
-
 class DesktopObject final : public HostObject {
 public:
     DesktopObject(DesktopHost& host, std::string className) : host_(host), class_(std::move(className)) {}
     HostResult invoke(std::string_view method, const HostArgs& args, HostType type) override {
         HostResult r = host_.serve(class_, method, args);
-        return std::holds_alternative<std::monostate>(r) ? emptyOf(type) : r;
+        return std::holds_alternative<std::monostate>(r) ? emptyResult(type) : r;
     }
 
 private:
@@ -38,7 +28,7 @@ public:
             return instance_;
         }
         Log::line("host: " + name_ + " has no static method " + std::string(method));
-        return emptyOf(type);
+        return emptyResult(type);
     }
 
 private:

@@ -9,6 +9,17 @@ T take(HostResult&& r, T def = {}) {
 }
 }  // namespace
 
+HostResult emptyResult(HostType type) {
+    switch (type) {
+    case HostType::Bool: return false;
+    case HostType::Int: return 0;
+    case HostType::String: return std::string();
+    case HostType::Object: return HostObjectPtr();
+    case HostType::Void: break;
+    }
+    return {};
+}
+
 void HostTarget::callVoid(std::string_view method, const HostArgs& args) { invoke(method, args, HostType::Void); }
 
 bool HostTarget::callBool(std::string_view method, const HostArgs& args) {

@@ -20,6 +20,10 @@ using HostArgs = std::vector<HostArg>;
 enum class HostType { Void, Bool, Int, String, Object };
 using HostResult = std::variant<std::monostate, bool, int, std::string, HostObjectPtr>;
 
+// What a call asking for type gives when the host cannot serve it: nothing,
+// false, 0, "" or a null object.
+HostResult emptyResult(HostType type);
+
 // Something methods can be called on: a class (static methods) or an object.
 class HostTarget {
 public:

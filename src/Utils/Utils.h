@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 
 #include "engine/core/Services.h"
 #include "engine/host/Host.h"
@@ -23,9 +24,6 @@ enum class ConfirmType : std::int32_t;
 
 class Utils {
 public:
-    // Package of the host SDK's helper classes ("<prefix>.FacebookHelper").
-    static inline std::string SdkPackagePrefix = "com.tesseldrop.sdk";
-
     // "{0}" below 1000, else thousands grouped by commas ("{0:0,00}": 12,345).
     static std::string FormatNumber(long long value);
 
@@ -51,22 +49,24 @@ public:
     static void BackListener(const engine::Node& activty, const std::function<void()>& action);
     static void ExitGame();
 
-    // <prefix>.<className>.getInstance().<methodName>(args) into result;
-    // false when the host or the class is missing (result untouched).
+    // <prefix>.<className>.getInstance().<methodName>(args) into result,
+    // where the prefix is the setting SdkPackagePrefix (HostSettings.h) and
+    // R is bool, int, std::string, or std::monostate for a method that
+    // returns nothing; false when the host or the class is missing (result
+    // untouched).
     template <class R>
     static bool CallAndroiSDKdFunc(std::string_view className, std::string_view methodName, R& result,
                                    const engine::HostArgs& args) {
-        engine::Host* host = engine::services().host;
-        if (!host) return false;
-        engine::HostClassPtr cls = host->findClass(SdkPackagePrefix + "." + std::string(className));
-        if (!cls) return false;
-        engine::HostObjectPtr obj = cls->callObject("getInstance");
+        engine::HostObjectPtr obj = SdkHelper(className);
         if (!obj) return false;
         if constexpr (std::is_same_v<R, bool>) result = obj->callBool(methodName, args);
         else if constexpr (std::is_same_v<R, int>) result = obj->callInt(methodName, args);
+        else if constexpr (std::is_same_v<R, std::monostate>) obj->callVoid(methodName, args);
         else result = obj->callString(methodName, args);
         return true;
     }
+    // The object of the SDK helper class: "<prefix>.<className>".getInstance().
+    static engine::HostObjectPtr SdkHelper(std::string_view className);
 };
 
 }  // namespace td

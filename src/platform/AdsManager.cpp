@@ -8,6 +8,7 @@
 #include "engine/core/Services.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/scene/Node.h"
+#include "platform/HostSettings.h"
 
 namespace td {
 
@@ -50,7 +51,8 @@ engine::HostObjectPtr AdsManager::getBridge() {
     if (_androidBridge) return _androidBridge;
     engine::Host* host = engine::services().host;
     if (!host) return nullptr;
-    if (engine::HostClassPtr cls = host->findClass(AndroidBridge)) _androidBridge = cls->callObject("getInstance");
+    if (engine::HostClassPtr cls = host->findClass(HostSettings::Get().AndroidBridge))
+        _androidBridge = cls->callObject("getInstance");
     return _androidBridge;
 }
 
@@ -61,6 +63,7 @@ void AdsManager::call(std::string_view method, const engine::HostArgs& args) {
 void AdsManager::receiveMessage(std::string_view method, std::string_view arg) {
     if (method == "OnJavaBack") OnJavaBack();
     else if (method == "OnJavaMassage") OnJavaMassage(arg);
+    else engine::Log::once("AdsManager: no host answer named " + std::string(method));
 }
 
 void AdsManager::ShowBanner() {
@@ -118,7 +121,7 @@ void AdsManager::OnJavaMassage(std::string_view msg) {
         auto json = nlohmann::json::parse(msg);
         javaMassage.IsOn = json.value("IsOn", false);
     } catch (const nlohmann::json::exception& e) {
-        engine::Log::line(std::string("AdsManager: unreadable host message: ") + e.what());
+        engine::Log::once("AdsManager: unreadable host message " + std::string(msg.substr(0, 200)) + ": " + e.what());
         return;
     }
     auto action = std::move(onJavaMassageAction);

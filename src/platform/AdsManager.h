@@ -1,7 +1,9 @@
 #pragma once
 // The route of every rewarded video and interstitial: one host bridge object
-// ("getInstance" of the class named by AndroidBridge), asked for adverts, and
-// the receiver of its answers ("OnJavaBack", "OnJavaMassage").
+// ("getInstance" of the class named by the setting AndroidBridge, see
+// HostSettings.h), asked for adverts, and the receiver of its answers
+// ("OnJavaBack", "OnJavaMassage"). An answer it does not know, or a message
+// that is not a JavaMassage, is logged once and changes nothing.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,7 +21,6 @@ struct JavaMassage {
 class AdsManager : public engine::Behaviour {
 public:
     static constexpr const char* kObjectName = "AdsManager";
-    static inline std::string AndroidBridge = "com.tesseldrop.host.AndroidBridge";
     static inline AdsManager* instance = nullptr;
 
     void awake() override;

@@ -38,13 +38,13 @@ bool AdsUtil::isRewardAdsLoaded() { return ask("FacebookHelper", "isRewardVedioA
 bool AdsUtil::isRewardISAdsLoaded() { return ask("IronsourceHelper", "isRewardVedioAdLoaded"); }
 
 void AdsUtil::LoadInsertAds() {
-    int ignored = 0;
-    if (HasHelpers()) Utils::CallAndroiSDKdFunc("FacebookHelper", "loadInsertAds", ignored, {});
+    std::monostate none;
+    if (HasHelpers()) Utils::CallAndroiSDKdFunc("FacebookHelper", "loadInsertAds", none, {});
 }
 
 void AdsUtil::LoadRewardAds() {
-    int ignored = 0;
-    if (HasHelpers()) Utils::CallAndroiSDKdFunc("FacebookHelper", "loadRewardVedioAds", ignored, {});
+    std::monostate none;
+    if (HasHelpers()) Utils::CallAndroiSDKdFunc("FacebookHelper", "loadRewardVedioAds", none, {});
 }
 
 }  // namespace td

@@ -1,5 +1,8 @@
 #include "platform/JavaInvokeCShape.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "shell/ToastManager.h"
 
 namespace td {
@@ -14,6 +17,7 @@ void JavaInvokeCShape::receiveMessage(std::string_view method, std::string_view 
     if (method == "OnAdsComplateCallback") OnAdsComplateCallback(arg);
     else if (method == "OnAdsCancelCallback") OnAdsCancelCallback(arg);
     else if (method == "OnShareSuccess") OnShareSuccess(arg);
+    else engine::Log::once("JavaInvokeCShape: no host answer named " + std::string(method));
 }
 
 // Handlers are copied before they run: a handler may replace itself.

@@ -1,8 +1,8 @@
 #pragma once
 // A scene with the shell's services for one test: an in-memory store, a
-// driven clock, a seeded random source, the desktop host, the real tables
-// and theme, and frames that advance the scene, the tweens and the host's
-// answers the way the application loop does.
+// driven clock, a seeded random source, the desktop host (a test may install
+// another), the real tables and theme, and frames that advance the scene,
+// the tweens and the installed host's answers the way the application loop does.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "GameManager/LoginData.h"
 #include "GameManager/TaskData.h"
 #include "Utils/Language.h"
+#include "engine/app/HostAnswers.h"
 #include "engine/core/Clock.h"
 #include "engine/core/LocalTime.h"
 #include "engine/core/Log.h"
@@ -71,7 +72,7 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             const float dt = 1.0f / 60;
-            host.deliver([this](const engine::HostMessage& m) { scene->sendMessage(m.object, m.method, m.arg); });
+            if (engine::Host* h = engine::services().host) engine::DeliverHostAnswers(*h, *scene);
             scene->update(dt);
             engine::TweenManager::instance().step(dt);
             scene->endFrame();
