@@ -24,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::fileBytes;
+using test::killedAfter;
 using test::LogCapture;
 using test::sqlOnFile;
 using test::TempDir;
@@ -136,15 +137,11 @@ TEST_F(BadStoreTest, ReadOnlyFolderIsReadAndNothingIsSaved) {
         SCOPED_TRACE(c.name);
         const fs::path folder = dir.path() / (c.killed ? "killed" : "closed");
         if (c.killed) {
-            const pid_t pid = fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
+            killedAfter([&] {
                 auto* store = new SqliteStore(folder);  // never destroyed
                 store->setInt("LocalData_guide_game01", 1);
                 store->setString("LocalData_Record_Score", "540,0,0");
-                raise(SIGKILL);
-            }
-            waitpid(pid, nullptr, 0);
+            });
         } else {
             SqliteStore store(folder);
             store.setInt("LocalData_guide_game01", 1);

@@ -23,6 +23,7 @@ using test::LogCapture;
 using test::TempDir;
 using test::fileBytes;
 using test::sqlOnFile;
+using test::killedAfter;
 using test::valueOnFile;
 
 class SqliteStoreTest : public ::testing::Test {
@@ -172,18 +173,11 @@ TEST_F(SqliteStoreTest, FailedDeleteAndEraseKeepTheValues) {
 
 // The process ends without any shutdown step right after the write returns.
 TEST_F(SqliteStoreTest, CommittedWriteSurvivesAKilledProcess) {
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    killedAfter([&] {
         auto* store = new SqliteStore(dir.path());  // never destroyed
         for (int i = 0; i < 200; ++i) store->setInt("LocalData_Counter", i);
         store->setString("LocalData_Last", "written");
-        raise(SIGKILL);
-        _exit(3);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    });
 
     SqliteStore store(dir.path());
     EXPECT_EQ(store.getInt("LocalData_Counter"), 199);
@@ -268,22 +262,16 @@ TEST_F(SqliteStoreTest, BatchCommitsTogetherWhenTheOutermostEnds) {
 // The process dies inside a batch (after a nested one has ended): the file
 // keeps none of the batch, only what was committed before it.
 TEST_F(SqliteStoreTest, KillInsideABatchKeepsNoneOfIt) {
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    killedAfter([&] {
         auto* store = new SqliteStore(dir.path());  // never destroyed
         store->setInt("LocalData_SerialLogin", 3);
-        auto batch = store->batch();
+        auto* batch = new KeyValueStore::Batch(store->batch());  // still open at the kill
         store->setInt("LocalData_SerialLogin", 4);
         { auto inner = store->batch(); store->setString("LocalData_LastLogin", "2024-03-07"); }
         store->deleteKey("LocalData_SerialLogin");
         store->setString("LocalData_SignData", "2,2,2,1,0,0,0");
-        raise(SIGKILL);
-        _exit(3);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status));
+        (void)batch;
+    });
 
     SqliteStore store(dir.path());
     EXPECT_EQ(store.dump(), nlohmann::json::parse(R"({"LocalData_SerialLogin":3})"));

@@ -1,10 +1,15 @@
 #pragma once
 // Reaching a store's file from outside the store: SQL through a connection
-// of its own, a value as another reader sees it, the file's bytes.
+// of its own, a value as another reader sees it, the file's bytes; and a
+// process that dies at once after writing.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -42,6 +47,21 @@ inline std::optional<std::string> valueOnFile(const std::filesystem::path& file,
     sqlite3_finalize(st);
     sqlite3_close(db);
     return out;
+}
+
+// Runs `work` in a child process that then ends at once, with no shutdown
+// step (SIGKILL), as a crash would; waits for it.
+inline void killedAfter(const std::function<void()>& work) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        work();
+        raise(SIGKILL);
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status));
 }
 
 }  // namespace engine::test
