@@ -9,14 +9,19 @@
 #   the store holds too, with its incoming numbers;
 # - the best score never falls, nor the run's score while that run goes on.
 # A game takes part through one entry of GAMES (screen, a turn, a board check).
+# Game 3 keeps only the checkpoint of its run: a chain that plays it saves a
+# run of a checkpoint first (as choosing one on its page would), and a turn
+# draws some or all of the checkpoint's solution lines.
 # TD_SOAK_KILLS (default 240) sets the number of kills, TD_SOAK_SEED the seed.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, random, shutil, signal, subprocess, sys, tempfile, time
 from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, sys.argv[2])
-from game1_screen import CELLS, board_from_tree, cell_centre, has_node, int_list, shown_matches_store, standing_groups
+from game1_screen import (CELLS, board_from_tree, cell_centre, has_node, int_list, seed_store, shown_matches_store,
+                          standing_groups)
 from game2_screen import board_from_tree as tiles_from_tree, column_x
+from game3_screen import drag_commands, find, load_boards
 
 binary = sys.argv[1]
 KILLS = int(os.environ.get("TD_SOAK_KILLS", "240"))
@@ -29,7 +34,7 @@ FIRST_START_KEYS = (["LocalData_InitTime", "LocalData_Timer"] +
                     [f"LocalData_Achive_{t}" for t in range(1, 7)])
 
 
-def game1_turn(rnd):
+def game1_turn(rnd, store):
     """Drops the first incoming number on a random cell (it floats 100 units
     above the finger) and lets up to four seconds of the turn run."""
     x, y = cell_centre(rnd.randrange(CELLS))
@@ -46,7 +51,7 @@ def game1_problems(scene, store):
     return problems
 
 
-def game2_turn(rnd):
+def game2_turn(rnd, store):
     """Shoots the incoming number into a random column and lets up to 2.5 s run."""
     return f"tap-at {column_x(rnd.randrange(5))} 0\nframes {rnd.randint(0, 150)}\n"
 
@@ -70,6 +75,42 @@ def game2_problems(scene, store):
     return problems
 
 
+BOARDS3 = load_boards(os.path.join(os.path.dirname(binary), "assets"))
+
+
+def game3_board(store):
+    """The checkpoint record of the saved game-3 run, or None."""
+    return BOARDS3.get(score(store, 3, "LocalData_OldScore")) if store.get("LocalData_GameId") == 3 else None
+
+
+def game3_prepare(rnd, store):
+    """The keys to store for a game-3 run of a random early checkpoint, when none is saved."""
+    if game3_board(store):
+        return {}
+    parts = int_list(store.get("LocalData_OldScore", "0,0,0"), 3) or [0, 0, 0]
+    parts[2] = rnd.choice(sorted(BOARDS3)[:20])
+    return {"LocalData_GameId": ("int", 3), "LocalData_OldScore": ("string", ",".join(map(str, parts)))}
+
+
+def game3_turn(rnd, store):
+    """Draws the first few straight runs of the checkpoint's solution lines, or all of them."""
+    board = game3_board(store)
+    cmds = drag_commands(board) if board else []
+    return "".join(c + "\n" for c in cmds[:rnd.randint(1, len(cmds))]) + f"frames {rnd.randint(0, 120)}\n"
+
+
+def game3_problems(scene, store):
+    board = game3_board(store)
+    if board is None:
+        return []  # won, or left: the selection page shows
+    screen = find(scene, "G00301")
+    level = find(screen, "txt_level") if screen else None
+    if not level or not level["active"] or level.get("text") != str(board["Level"]):
+        return [f"the saved checkpoint {board['ID']} is not shown: {level}"]
+    lines = [n for n in range(board["Row"] * board["Col"]) if find(screen, f"line_{n}")]
+    return [f"lines {lines} were drawn on a resumed board"] if lines else []
+
+
 # settle: seconds after which a resumed board has come to rest (a game-1 chain
 # whose refills keep making groups can run for half a minute; game 2 sinks).
 # resumes: whether a run saved in this store goes on at the next start (a
@@ -79,6 +120,8 @@ GAMES = {
         "resumes": lambda store: True},
     2: {"screen": "Prefabs/G002", "settle": 3, "turn": game2_turn, "problems": game2_problems,
         "resumes": lambda store: store.get("LocalData_guide_game02") == 1},
+    3: {"screen": "Prefabs/G003Standalone", "settle": 1, "turn": game3_turn, "problems": game3_problems,
+        "resumes": lambda store: True, "prepare": game3_prepare},
 }
 
 
@@ -106,7 +149,12 @@ def chain(index, kills):
         for cycle in range(kills + 1):
             game = rnd.choice(sorted(GAMES))
             g = GAMES[game]
-            turns = "".join(g["turn"](rnd) + "store\n" for _ in range(rnd.randint(0, 6)))
+            known = last[1] if last else {}
+            if "prepare" in g and (changes := g["prepare"](rnd, known)):
+                seed_store(data, changes)
+                known = {**known, **{k: v for k, (_, v) in changes.items()}}
+                last = (last[0], known) if last else None
+            turns = "".join(g["turn"](rnd, known) + "store\n" for _ in range(rnd.randint(0, 6)))
             check = f"store\nopen {g['screen']}\nwait {g['settle']}\ntree\nstore\n"
             by_driver = cycle == kills or rnd.random() < 0.5
             script = check + turns + ("store\nkill\n" if by_driver else "wait 600\n")
