@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/SurfaceFill.h"
+
 namespace engine {
 namespace {
 
@@ -214,70 +216,59 @@ bool opaque(const SDL_Vertex* v, std::uint32_t count) {
 
 }  // namespace
 
-void FrameRecord::drawCall(SDL_Renderer* r, const Call& c) const {
+void FrameRecord::fill(SDL_Renderer* r, SDL_Surface* pixels, const SDL_FRect* rects, std::size_t count, SDL_Color color,
+                       SDL_BlendMode blend, const SDL_Rect& clip) const {
+    if (blend == SDL_BLENDMODE_NONE) color.a = 255;
+    if (pixels) {
+        SDL_RenderFlush(r);  // what SDL still has to draw goes under the fill
+        if (fillSurfaceRects(pixels, clip, rects, count, color)) return;
+    }
+    SDL_RenderSetClipRect(r, &clip);
+    SDL_SetRenderDrawBlendMode(r, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectsF(r, rects, static_cast<int>(count));
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+void FrameRecord::drawCall(SDL_Renderer* r, SDL_Surface* pixels, const Call& c, const SDL_Rect& clip) const {
     switch (c.kind) {
     case Kind::Fill:
-        SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
-        if (c.color.a == 255) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRectsF(r, &dst_[c.first], static_cast<int>(c.count));
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        break;
+        fill(r, pixels, &dst_[c.first], c.count, c.color, SDL_BLENDMODE_BLEND, clip);
+        return;
     case Kind::Copy:
+        SDL_RenderSetClipRect(r, &clip);
         // Textures are shared between calls: the tint lasts only for this one.
         setTint(c.texture, c.color);
         for (std::uint32_t i = c.first; i < c.first + c.count; ++i) SDL_RenderCopyF(r, c.texture, &src_[i], &dst_[i]);
         setTint(c.texture, SDL_Color{255, 255, 255, 255});
-        break;
+        return;
     case Kind::Triangles:
+        SDL_RenderSetClipRect(r, &clip);
         if (!c.texture && opaque(&vertices_[c.first], c.count)) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(r, c.texture, &vertices_[c.first], static_cast<int>(c.count), &indices_[c.firstIndex],
                            static_cast<int>(c.indexCount));
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-        break;
+        return;
     }
 }
 
-void FrameRecord::replay(SDL_Renderer* r) const {
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    SDL_SetRenderDrawColor(r, background_.r, background_.g, background_.b, 255);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(r, &design_);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+void FrameRecord::replay(SDL_Renderer* r, SDL_Surface* pixels) const { replay(r, {fullArea()}, pixels); }
 
-    bool clipped = false;
-    SDL_Rect clip{};
-    for (const Call& c : calls_) {
-        if (c.clipped != clipped || (clipped && !sameBytes(c.clip, clip))) {
-            clipped = c.clipped;
-            clip = c.clip;
-            SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
-        }
-        drawCall(r, c);
-    }
-    SDL_RenderSetClipRect(r, nullptr);
-}
-
-void FrameRecord::replay(SDL_Renderer* r, const std::vector<SDL_Rect>& areas) const {
+void FrameRecord::replay(SDL_Renderer* r, const std::vector<SDL_Rect>& areas, SDL_Surface* pixels) const {
+    const SDL_FRect black{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
     for (const SDL_Rect& area : areas) {
-        // The letterbox and the design area's background, as a full replay clears them.
-        SDL_RenderSetClipRect(r, &area);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderFillRect(r, &area);
-        SDL_SetRenderDrawColor(r, background_.r, background_.g, background_.b, 255);
-        SDL_RenderFillRectF(r, &design_);
-        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        // The letterbox and the design area's background, as a whole frame starts.
+        fill(r, pixels, &black, 1, SDL_Color{0, 0, 0, 255}, SDL_BLENDMODE_NONE, area);
+        fill(r, pixels, &design_, 1, background_, SDL_BLENDMODE_NONE, area);
         for (const Call& c : calls_) {
             if (!overlaps(c.bounds, area)) continue;
             SDL_Rect clip = area;
             if (c.clipped && !SDL_IntersectRect(&c.clip, &area, &clip)) continue;
-            SDL_RenderSetClipRect(r, &clip);
-            drawCall(r, c);
+            drawCall(r, pixels, c, clip);
         }
     }
     SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderFlush(r);
 }
 
 std::vector<SDL_Rect> FrameRecord::damageSince(const FrameRecord& o) const {

@@ -26,10 +26,12 @@ public:
     void triangles(SDL_Texture* texture, std::uint64_t textureId, const SDL_Vertex* vertices, std::size_t vertexCount,
                    const int* indices, std::size_t indexCount);
 
-    // Makes the recorded calls; the textures must still be alive.
-    void replay(SDL_Renderer* renderer) const;
+    // Makes the recorded calls; the textures must still be alive. `pixels`,
+    // when given, is the renderer's target surface: fills are written into it
+    // directly (much faster than SDL's software fills).
+    void replay(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr) const;
     // Makes the calls only inside `areas`, leaving the rest of the target as it is.
-    void replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& areas) const;
+    void replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& areas, SDL_Surface* pixels = nullptr) const;
     bool operator==(const FrameRecord& o) const;
 
     // The pixel areas (a few rectangles) where this frame's picture can differ
@@ -61,7 +63,10 @@ private:
     void finish(Call& c);
     // Whether call i of this record draws exactly what call j of `o` draws.
     bool sameCall(std::size_t i, const FrameRecord& o, std::size_t j) const;
-    void drawCall(SDL_Renderer* r, const Call& c) const;
+    // Draws c inside clip (pixels: as for replay).
+    void drawCall(SDL_Renderer* r, SDL_Surface* pixels, const Call& c, const SDL_Rect& clip) const;
+    void fill(SDL_Renderer* r, SDL_Surface* pixels, const SDL_FRect* rects, std::size_t count, SDL_Color color,
+              SDL_BlendMode blend, const SDL_Rect& clip) const;
     // Grows the areas until none cuts through a scaled copy of this frame.
     void holdScaledCopiesWhole(std::vector<SDL_Rect>& areas) const;
 

@@ -210,14 +210,19 @@ struct Renderer::Impl {
         drawMesh(item.world, color, pic.texture, pic.id);
     }
     void record(const Scene& scene, Color clearColor);
+    // The pixels that the software renderer draws into, for fills written directly.
+    SDL_Surface* pixels() const {
+        if (surface) return surface.get();
+        return windowSurface ? SDL_GetWindowSurface(window) : nullptr;
+    }
     void replayAll() {
-        frame.replay(renderer.get());
+        frame.replay(renderer.get(), pixels());
         unpresented.clear();
         unpresentedAll = true;
         pixelsDrawn += static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     }
     void replayAreas(const std::vector<SDL_Rect>& areas) {
-        frame.replay(renderer.get(), areas);
+        frame.replay(renderer.get(), areas, pixels());
         unpresented.insert(unpresented.end(), areas.begin(), areas.end());
         for (const SDL_Rect& a : areas) pixelsDrawn += static_cast<std::uint64_t>(a.w) * static_cast<std::uint64_t>(a.h);
     }

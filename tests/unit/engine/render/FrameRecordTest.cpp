@@ -116,7 +116,9 @@ TEST(FrameRecordTest, DamageCoversTheCallsThatDifferAndNothingFarFromThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto areas = squares(c.now).damageSince(squares(base));
-        if (c.mustCover.empty()) EXPECT_TRUE(areas.empty());
+        if (c.mustCover.empty()) {
+            EXPECT_TRUE(areas.empty());
+        }
         for (const SDL_Rect& need : c.mustCover)
             EXPECT_TRUE(std::any_of(areas.begin(), areas.end(), [&](const SDL_Rect& a) { return inside(a, need); }));
         if (c.mustNotReach >= 0) {

@@ -1,0 +1,53 @@
+#include "engine/render/SurfaceFill.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+// Each channel a whole byte of a 32-bit pixel.
+bool byteChannels(const SDL_PixelFormat& f) {
+    auto whole = [](std::uint32_t mask, int shift) { return mask == 0 || (shift % 8 == 0 && (mask >> shift) == 0xff); };
+    return f.BytesPerPixel == 4 && whole(f.Rmask, f.Rshift) && whole(f.Gmask, f.Gshift) && whole(f.Bmask, f.Bshift) &&
+           whole(f.Amask, f.Ashift);
+}
+
+}  // namespace
+
+bool fillSurfaceRects(SDL_Surface* s, const SDL_Rect& clip, const SDL_FRect* rects, std::size_t count, SDL_Color c) {
+    if (!s || !s->format || !byteChannels(*s->format) || SDL_MUSTLOCK(s)) return false;
+    const SDL_Rect bounds{0, 0, s->w, s->h};
+    SDL_Rect limit;
+    if (!SDL_IntersectRect(&clip, &bounds, &limit)) return true;
+    // Blending works on two byte lanes of the pixel at a time, the colour
+    // already weighted by its alpha: out = (dst * (255 - a) + src * a) / 255.
+    const std::uint32_t colour = SDL_MapRGBA(s->format, c.r, c.g, c.b, 255);
+    const std::uint32_t a = c.a, keep = 255 - a;
+    const std::uint32_t lowSrc = (colour & 0xff00ffu) * a, highSrc = ((colour >> 8) & 0xff00ffu) * a;
+    for (std::size_t i = 0; i < count; ++i) {
+        const SDL_FRect& fr = rects[i];
+        const SDL_Rect r{static_cast<int>(fr.x), static_cast<int>(fr.y), std::max(static_cast<int>(fr.w), 1),
+                         std::max(static_cast<int>(fr.h), 1)};
+        SDL_Rect d;
+        if (!SDL_IntersectRect(&r, &limit, &d)) continue;
+        for (int y = d.y; y < d.y + d.h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch) + d.x;
+            if (a == 255) {
+                std::fill_n(row, d.w, colour);
+                continue;
+            }
+            for (int x = 0; x < d.w; ++x) {
+                const std::uint32_t p = row[x];
+                std::uint32_t low = (p & 0xff00ffu) * keep + lowSrc + 0x800080u;
+                low = ((low + ((low >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+                std::uint32_t high = ((p >> 8) & 0xff00ffu) * keep + highSrc + 0x800080u;
+                high = (high + ((high >> 8) & 0xff00ffu)) & 0xff00ff00u;
+                row[x] = low | high;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// Rectangles of one colour written straight into a 32-bit software surface,
+// opaque or blended over what is there: several times faster than SDL's
+// software fills, which the renderer uses for any other surface.
+#include <SDL2/SDL.h>
+
+#include <cstddef>
+
+namespace engine {
+
+// Fills the rectangles inside `clip` (float rectangles become whole pixels as
+// SDL's software renderer makes them: truncated, at least one pixel). False,
+// drawing nothing, when the surface is not 32 bits a pixel with 8-bit channels.
+bool fillSurfaceRects(SDL_Surface* surface, const SDL_Rect& clip, const SDL_FRect* rects, std::size_t count, SDL_Color color);
+
+}  // namespace engine
