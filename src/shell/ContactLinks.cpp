@@ -1,33 +1,18 @@
 #include "shell/ContactLinks.h"
 
-#include <nlohmann/json.hpp>
-
-#include "engine/core/Log.h"
-#include "engine/res/Resources.h"
+#include "Utils/SettingsResource.h"
 
 namespace td {
 
 ContactLinks ContactLinks::Parse(std::string_view text) {
-    try {
-        const nlohmann::json doc = nlohmann::json::parse(text);
-        ContactLinks links;
+    return ParseSettings<ContactLinks>(kResource, text, [](const nlohmann::json& doc, ContactLinks& links) {
         links.supportMail = doc.at("supportMail").get<std::string>();
         links.socialPage = doc.at("socialPage").get<std::string>();
-        return links;
-    } catch (const nlohmann::json::exception& e) {
-        throw engine::ResourceError(std::string("resource \"") + kResource + "\": " + e.what());
-    }
+    });
 }
 
 const ContactLinks& ContactLinks::Get() {
-    static const ContactLinks links = [] {
-        try {
-            return Parse(engine::Resources::requireText(kResource));
-        } catch (const engine::ResourceError& e) {
-            engine::Log::line(e.what());
-            return ContactLinks{};
-        }
-    }();
+    static const ContactLinks links = LoadSettings<ContactLinks>(kResource, &Parse);
     return links;
 }
 

@@ -1,29 +1,14 @@
 package com.tesseldrop.sdk;
 
 /** The IronSource advert network, as the game calls it. */
-public final class IronsourceHelper {
+public final class IronsourceHelper extends AdvertHelper {
     private static final IronsourceHelper INSTANCE = new IronsourceHelper();
-    private final SdkAdverts adverts = new SdkAdverts("ironsource");
 
-    private IronsourceHelper() {}
+    private IronsourceHelper() {
+        super("ironsource");
+    }
 
     public static IronsourceHelper getInstance() {
         return INSTANCE;
-    }
-
-    public int showInsertAds() {
-        return adverts.showInterstitial();
-    }
-
-    public int showRewardVideoAds() {
-        return adverts.showRewarded();
-    }
-
-    public boolean isInsertAdLoaded() {
-        return adverts.interstitialReady();
-    }
-
-    public boolean isRewardVedioAdLoaded() {
-        return adverts.rewardedReady();
     }
 }

@@ -8,14 +8,21 @@ import com.tesseldrop.host.HostServices;
  * What the SDK helpers share: adverts from the installed service, answered to the game's SDK
  * receiver with the helper's channel name. A show call returns 1 when an advert was shown, else 0.
  */
-final class SdkAdverts {
+public abstract class AdvertHelper {
     private final String channel;
 
-    SdkAdverts(String channel) {
+    AdvertHelper(String channel) {
         this.channel = channel;
     }
 
-    int showRewarded() {
+    public int showInsertAds() {
+        Adverts adverts = HostServices.adverts();
+        if (!adverts.interstitialReady()) return 0;
+        adverts.showInterstitial();
+        return 1;
+    }
+
+    public int showRewardVideoAds() {
         Adverts adverts = HostServices.adverts();
         if (!adverts.rewardedReady()) return 0;
         adverts.showRewarded(new Adverts.Outcome() {
@@ -32,19 +39,12 @@ final class SdkAdverts {
         return 1;
     }
 
-    int showInterstitial() {
-        Adverts adverts = HostServices.adverts();
-        if (!adverts.interstitialReady()) return 0;
-        adverts.showInterstitial();
-        return 1;
-    }
-
-    boolean rewardedReady() {
-        return HostServices.adverts().rewardedReady();
-    }
-
-    boolean interstitialReady() {
+    public boolean isInsertAdLoaded() {
         return HostServices.adverts().interstitialReady();
+    }
+
+    public boolean isRewardVedioAdLoaded() {
+        return HostServices.adverts().rewardedReady();
     }
 
     void answer(String method) {
