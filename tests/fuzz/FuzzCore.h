@@ -3,18 +3,13 @@
 // on a fixed day, a seeded random source and empty singletons. The tables are
 // read from the source tree once per process.
 #include "Configs/Configs.h"
-#include "GameManager/AchiveData.h"
-#include "GameManager/GM.h"
-#include "GameManager/GlobalEventHandle.h"
-#include "GameManager/GlobalTimer.h"
-#include "GameManager/LoginData.h"
-#include "GameManager/TaskData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/res/Resources.h"
 #include "engine/store/MemoryStore.h"
+#include "tests/unit/game/core/CoreSingletons.h"
 
 namespace td::fuzz {
 
@@ -52,14 +47,7 @@ public:
     engine::Random random;
 
 private:
-    static void reset() {
-        GM::ResetForTests();
-        TaskData::ResetForTests();
-        AchiveData::ResetForTests();
-        LoginData::ResetForTests();
-        GlobalTimer::ResetForTests();
-        GlobalEventHandle::ResetForTests();
-    }
+    static void reset() { test::resetCoreSingletons(); }
 };
 
 }  // namespace td::fuzz

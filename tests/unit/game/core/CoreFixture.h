@@ -14,6 +14,7 @@
 #include "GameManager/LoginData.h"
 #include "GameManager/TaskData.h"
 #include "GameManager/CoreHooks.h"
+#include "unit/game/core/CoreSingletons.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -41,12 +42,7 @@ protected:
 
     static void resetCore() {
         Configs::ResetForTests();
-        GM::ResetForTests();
-        TaskData::ResetForTests();
-        AchiveData::ResetForTests();
-        LoginData::ResetForTests();
-        GlobalTimer::ResetForTests();
-        GlobalEventHandle::ResetForTests();
+        resetCoreSingletons();
         CoreHooks::checkTaskBadge = CoreHooks::checkAchiveBadge = CoreHooks::checkAllBadges = nullptr;
     }
 

@@ -6,10 +6,8 @@
 
 #include "GameManager/BootSequence.h"
 #include "engine/res/Resources.h"
-#include "games/game1/M001.h"
-#include "games/game2/M002.h"
 #include "unit/game/core/CrashStates.h"
-#include "unit/game/models/ModelFixture.h"
+#include "unit/game/models/BothBoards.h"
 
 namespace td::test {
 namespace {
@@ -17,7 +15,7 @@ namespace {
 constexpr const char* kBoard1 = "1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1";
 constexpr const char* kBoard2 = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,2,4";
 
-class SavedStepsTest : public ModelFixture {
+class SavedStepsTest : public BothBoardsFixture {
 protected:
     void savedRun(int gameId, const char* board, const char* life, const char* score) {
         store.setInt("LocalData_guide_game0102", 1);
@@ -27,9 +25,6 @@ protected:
         store.setString("LocalData_OldLife", life);
         store.setString("LocalData_OldScore", score);
     }
-    int drawRandom(int lo, int hi) { return random.range(lo, hi); }
-    M001 game1{[this](int lo, int hi) { return drawRandom(lo, hi); }};
-    M002 game2{[this](int lo, int hi) { return drawRandom(lo, hi); }};
 };
 
 // A crash between the saved board and its game id, or between the board and

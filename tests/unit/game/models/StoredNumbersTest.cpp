@@ -6,9 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "games/game1/M001.h"
-#include "games/game2/M002.h"
-#include "unit/game/models/ModelFixture.h"
+#include "unit/game/models/BothBoards.h"
 
 namespace td::test {
 namespace {
@@ -22,12 +20,7 @@ std::string boardEndingIn(int n, int last) {
     return s + std::to_string(last);
 }
 
-class StoredNumbersTest : public BoardModelFixture {
-protected:
-    int drawRandom(int lo, int hi) { return random.range(lo, hi); }
-    M001 game1{[this](int lo, int hi) { return drawRandom(lo, hi); }};
-    M002 game2{[this](int lo, int hi) { return drawRandom(lo, hi); }};
-};
+using StoredNumbersTest = BothBoardsFixture;
 
 // exp += value with a stored 2147483646 saved -2147483640; the game score, the
 // diamonds and the sign-in day overflowed the same way.
