@@ -101,15 +101,19 @@ TEST_F(HostRouteTest, VideoAnsweredFromAJavaThreadPaysOnceOnTheMainThreadBetween
 }
 
 TEST_F(HostRouteTest, LaterRequestBeforeTheAnswerIsTheOnePaid) {
-    int a = 0, b = 0;
-    simulated("endVideosWith", {std::string("never")});
-    ads().ShowVideo([&] { ++a; });
-    simulated("endVideosWith", {std::string("earn")});
-    ads().ShowVideo([&] { ++b; });
-    EXPECT_TRUE(framesUntil([&] { return b > 0; }));
-    settle();
-    EXPECT_EQ(a, 0);
-    EXPECT_EQ(b, 1);
+    // The first video is never answered, or answered as well (after the second request).
+    for (const char* first : {"never", "earn"}) {
+        SCOPED_TRACE(first);
+        int a = 0, b = 0;
+        simulated("endVideosWith", {std::string(first)});
+        ads().ShowVideo([&] { ++a; });
+        simulated("endVideosWith", {std::string("earn")});
+        ads().ShowVideo([&] { ++b; });
+        EXPECT_TRUE(framesUntil([&] { return b > 0; }));
+        settle();
+        EXPECT_EQ(a, 0);
+        EXPECT_EQ(b, 1);
+    }
 }
 
 // The rewarded video pays once per request: an advert network that reports
