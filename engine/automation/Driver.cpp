@@ -91,6 +91,8 @@ const Driver::Command* Driver::findCommand(const std::string& name) {
         {"tap-at", 2, 2, "tap-at X Y", &Driver::tapAt},
         {"drag", 4, 5, "drag X1 Y1 X2 Y2 [N]", &Driver::drag},
         {"drag-node", 2, 3, "drag-node NAME1 NAME2 [N]", &Driver::dragNode},
+        {"hold", 4, 5, "hold X1 Y1 X2 Y2 [N]", &Driver::hold},
+        {"release", 0, 0, "release", &Driver::release},
         {"back", 0, 0, "back", &Driver::back},
         {"open", 1, 1, "open RESOURCE", &Driver::open},
         {"clock", 1, 1, "clock \"YYYY-MM-DD HH:MM:SS\"", &Driver::clock},
@@ -157,7 +159,7 @@ void Driver::pressAndRelease(Vec2 p) {
     runFrames(1);
 }
 
-void Driver::dragBetween(Vec2 from, Vec2 to, long long moves) {
+void Driver::pressAndMove(Vec2 from, Vec2 to, long long moves) {
     app_.input().queuePointer(PointerPhase::Down, from.x, from.y);
     runFrames(1);
     for (long long i = 1; i <= moves; ++i) {
@@ -165,8 +167,16 @@ void Driver::dragBetween(Vec2 from, Vec2 to, long long moves) {
         app_.input().queuePointer(PointerPhase::Move, p.x, p.y);
         runFrames(1);
     }
+}
+
+void Driver::dragBetween(Vec2 from, Vec2 to, long long moves) {
+    pressAndMove(from, to, moves);
     app_.input().queuePointer(PointerPhase::Up, to.x, to.y);
     runFrames(1);
+}
+
+std::string Driver::heldError(const char* command) const {
+    return held_ ? std::string(command) + ": the pointer is held (release it first)" : std::string();
 }
 
 const Node* Driver::activeNode(const std::string& name) const { return app_.scene().findActive(name); }
@@ -204,6 +214,7 @@ std::string Driver::until(const Args& a) {
 }
 
 std::string Driver::tap(const Args& a) {
+    if (auto e = heldError("tap"); !e.empty()) return e;
     const Node* n = activeNode(a[0]);
     if (!n) return "tap: " + noNode(a[0]);
     pressAndRelease(centre(*n));
@@ -211,6 +222,7 @@ std::string Driver::tap(const Args& a) {
 }
 
 std::string Driver::tapAt(const Args& a) {
+    if (auto e = heldError("tap-at"); !e.empty()) return e;
     auto p = point(a[0], a[1]);
     if (!p) return "tap-at: X and Y must be numbers";
     pressAndRelease(*p);
@@ -218,6 +230,7 @@ std::string Driver::tapAt(const Args& a) {
 }
 
 std::string Driver::drag(const Args& a) {
+    if (auto e = heldError("drag"); !e.empty()) return e;
     auto from = point(a[0], a[1]), to = point(a[2], a[3]);
     if (!from || !to) return "drag: X1 Y1 X2 Y2 must be numbers";
     auto moves = moveCount(a, 4);
@@ -227,6 +240,7 @@ std::string Driver::drag(const Args& a) {
 }
 
 std::string Driver::dragNode(const Args& a) {
+    if (auto e = heldError("drag-node"); !e.empty()) return e;
     const Node* from = activeNode(a[0]);
     if (!from) return "drag-node: " + noNode(a[0]);
     const Node* to = activeNode(a[1]);
@@ -234,6 +248,25 @@ std::string Driver::dragNode(const Args& a) {
     auto moves = moveCount(a, 2);
     if (!moves) return "drag-node: N must be a whole number >= 1";
     dragBetween(centre(*from), centre(*to), *moves);
+    return {};
+}
+
+std::string Driver::hold(const Args& a) {
+    if (auto e = heldError("hold"); !e.empty()) return e;
+    auto from = point(a[0], a[1]), to = point(a[2], a[3]);
+    if (!from || !to) return "hold: X1 Y1 X2 Y2 must be numbers";
+    auto moves = moveCount(a, 4);
+    if (!moves) return "hold: N must be a whole number >= 1";
+    pressAndMove(*from, *to, *moves);
+    held_ = *to;
+    return {};
+}
+
+std::string Driver::release(const Args&) {
+    if (!held_) return "release: no pointer is held";
+    app_.input().queuePointer(PointerPhase::Up, held_->x, held_->y);
+    held_.reset();
+    runFrames(1);
     return {};
 }
 

@@ -3,6 +3,7 @@
 // line. Every value it prints is one JSON value on one line of `out`; the
 // reason of a failing command goes to `err`. docs/driver.md lists the commands.
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ private:
     std::string tapAt(const Args& a);
     std::string drag(const Args& a);
     std::string dragNode(const Args& a);
+    std::string hold(const Args& a);
+    std::string release(const Args& a);
     std::string back(const Args& a);
     std::string open(const Args& a);
     std::string clock(const Args& a);
@@ -61,6 +64,10 @@ private:
     void runFrames(long long n);
     void pressAndRelease(Vec2 p);
     void dragBetween(Vec2 from, Vec2 to, long long moves);
+    // Pointer down at from (one frame) and moves to to, one a frame; it stays down.
+    void pressAndMove(Vec2 from, Vec2 to, long long moves);
+    // The failure of a pointer command while hold keeps the pointer down, or "".
+    std::string heldError(const char* command) const;
     const Node* activeNode(const std::string& name) const;
     void printLine(const std::string& json);
 
@@ -68,6 +75,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     bool finished_ = false;
+    std::optional<Vec2> held_;  // where hold keeps the pointer down
 };
 
 }  // namespace engine

@@ -163,6 +163,26 @@ TEST_F(DriverTest, DragMovesInEvenStepsAndEndsAtTheTarget) {
     EXPECT_EQ(clicks, 0);  // a drag is no click
 }
 
+// A drag held between commands, so that a script can look at the screen
+// while the finger is still down.
+TEST_F(DriverTest, HoldKeepsThePointerDownUntilRelease) {
+    Driver driver(app(), out, err);
+    auto run = [&](const std::string& line) { return driver.execute(parseDriverLine(line).command); };
+    EXPECT_EQ(run("hold -200 -400 200 -400 4"), "");
+    EXPECT_EQ(app().frameCount(), 5u);  // the press and four moves
+    ASSERT_FALSE(drags.empty());
+    EXPECT_EQ(drags.back(), Vec2(200, -400));
+    EXPECT_EQ(run("frames 5"), "");
+    EXPECT_EQ(dragEnd, Vec2{}) << "the pointer came up";
+    EXPECT_EQ(run("tap btn_ok"), "tap: the pointer is held (release it first)");
+    EXPECT_EQ(run("hold 0 0 1 1"), "hold: the pointer is held (release it first)");
+    EXPECT_EQ(run("release"), "");
+    EXPECT_EQ(app().frameCount(), 11u);
+    EXPECT_EQ(dragEnd, Vec2(200, -400));
+    EXPECT_EQ(run("release"), "release: no pointer is held");
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(DriverTest, BackKeyIsReleasedInOneFrame) {
     auto& counter = root().addChild("counter").add<BackCounter>();
     EXPECT_EQ(exec("back"), "");
@@ -309,6 +329,9 @@ TEST_F(DriverTest, MalformedCommandsFailWithTheirReason) {
         {"tap-at 1 y", "tap-at: X and Y must be numbers"},
         {"drag 0 0 1 1 0", "drag: N must be a whole number >= 1"},
         {"drag-node btn_ok nowhere", "drag-node: no active node \"nowhere\""},
+        {"hold 0 0 a 1", "hold: X1 Y1 X2 Y2 must be numbers"},
+        {"hold 0 0 1 1 0", "hold: N must be a whole number >= 1"},
+        {"release", "release: no pointer is held"},
         {"clock tomorrow", "clock: expected \"YYYY-MM-DD HH:MM:SS\", got \"tomorrow\""},
         {"clock+ a", "clock+: S must be a number, got \"a\""},
         {"host video maybe", "host video: expected ready or none, got \"maybe\""},
