@@ -14,9 +14,20 @@ public:
     void InitToast(const std::string& str, std::function<void()> callback);
     void FadeOut(std::function<void()> callback);
     void Move(float speed, int targetPos);
+    // The local Y of slot targetPos, and the height of the toast.
+    float SlotY(int targetPos) const;
+    float Height() const;
+    // Goes at once, fading over seconds, instead of rising to a slot (its
+    // fade-out callback still runs, once).
+    void FadeNow(float seconds);
 
     engine::NodeHandle image;
     engine::NodeHandle text;
+
+private:
+    void Fade(float delay, float seconds);
+
+    std::function<void()> onGone_;
 };
 
 }  // namespace td

@@ -1,10 +1,12 @@
 #include "shell/ToastManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Utils/Language.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
+#include "shell/DialogManager.h"
 #include "shell/Toast.h"
 
 namespace td {
@@ -39,11 +41,22 @@ void ToastManager::CreatToast(const std::string& str) {
     });
 }
 
+// An older toast pushed up over an open dialog would cover its buttons: it
+// goes at once instead. The newest always shows.
 void ToastManager::ToastMove(float speed) {
+    float ceiling = std::numeric_limits<float>::infinity();
+    if (DialogManager* dm = DialogManager::GetInstance())
+        if (engine::Node* dialog = dm->Top()) ceiling = dialog->worldPosition().y - dialog->size().y / 2;
+    engine::Node* parent = m_parent.get();
+    if (!parent) parent = &node();
+    const float base = parent->worldPosition().y;
     int slot = 1;
     for (engine::NodeHandle h : ToastList) {
         if (engine::Node* n = h.get())
-            if (Toast* t = n->get<Toast>()) t->Move(speed, slot);
+            if (Toast* t = n->get<Toast>()) {
+                if (slot > 1 && base + t->SlotY(slot) + t->Height() / 2 > ceiling) t->FadeNow(speed);
+                else t->Move(speed, slot);
+            }
         ++slot;
     }
 }

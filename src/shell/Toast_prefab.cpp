@@ -10,17 +10,20 @@
 namespace td {
 namespace {
 
-// A dark scrim in every skin: the white label reads on bright and dark screens alike.
-const engine::Color kScrim = engine::Color::black().withAlpha(0.82f);
+// A dark scrim in every skin: the white label reads on bright and dark screens,
+// tiles and dialogs alike. Low enough that the newest toast sits below the
+// tallest dialog.
+const engine::Color kScrim = engine::Color::black().withAlpha(0.88f);
+constexpr engine::Vec2 kSize{560, 72};
 
 engine::Node& buildToast(engine::Node& parent) {
     engine::Node& root = parent.addChild("toast");
-    root.setSize({560, 80});
+    root.setSize(kSize);
     auto& toast = root.add<Toast>();
-    engine::Node& bg = Look::Box(root, "image", {0, 0}, {560, 80}, kScrim, 40);
+    engine::Node& bg = Look::Box(root, "image", {0, 0}, kSize, kScrim, kSize.y / 2);
     bg.graphic()->setRaycastTarget(false);
-    engine::Text& label = Look::Label(root, "text", {0, 0}, {520, 70}, "", Style::get().type.body,
-                                      SkinRole::textOnAccent, true);
+    engine::Text& label = Look::Label(root, "text", {0, 0}, {kSize.x - 40, kSize.y - 8}, "", Style::get().type.body,
+                                      engine::Color::white(), true);
     toast.image = bg.handle();
     toast.text = label.node().handle();
     return root;

@@ -1,6 +1,7 @@
 // The dialog stack, the back-key rule, confirmations, the pause window and toasts.
 #include "Utils/Utils.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
 #include "shell/Confirm.h"
 #include "shell/DialogManager.h"
 #include "shell/Pause.h"
@@ -143,6 +144,31 @@ TEST_F(DialogStackTest, ToastsStackUpwardsAndEachFadesAfterItsOwnTwoAndAHalfSeco
     EXPECT_EQ(list.size(), 1u);
     seconds(0.1f);
     EXPECT_TRUE(list.empty());
+}
+
+// Toasts stacking up over an open dialog covered its buttons (a few taps on
+// a button the purse cannot pay for): older ones now go instead of rising
+// over the dialog, and the newest always shows.
+TEST_F(DialogStackTest, ToastsNeverRiseOverAnOpenDialog) {
+    root().find("toasts")->setPosition({0, -560});  // where the services put them
+    Utils::ShowPause(0, nullptr, nullptr, nullptr);
+    seconds(0.5f);
+    engine::Node* dialog = dm->Top();
+    ASSERT_NE(dialog, nullptr);
+    const float dialogBottom = dialog->worldPosition().y - dialog->size().y / 2;
+    auto& list = ToastManager::GetInstance()->ToastList;
+    for (int i = 0; i < 5; ++i) {
+        ToastManager::Show("toast " + std::to_string(i), false);
+        seconds(0.25f);
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(list.front().get()->find("text")->get<engine::Text>()->text(), "toast " + std::to_string(i));
+        for (const engine::NodeHandle& h : list) {
+            engine::Node* toast = h.get();
+            ASSERT_NE(toast, nullptr);
+            EXPECT_LE(toast->worldRect().y + toast->worldRect().h, dialogBottom + 0.5f) << "after toast " << i;
+        }
+    }
+    EXPECT_GE(list.size(), 2u);
 }
 
 TEST(FormatNumber, GroupsThousandsFromOneThousandOn) {
