@@ -26,11 +26,21 @@ void setActive(const engine::NodeHandle& h, bool on) {
 
 }  // namespace
 
-void Finish::start() {
+// A window opened during a frame is drawn before it starts: its buttons are
+// laid out when it is created, and again when it starts, should a video have
+// become ready in between.
+void Finish::awake() { Layout(); }
+
+void Finish::Layout() {
     m_type = AdsUtil::isRewardAdsLoaded() || AdsUtil::isRewardISAdsLoaded() ? 1 : 2;
     setActive(m_btn_coins, false);
     setActive(m_btn_continue, false);
+    setActive(m_type == 1 ? m_btn_continue : m_btn_coins, true);
+    if (engine::Node* no = m_btn_no.get()) no->setScale(0);
+}
 
+void Finish::start() {
+    Layout();
     engine::NodeHandle self = nodeHandle();
     if (engine::Node* bar = m_progress.get()) {
         engine::tween::fillTo(*bar, 0, 10.0f).ease(engine::Ease::Linear).onComplete([self] {
@@ -40,7 +50,6 @@ void Finish::start() {
     }
 
     if (engine::Node* btn = (m_type == 1 ? m_btn_continue : m_btn_coins).get()) {
-        btn->setActive(true);
         auto pulse = engine::tween::sequence();
         pulse.append(engine::tween::scaleTo(*btn, 1.1f, 1.0f));
         pulse.append(engine::tween::scaleTo(*btn, 1.0f, 1.0f));
@@ -49,7 +58,6 @@ void Finish::start() {
     }
 
     if (engine::Node* no = m_btn_no.get()) {
-        no->setScale(0);
         auto late = engine::tween::sequence();
         late.appendInterval(2.0f);
         late.append(engine::tween::scaleTo(*no, 1.0f, 0.2f));

@@ -12,6 +12,7 @@ class Finish : public engine::Behaviour {
 public:
     static constexpr const char* kPrefab = "Prefabs/finish";
 
+    void awake() override;
     void start() override;
     void onDestroy() override;
 
@@ -37,6 +38,8 @@ public:
     engine::NodeHandle m_btn_no;
 
 private:
+    // Shows the one way to continue (m_type) and hides the decline button.
+    void Layout();
     // The same board goes on: refilled incoming numbers, the saved run back.
     void Continue();
     // Closes the dialogs opened above this one (an advert simulator) and
