@@ -31,17 +31,25 @@ engine::Node& buildSimulator(engine::Node& parent) {
     return root;
 }
 
-// Takes no touches and removes itself after a moment: the game goes on.
+// A small card in the bottom left corner, below the boards and their buttons
+// and far from any score, above the dialog that opens after it (below the
+// toasts); it takes no touches and removes itself after a moment: the game
+// goes on.
 engine::Node& buildInterstitial(engine::Node& parent) {
+    constexpr engine::Vec2 kSize{300, 60};
+    constexpr int kLayer = 150;
     engine::Node& root = parent.addChild("ADSimulator_interstitial");
-    root.setPosition({0, 560});
-    root.setSize({420, 72});
+    root.setPosition({-360 + 12 + kSize.x / 2, -640 + 4 + kSize.y / 2});
+    root.setSize(kSize);
+    root.setSortingOrder(kLayer);
     auto& group = root.add<engine::AlphaGroup>();
     group.setBlocksRaycasts(false);
-    engine::Node& box = Look::Box(root, "bg", {0, 0}, {420, 72}, engine::Color::black().withAlpha(0.8f), 36);  // dark in every skin
-    box.graphic()->setRaycastTarget(false);
-    Look::KeyLabel(root, "txt", {0, 0}, {400, 60}, "TXT_NO_74026", Style::get().type.caption,
-                SkinRole::textOnAccent, true);
+    // Dark in every skin.
+    Look::NoTouch(Look::Box(root, "bg", {0, 0}, kSize, engine::Color::black().withAlpha(0.85f), kSize.y / 2));
+    Look::NoTouch(Look::Box(root, "icon", {-kSize.x / 2 + 34, 0}, {36, 36}, engine::Color::white(), 0, "icon_video"));
+    Look::KeyLabel(root, "txt", {26, 0}, {kSize.x - 84, kSize.y - 6}, "TXT_NO_74026", Style::get().type.caption,
+                   engine::Color::white(), true)
+        .setWrap(false);
     engine::NodeHandle h = root.handle();
     auto s = engine::tween::sequence();
     s.appendInterval(1.2f);
