@@ -1,8 +1,9 @@
 #!/bin/bash
 # Game 1 on a known saved board: the hammer on cell 0 clears its row and
 # column, the star clears every cell of the tapped number, the pause window's
-# continue and restart, and a process killed in the middle of a chain that
-# resumes the same board, incoming numbers and score with every cell filled.
+# continue and restart, a process killed in the middle of a chain that
+# resumes the same board, incoming numbers and score with every cell filled,
+# and a restart that disarms an armed prop.
 set -euo pipefail
 bin=$1
 data=$(mktemp -d)
@@ -141,4 +142,22 @@ for b in tree["children"]:
 ok = all(shown.get(i) == board[i] for i in range(25)) and len(shown) == 25
 sys.exit(0 if ok else 1)
 PY
+# 5. Restart from the pause window (the back key) with the hammer armed: the
+#    prop is disarmed, so the first tap on the new board places a number and
+#    the purse keeps its diamonds.
+rm -rf "$data"/*; seed_store
+out=$(run <<'S'
+frames 3
+tap item2
+back
+until pause 1
+tap m_btn_refresh
+frames 5
+tap block_0
+wait 2.5
+store
+S
+) || fail "restart with an armed prop failed"
+[[ $(json_get "$out" LocalData_Diamond) == 1000 ]] || fail "the armed hammer fired after the restart: $(json_get "$out" LocalData_Diamond) diamonds left"
+[[ $(json_get "$out" LocalData_OldLife) != 1,1,1,1,1 || $(json_get "$out" LocalData_OldScore) != 0,* ]] || fail "the first tap after the restart placed no number"
 echo "game1_props: ok"

@@ -8,7 +8,7 @@ import subprocess
 CELLS = 25
 SLOTS = 5
 CELL = 120  # cell pitch in design units; cell i sits at column i % 5, row i // 5
-BOARD_CENTRE = (0, 60)
+BOARD_CENTRE = (0, 100)
 
 
 def cell_centre(i):

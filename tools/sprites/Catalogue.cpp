@@ -51,6 +51,14 @@ void cornerMarks(Canvas& c, float inset, bool stars) {
         }
 }
 
+// Around the cell a dragged number would land on: a light veil and a band
+// just outside the tile's edge, which the dragged number does not cover
+// (tinted: the accent to take the number, red to refuse it).
+void cellFocus(Canvas& c) {
+    c.fill(roundRect(64, 64, 62, 62, 28), grey(1.0F, 0.3F));
+    c.fill(outline(roundRect(64, 64, 59.5F, 59.5F, 26), 3.5F), grey(1.0F));
+}
+
 void frame10(Canvas& c) {
     frameBand(c, 4, 3.5F, 0.55F);
     frameBand(c, 10, 1.2F, 1.0F);
@@ -424,6 +432,7 @@ void logoMark(Canvas& c) {
 std::vector<SpriteDef> build() {
     std::vector<SpriteDef> v = {
         {"tile", 128, 128, true, "game-1 number tile and incoming number, tinted by tile colour", tile},
+        {"cell_focus", 128, 128, true, "ring over the cell a dragged number would land on, tinted", cellFocus},
         {"tile_frame_10", 128, 128, true, "frame over 10 (frame sprite 0), tinted like its tile", frame10},
         {"tile_frame_15", 128, 128, true, "frame over 15 (frame sprite 1)", frame15},
         {"tile_frame_20", 128, 128, true, "frame over 20 (frame sprite 2)", frame20},

@@ -6,6 +6,7 @@
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
 #include "GameManager/TaskData.h"
+#include "Utils/LanguageComponent.h"
 #include "Utils/Utils.h"
 #include "engine/core/Services.h"
 #include "engine/res/Prefabs.h"
@@ -25,6 +26,7 @@
 #include "platform/AdsManager.h"
 #include "shell/DialogManager.h"
 #include "shell/OverlayNumber.h"
+#include "shell/Look.h"
 #include "shell/ParticlesControl.h"
 
 namespace td {
@@ -33,6 +35,13 @@ using engine::Node;
 using engine::NodeHandle;
 using engine::Vec2;
 namespace tween = engine::tween;
+
+namespace {
+
+constexpr const char* kGuideKey = "TXT_NO_50043";
+constexpr const char* kGuideRefusedKey = "TXT_NO_75000";
+
+}  // namespace
 
 G00101* G001::BlockAt(int index) const {
     return index >= 0 && index < kCells ? blocks[index].get<G00101>() : nullptr;
@@ -58,6 +67,7 @@ void G001::awake() {
 
 void G001::start() {
     m_model->Start();
+    ResetNewBest();
     LoadUI();
     LoadBlock();
     InitEvent();
@@ -184,7 +194,15 @@ G00105* G001::CreateNewLife(int number, Node& parent, int idx) {
     return view;
 }
 
+void G001::onDisable() {
+    DisarmProp();
+    ShowLanding(-1);
+}
+
 void G001::RefreshMap() {
+    DisarmProp();
+    ShowLanding(-1);
+    ResetNewBest();
     // A new board during the guide: the lifted views go home first and the
     // guide starts over on the new board.
     if (!m_transformList.empty()) ToMask(m_transformList, "", true, {});
@@ -230,8 +248,41 @@ void G001::OnDragLife(Node& obj, const engine::PointerEvent& e) {
     tween::kill(obj);
     tween::scaleTo(obj, 1.0f, 0.1f);
     if (m_guideStatus != 0 && obj.parent() != &node()) obj.setParent(node(), true);
+    obj.setSortingOrder(kDragLayer);
     // The number floats 100 units above the finger.
     obj.setWorldPosition(node().localToWorld(node().worldToLocal(e.position) + Vec2{0, 100}));
+    ShowLanding(LandingCell(obj));
+}
+
+int G001::LandingCell(const Node& view) const {
+    Node* box = gameBox.get();
+    if (!box || !box->worldRect().contains(view.worldPosition())) return -1;
+    Vec2 p = box->worldToLocal(view.worldPosition());
+    Vec2 size = box->size();
+    int row = static_cast<int>(std::floor((p.y + size.y / 2) / M001::CONSTANT_CELL_HEIGHT));
+    int col = static_cast<int>(std::floor((p.x + size.x / 2) / M001::CONSTANT_CELL_WIDTH));
+    if (row < 0 || row >= M001::CONSTANT_MAP_ROW || col < 0 || col >= M001::CONSTANT_MAP_COL) return -1;
+    const int index = M001::GetIndex(row, col);
+    return BlockAt(index) ? index : -1;
+}
+
+void G001::ShowLanding(int index) {
+    if (index == landing_) return;
+    const bool wasRefused = landing_ >= 0 && m_guideStatus == 0 && landing_ != kGuideCell;
+    const bool refused = index >= 0 && m_guideStatus == 0 && index != kGuideCell;
+    landing_ = index;
+    Node* box = gameBox.get();
+    if (Node* mark = m_img_landing.get()) {
+        mark->setActive(index >= 0 && box);
+        if (index >= 0 && box) {
+            mark->setWorldPosition(box->localToWorld(G00101::GetToPosition(index)));
+            if (auto* g = mark->graphic())
+                g->setColor(Look::ToColor(refused ? Look::Skin().danger : Look::Skin().accent));
+        }
+    }
+    if (refused == wasRefused) return;
+    if (Node* line = m_txt_guide.get())
+        if (auto* lc = line->get<LanguageComponent>()) lc->SetText(refused ? kGuideRefusedKey : kGuideKey);
 }
 
 void G001::SendBackToSlot(G00105& view) {
@@ -245,12 +296,15 @@ void G001::SendBackToSlot(G00105& view) {
     NodeHandle h = obj.handle();
     NodeHandle boxH = box->handle();
     Vec2 to = ToScreen(*marker);
+    // The guide keeps its number above the dimming layer.
+    const bool keepLayer = m_guideStatus == 0;
     tween::moveTo(obj, to, 0.1f);
-    tween::scaleTo(obj, marker->scale(), 0.1f).onComplete([h, boxH] {
+    tween::scaleTo(obj, marker->scale(), 0.1f).onComplete([h, boxH, keepLayer] {
         Node* n = h.get();
         Node* b = boxH.get();
         if (!n) return;
         if (b) n->setParent(*b, true);
+        if (!keepLayer) n->clearSortingOrder();
         if (auto* v = n->get<G00105>()) v->DisableDrag(false);
     });
 }
@@ -261,6 +315,7 @@ void G001::OnEndDragLife(Node& obj, const engine::PointerEvent& e) {
     auto* view = obj.get<G00105>();
     if (!view) return;
     m_markTips = true;
+    ShowLanding(-1);
     if (!e.dragging) {
         view->DisableDrag(true);
         tween::kill(obj);
@@ -276,16 +331,8 @@ void G001::OnEndDragLife(Node& obj, const engine::PointerEvent& e) {
         SendBackToSlot(*view);
         return;
     }
-    Vec2 p = box->worldToLocal(obj.worldPosition());
-    Vec2 size = box->size();
-    int row = static_cast<int>(std::floor((p.y + size.y / 2) / M001::CONSTANT_CELL_HEIGHT));
-    int col = static_cast<int>(std::floor((p.x + size.x / 2) / M001::CONSTANT_CELL_WIDTH));
-    G00101* target = nullptr;
-    int index = -1;
-    if (row >= 0 && row < M001::CONSTANT_MAP_ROW && col >= 0 && col < M001::CONSTANT_MAP_COL) {
-        index = M001::GetIndex(row, col);
-        target = BlockAt(index);
-    }
+    const int index = LandingCell(obj);
+    G00101* target = BlockAt(index);
     // A drop on the board's very edge, or while the guide allows only the
     // centre, goes back to its slot rather than staying where it fell.
     if (target && (m_guideStatus != 0 || index == kGuideCell)) {
@@ -341,8 +388,8 @@ void G001::MoveBloodToMap(G00101* toObj) {
             finger->setActive(false);
         }
         ToMask(m_transformList, "", true, {});
-        life->node().clearSortingOrder();
     }
+    life->node().clearSortingOrder();
     const int index = toObj->Index();
     const int value = m_model->GetBlood();
     m_model->AddNumber(index, value);
@@ -372,8 +419,15 @@ void G001::MoveBloodToMap(G00101* toObj) {
     }));
     if (n >= 1) {
         engine::Color c = toObj->GetCurrentColor();
-        s.appendCallback([flyH, c] {
-            if (auto* v = flyH.get<G00105>()) v->FadeOut(c);
+        NodeHandle boxH = gameBox;
+        s.appendCallback([flyH, boxH, c] {
+            auto* v = flyH.get<G00105>();
+            if (!v) return;
+            // The growing, fading copy glows behind the tiles rather than
+            // smearing over the ones that fall through it.
+            if (Node* box = boxH.get(); box && box->parent() == v->node().parent())
+                v->node().setSiblingIndex(box->siblingIndex());
+            v->FadeOut(c);
         });
         s.append(tween::scaleTo(fly, 1.5f, 0.5f));
     }
@@ -418,13 +472,58 @@ void G001::Delete(const std::vector<int>& list, int index) {
     s.appendCallback(guard([this, index] {
         PlayDoubleAni();
         G00101* target = BlockAt(index);
-        if (target) target->setNum(m_model->GetNumber(index));
+        if (target) {
+            target->setNum(m_model->GetNumber(index));
+            PlayMergeLanding(*target);
+        }
         AddNewLife(target);
         m_model->Down();
     }));
     s.setTarget(node());
     m_model->isPlaying = true;
     RefreshScore(true);
+    CheckNewBest();
+}
+
+void G001::PlayMergeLanding(G00101& target) {
+    Node& n = target.node();
+    if (auto* ps = ParticlesControl::GetInstance()) ps->PlayExplodeEffic(n.worldPosition(), target.GetCurrentColor());
+    auto s = tween::sequence();
+    s.append(tween::scaleTo(n, Vec2{1.14f, 0.86f}, 0.06f));
+    s.append(tween::scaleTo(n, Vec2{1, 1}, 0.18f).ease(engine::Ease::OutBack));
+    s.setTarget(n);
+}
+
+// A restored run that holds the best score already had its celebration.
+void G001::ResetNewBest() {
+    bestToBeat_ = m_model->m_maxScore;
+    bestCelebrated_ = m_model->m_score > 0 && m_model->m_score >= m_model->m_maxScore;
+}
+
+// Only a best that was there to beat: the first points ever are no record.
+void G001::CheckNewBest() {
+    if (bestCelebrated_ || bestToBeat_ <= 0 || m_model->m_score <= bestToBeat_) return;
+    bestCelebrated_ = true;
+    AudioManager::Play("sound_eff_star_2");
+    if (Node* score = txt_score.get()) {
+        tween::kill(*score);
+        auto pop = tween::sequence();
+        pop.append(tween::scaleTo(*score, 1.2f, 0.15f));
+        pop.append(tween::scaleTo(*score, 1.0f, 0.25f).ease(engine::Ease::OutBack));
+        pop.setTarget(*score);
+    }
+    Node* banner = engine::Prefabs::instantiate(kNewBestPrefab, node());
+    if (!banner) return;
+    banner->setScale(Vec2{1, 0});
+    NodeHandle h = banner->handle();
+    auto s = tween::sequence();
+    s.append(tween::scaleTo(*banner, Vec2{1, 1}, 0.15f).ease(engine::Ease::OutBack));
+    s.appendInterval(1.4f);
+    s.append(tween::groupFadeTo(*banner, 0, 0.3f));
+    s.appendCallback([h] {
+        if (Node* b = h.get()) b->destroy();
+    });
+    s.setTarget(*banner);
 }
 
 void G001::Drop(const std::vector<sDropData>& dropList, const std::vector<int>& newList) {

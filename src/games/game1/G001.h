@@ -34,6 +34,11 @@ public:
     static constexpr int kCells = 25;
     static constexpr int kSlots = 5;
     static constexpr int kGuideCell = 12;
+    // Drawing layers above the screen: the landing cell of a dragged number,
+    // and the dragged number (the guide's lifted number too).
+    static constexpr int kLandingLayer = 12;
+    static constexpr int kDragLayer = 13;
+    static constexpr const char* kNewBestPrefab = "Prefabs/G001_newbest";
 
     struct TransformControl {
         engine::NodeHandle parent;
@@ -46,6 +51,7 @@ public:
     void awake() override;
     void start() override;
     void update(float dt) override;
+    void onDisable() override;
 
     // Entry points.
     void OnClickProp(int type);
@@ -77,6 +83,9 @@ public:
     void GameOver();
     void ResumeChain();
     void ControlPropsPannel(bool isDel);
+    // A new board, a dialog that ends the run and leaving the screen disarm
+    // the armed prop.
+    void DisarmProp();
     void runGuide();
     void ToMask(std::vector<TransformControl>& list, const std::string& txt, bool isOut, engine::Vec2 tipsPos);
 
@@ -98,6 +107,8 @@ public:
     engine::NodeHandle m_mask;
     engine::NodeHandle m_img_heart;
     engine::NodeHandle txt_diamond;  // the purse, for the prop prices
+    engine::NodeHandle m_img_landing;  // the cell a dragged number would land on
+    engine::NodeHandle m_txt_guide;    // the guide's line on its dimming layer
 
     std::array<engine::NodeHandle, kCells> blocks;
     std::array<engine::NodeHandle, kSlots> bloodList;
@@ -110,6 +121,16 @@ public:
     int m_guideStatus = 0;
 
 private:
+    // The cell under the centre of a dragged number, or -1 off the board.
+    int LandingCell(const engine::Node& view) const;
+    // Marks the cell a dragged number would land on (-1: none); during the
+    // guide a cell that refuses it shows so, and the guide's line says why.
+    void ShowLanding(int index);
+    // A merge lands: a burst in the target's colour and a small squash.
+    void PlayMergeLanding(G00101& target);
+    // A new best score, celebrated once per run.
+    void CheckNewBest();
+    void ResetNewBest();
     void SendBackToSlot(G00105& view);
     void NameLives();
     engine::Vec2 ToScreen(const engine::Node& n) const;
@@ -117,6 +138,9 @@ private:
     void ShowDiamonds();
 
     std::unique_ptr<M001> m_model;
+    int landing_ = -1;            // the cell marked by ShowLanding
+    int bestToBeat_ = 0;          // the best score when the run began
+    bool bestCelebrated_ = false;
     int shownDiamonds_ = -1;
     engine::NodeHandle m_endDialog;  // the continue window or result dialog this screen opened
 };

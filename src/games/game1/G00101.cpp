@@ -121,9 +121,10 @@ void G00101::ShowScore() {
     popup->setWorldPosition(node().worldPosition());
     popup->setScale(0.5f);
     popup->setSortingOrder(kPopupLayer);
-    engine::Node* txt = popup->find("txt");
-    if (txt)
-        if (auto* t = txt->get<engine::Text>()) t->setText("+" + std::to_string(number * 10));
+    // "txt" and the outline drawn around it show the points.
+    const std::string points = "+" + std::to_string(number * 10);
+    for (const auto& child : popup->children())
+        if (auto* t = child->get<engine::Text>()) t->setText(points);
     engine::NodeHandle ph = popup->handle();
     auto s = engine::tween::sequence();
     s.append(engine::tween::scaleTo(*popup, 1.2f, 0.2f));
@@ -134,7 +135,8 @@ void G00101::ShowScore() {
         if (engine::Node* p = ph.get()) p->destroy();
     });
     s.setTarget(*popup);
-    if (txt) engine::tween::fadeTo(*txt, 0, 1.0f).delay(0.6f);
+    for (const auto& child : popup->children())
+        if (child->get<engine::Text>()) engine::tween::fadeTo(*child, 0, 1.0f).delay(0.6f);
 }
 
 engine::Tween G00101::FadeOut() {

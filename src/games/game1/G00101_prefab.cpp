@@ -1,4 +1,7 @@
 // Screen resources of the game-1 board block and of its score pop-up.
+#include <cmath>
+#include <string>
+
 #include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Button.h"
@@ -35,11 +38,24 @@ engine::Node& buildBlock(engine::Node& parent) {
     return root;
 }
 
+// White on a dark outline (copies of the label drawn around it first), so
+// that it reads over a tile of any colour; no wider than a cell, so that it
+// never runs over a neighbour's number.
 engine::Node& buildScorePopup(engine::Node& parent) {
+    constexpr engine::Vec2 kBox{G00101::kCell - 16, 56};
+    constexpr float kOutline = 3;
+    const engine::Color ink = engine::Color::black().withAlpha(0.9f);
     engine::Node& root = parent.addChild("score_popup");
-    root.setSize({160, 60});
-    engine::Text& t = Look::Label(root, "txt", {0, 0}, {160, 60}, "+0", Style::get().type.popup,
-                                  SkinRole::text, true);
+    root.setSize(kBox);
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 3.14159265f / 4;
+        engine::Text& o = Look::Label(root, "outline_" + std::to_string(i),
+                                      {kOutline * std::cos(a), kOutline * std::sin(a) - 1}, kBox, "+0",
+                                      Style::get().type.popup, ink, true);
+        o.setWrap(false);
+    }
+    engine::Text& t = Look::Label(root, "txt", {0, 0}, kBox, "+0", Style::get().type.popup,
+                                  engine::Color::white(), true);
     t.setWrap(false);
     return root;
 }

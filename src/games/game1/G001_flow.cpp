@@ -47,7 +47,7 @@ void G001::runGuide() {
         s.setLoops(-1);
         s.setTarget(*finger);
     }
-    if (Node* first = bloodList[0].get()) first->setSortingOrder(13);
+    if (Node* first = bloodList[0].get()) first->setSortingOrder(kDragLayer);
 }
 
 void G001::ToMask(std::vector<TransformControl>& list, const std::string&, bool isOut, Vec2) {
@@ -74,7 +74,11 @@ void G001::OnClickReturn(GameList*) {
     m_markTips = false;
     RunPause pause;
     pause.gameId = 1;
-    pause.clearScore = guard([this] { m_model->m_score = 0; });
+    // Home and restart both end the run.
+    pause.clearScore = guard([this] {
+        m_model->m_score = 0;
+        DisarmProp();
+    });
     pause.startNewGame = guard([this] {
         m_model->StartNewGame();
         m_tips_time = 0;
@@ -88,6 +92,7 @@ void G001::GameOver() {
     M001& m = *m_model;
     if (m.isPlaying || m.m_heartIndex != -1 || !m.IsGameOver()) return;
     if (m_endDialog.valid()) return;  // one end-of-game dialog at a time
+    DisarmProp();
     m_endDialog = LostBoard::OpenWindow(1, m.m_finishCount, m.GetMapMaxNumber());
     m_markTips = false;
 }

@@ -4,8 +4,10 @@
 
 #include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
+#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/ParticleBurst.h"
 #include "engine/scene/Text.h"
 #include "games/common/PropPanel.h"
 #include "games/game1/G001.h"
@@ -18,9 +20,13 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 
-constexpr float kBoardY = 60;
-constexpr float kSlotsY = -380;
-constexpr float kPropsY = -540;
+// The board sits just under the score; the drop point of a number dragged
+// from slot 0 (100 units above the finger) clears the slots' tray.
+constexpr float kBoardY = 100;
+constexpr float kBoardPlate = 632;
+constexpr float kCaptionY = 556;  // the score's caption; the score below it
+constexpr float kSlotsY = -340;
+constexpr float kPropsY = -505;
 
 void noTouch(Node& n) {
     if (auto* g = n.graphic()) g->setRaycastTarget(false);
@@ -28,9 +34,9 @@ void noTouch(Node& n) {
 
 // The pause button is the game list's (its return button above every game).
 void buildTopBar(Node& root, G001& game, const Style& style) {
-    Look::KeyLabel(root, "lb_score", {0, 570}, {300, 40}, "TXT_NO_70001", style.type.caption,
+    Look::KeyLabel(root, "lb_score", {0, kCaptionY}, {300, 40}, "TXT_NO_70001", style.type.caption,
                    SkinRole::textMuted, true);
-    engine::Text& score = Look::Label(root, "txt_score", {0, 510}, {400, 80}, "0", 64, SkinRole::text, true);
+    engine::Text& score = Look::Label(root, "txt_score", {0, kCaptionY - 56}, {400, 80}, "0", 64, SkinRole::text, true);
     score.setWrap(false);
     auto& counter = score.node().add<OverlayNumber>();
     counter.m_formatString = "{0:0,00}";
@@ -52,7 +58,8 @@ void buildTopBar(Node& root, G001& game, const Style& style) {
 }
 
 void buildBoard(Node& root, G001& game, const Style& style) {
-    Node& plate = Look::Box(root, "board", {0, kBoardY}, {632, 632}, SkinRole::board, style.radius.panel);
+    Node& plate = Look::Box(root, "board", {0, kBoardY}, {kBoardPlate, kBoardPlate}, SkinRole::board,
+                            style.radius.panel);
     noTouch(plate);
     for (int i = 0; i < G001::kCells; ++i) {
         Node& cell = Look::Box(plate, "cell_" + std::to_string(i), {(i % 5) * 120.0f - 240, (i / 5) * 120.0f - 240},
@@ -65,6 +72,14 @@ void buildBoard(Node& root, G001& game, const Style& style) {
     // New blocks fall in from above the board; only the board shows them.
     box.setClipChildren(true);
     game.gameBox = box.handle();
+
+    // Where a dragged number would land: above the tiles (and the guide's
+    // dimming layer), below the dragged number.
+    Node& landing = Look::Box(root, "img_landing", {0, kBoardY}, {136, 136}, engine::Color::white(), 0, "cell_focus");
+    noTouch(landing);
+    landing.setSortingOrder(G001::kLandingLayer);
+    landing.setActive(false);
+    game.m_img_landing = landing.handle();
 }
 
 void buildSlots(Node& root, G001& game, const Style& style) {
@@ -113,8 +128,9 @@ void buildEffects(Node& root, G001& game, const Style& style) {
     // The guide's dimming layer: it takes every touch not meant for the
     // objects lifted onto it.
     Node& mask = Look::Box(root, "m_mask", {0, 0}, {720, 1280}, engine::Color::black().withAlpha(style.maskDim));
-    Look::KeyLabel(mask, "txt_guide", {0, -281}, {640, 48}, "TXT_NO_50043", style.type.body,
-                   SkinRole::textOnAccent, true);
+    engine::Text& guide = Look::KeyLabel(mask, "txt_guide", {0, kBoardY - kBoardPlate / 2 - 26}, {640, 48},
+                                         "TXT_NO_50043", style.type.body, SkinRole::textOnAccent, true);
+    game.m_txt_guide = guide.node().handle();
     // The finger is placed at an offset below right of its target; its
     // picture is shifted back so that the fingertip rests on the target.
     Node& finger = mask.addChild("m_figner");
@@ -142,7 +158,34 @@ Node& buildG001(Node& parent) {
     return root;
 }
 
+// The celebration of a new best score: over the score's caption, a dark pill
+// with a gold rim and title (the same in every skin), and a burst of gold sparks.
+Node& buildNewBest(Node& parent) {
+    constexpr Vec2 kSize{264, 60};
+    Node& root = parent.addChild("G001_newbest");
+    root.setPosition({0, kCaptionY});
+    root.setSize(kSize);
+    root.add<engine::AlphaGroup>().setBlocksRaycasts(false);
+    noTouch(Look::Box(root, "rim", {0, 0}, kSize + Vec2{6, 6}, SkinRole::gold, kSize.y / 2 + 3));
+    noTouch(Look::Box(root, "bg", {0, 0}, kSize, engine::Color{0.09f, 0.1f, 0.13f, 1}, kSize.y / 2));
+    Look::KeyLabel(root, "txt_title", {0, 0}, {kSize.x - 32, kSize.y - 8}, "TXT_NO_75001", Style::get().type.button,
+                   SkinRole::gold, true)
+        .setWrap(false);
+    auto& sparks = root.addChild("sparks").add<engine::ParticleBurst>();
+    sparks.setStartColor(Look::ToColor(Look::Skin().gold));
+    sparks.count = 30;
+    sparks.lifetime = 0.9f;
+    sparks.speedMin = 150;
+    sparks.speedMax = 420;
+    sparks.sizeMin = 6;
+    sparks.sizeMax = 14;
+    sparks.gravity = -350;
+    sparks.playOnAwake = true;
+    return root;
+}
+
 const engine::PrefabRegistration reg("Prefabs/G001", buildG001);
+const engine::PrefabRegistration newBestReg(G001::kNewBestPrefab, buildNewBest);
 
 }  // namespace
 }  // namespace td

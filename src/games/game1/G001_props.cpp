@@ -109,6 +109,14 @@ void G001::OnClickProp(int type) {
     }
 }
 
+// Nothing was charged yet for an armed prop (its price goes at use), so
+// nothing is refunded.
+void G001::DisarmProp() {
+    if (m_model->m_curPropId == 0 && m_tranformObjs.empty()) return;
+    m_model->m_curPropId = 0;
+    ControlPropsPannel(true);
+}
+
 void G001::ControlPropsPannel(bool isDel) {
     Node* props = m_pannel_props.get();
     if (!isDel) {
@@ -129,12 +137,12 @@ void G001::ControlPropsPannel(bool isDel) {
         Node* n = m_tranformObjs[i].get();
         if (!n) continue;
         const bool isButton = i + 1 == m_tranformObjs.size() && n->get<G00101>() == nullptr;
-        if (isButton) {
+        Node* home = isButton ? props : box;
+        if (isButton)
             if (Node* hl = n->find("img01")) hl->setActive(false);
-            if (props && n->parent() != props) n->setParent(*props, true);
-        } else if (box && n->parent() != box) {
-            n->setParent(*box, true);
-        }
+        // Lifted off a screen that is being destroyed: nothing to go back to.
+        if (!home) n->destroy();
+        else if (n->parent() != home) n->setParent(*home, true);
     }
     m_tranformObjs.clear();
     GlobalEventHandle::EmitDoUseProps(true, m_tranformObjs);

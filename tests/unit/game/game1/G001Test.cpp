@@ -16,7 +16,9 @@
 #include "games/game1/G00102.h"
 #include "games/game1/G00101.h"
 #include "games/game1/G00105.h"
+#include "Utils/Language.h"
 #include "Utils/Utils.h"
+#include "shell/Look.h"
 #include "games/game1/M001.h"
 #include "shell/DialogManager.h"
 #include "shell/Finish.h"
@@ -124,6 +126,113 @@ TEST_F(G001Test, MergeWaveMovesTheFarCellsFirst) {
     EXPECT_FLOAT_EQ(find("block_11")->position().y, near) << "the near cell waits 0.1 s";
     seconds(0.1f);
     EXPECT_NE(find("block_11")->position().x, -120.0f);
+}
+
+// While a number is dragged, the cell it would land on (under the number,
+// which floats 100 units above the finger) is marked; the guide marks a cell
+// it would refuse, and says so, before the finger comes up.
+TEST_F(G001Test, DraggedNumberMarksTheCellItWouldLandOn) {
+    struct Case {
+        bool guide;
+        int cell;        // under the dragged number; -1: off the board
+        bool refused;
+    };
+    // The guide's cases first, on a fresh store; the drop on cell 12 ends it.
+    for (const Case c : {Case{true, 6, true}, Case{true, 12, false}, Case{false, 7, false}, Case{false, -1, false}}) {
+        SCOPED_TRACE(std::to_string(c.guide) + " cell " + std::to_string(c.cell));
+        startWith(c.guide ? nullptr : kCheckerboard);
+        const engine::Vec2 from = find("blood_0")->worldPosition();
+        const engine::Vec2 target = c.cell >= 0 ? cellCentre(c.cell) : engine::Vec2{0, 600};
+        scene->pointerDown(from);
+        frames(1);
+        for (int i = 1; i <= 10; ++i) {
+            scene->pointerMove(from + (target - engine::Vec2{0, 100} - from) * (i / 10.0f));
+            frames(1);
+        }
+        engine::Node* mark = find("img_landing");
+        if (c.cell < 0) {
+            EXPECT_EQ(mark, nullptr);
+        } else {
+            ASSERT_NE(mark, nullptr);
+            EXPECT_NEAR(mark->worldPosition().x, target.x, 0.5f);
+            EXPECT_NEAR(mark->worldPosition().y, target.y, 0.5f);
+            const engine::Color danger = Look::ToColor(Look::Skin().danger);
+            EXPECT_EQ(mark->graphic()->color() == danger, c.refused);
+        }
+        if (c.guide) EXPECT_EQ(textOf("txt_guide"), Language::GetInstance().GetText(c.refused ? "TXT_NO_75000" : "TXT_NO_50043"));
+        scene->pointerUp(target - engine::Vec2{0, 100});
+        frames(1);
+        EXPECT_EQ(find("img_landing"), nullptr) << "the mark outlives the drag";
+        if (c.refused) EXPECT_EQ(textOf("txt_guide"), Language::GetInstance().GetText("TXT_NO_50043"));
+        screen->destroy();
+        frames(1);
+    }
+}
+
+// A new best score is celebrated once a run, and only when there was a best
+// to beat; a run restored holding the best had its celebration already.
+TEST_F(G001Test, NewBestScoreIsCelebratedOncePerRun) {
+    store.setString(Constant::LOCAL_DATA_RECORD_SCORE, "50,0,0");
+    startWith(kCheckerboard);
+    auto banners = [&] {
+        int n = 0;
+        std::function<void(engine::Node&)> walk = [&](engine::Node& node) {
+            if (node.name() == "G001_newbest" && node.activeInHierarchy()) ++n;
+            for (const auto& child : node.children()) walk(*child);
+        };
+        walk(root());
+        return n;
+    };
+    tap("block_12");  // a five-cell merge: 80 points beat the best of 50
+    seconds(0.3f);
+    EXPECT_EQ(banners(), 1);
+    settle();
+    seconds(2);
+    EXPECT_EQ(banners(), 0) << "the banner stays";
+    // Taps a cell that the next number joins to a group: a merge, more points.
+    auto merge = [&] {
+        int cell = -1;
+        for (int i = 0; i < 25 && cell < 0; ++i) {
+            const int was = model().GetNumber(i);
+            model().setNumber(i, was + model().bloodList[0]);
+            if (model().GetDeletList(i).size() >= 3) cell = i;
+            model().setNumber(i, was);
+        }
+        ASSERT_GE(cell, 0) << "no cell merges on this board";
+        const int before = model().m_score;
+        tap(("block_" + std::to_string(cell)).c_str());
+        seconds(0.3f);
+        ASSERT_GT(model().m_score, before);
+    };
+    merge();  // a higher best still
+    EXPECT_EQ(banners(), 0) << "celebrated twice in one run";
+    settle();
+    seconds(2);
+
+    // A new run celebrates again when it beats the best it started with.
+    store.setString(Constant::LOCAL_DATA_RECORD_SCORE, "10,0,0");
+    game->OnClickReturn(nullptr);
+    frames(20);
+    tap("m_btn_refresh");
+    frames(2);
+    model().bloodList = {1, 1, 1, 1, 1};
+    model().setNumber(0, 1);  // two 2s beside it: +1 there merges three cells
+    model().setNumber(1, 2);
+    model().setNumber(5, 2);
+    for (int i : {0, 1, 5}) game->BlockAt(i)->setNum(model().GetNumber(i));
+    merge();
+    EXPECT_EQ(banners(), 1);
+    settle();
+    screen->destroy();
+    frames(1);
+
+    // A run restored at the best score it made itself.
+    store.setString(Constant::LOCAL_DATA_RECORD_SCORE, "40,0,0");
+    store.setString(Constant::LOCAL_DATA_OLD_SCORE, "40,0,0");
+    startWith(kCheckerboard);
+    tap("block_12");
+    seconds(0.3f);
+    EXPECT_EQ(banners(), 0);
 }
 
 TEST_F(G001Test, RestartDuringTheGuideStartsTheGuideOver) {
@@ -300,6 +409,30 @@ TEST_F(G001Test, LastNumberWithoutAGroupOpensTheContinueWindowThenTheResult) {
     EXPECT_EQ(host.callCount("OnInsertScreen"), 0);
 }
 
+// The continue window showed the diamond button and "No thanks" in its first
+// frame, since it chose its buttons only when it started, a frame later.
+TEST_F(G001Test, ContinueWindowShowsItsOneWayToContinueFromItsFirstFrame) {
+    for (bool videoReady : {true, false}) {
+        SCOPED_TRACE(videoReady ? "video ready" : "no video");
+        startWith(kCheckerboard, "0,0,0,0,0");  // the window opens as the screen starts
+        host.setVideoReady(videoReady);
+        DialogManager::GetInstance()->Close(nullptr);
+        frames(1);
+        game->GameOver();
+        engine::Node* window = find("finish");
+        ASSERT_NE(window, nullptr);
+        engine::Node* video = window->find("m_btn_continue");
+        engine::Node* coins = window->find("m_btn_coins");
+        ASSERT_TRUE(video && coins);
+        EXPECT_EQ(video->activeSelf(), videoReady);
+        EXPECT_EQ(coins->activeSelf(), !videoReady);
+        EXPECT_FLOAT_EQ(window->find("m_btn_no")->scale().x, 0);
+        screen->destroy();
+        DialogManager::GetInstance()->Close(nullptr);
+        frames(1);
+    }
+}
+
 // Killed between two merges of a chain: the restored board still holds a
 // group, which merges as the chain would have, instead of standing for good.
 TEST_F(G001Test, RunSavedMidChainMergesItsStandingGroupOnRestore) {
@@ -394,6 +527,11 @@ TEST_F(G001Test, InterstitialNoticeNeitherBlocksTouchesNorStays) {
     EXPECT_EQ(host.callCount("OnInsertScreen"), 1);
     engine::Node* hit = scene->hitTest(notice->worldRect().center());
     EXPECT_TRUE(hit == nullptr || !hit->isDescendantOf(*notice));
+    // A card in a corner: it covered the score as a strip across the top.
+    for (const char* name : {"txt_score", "lb_score", "gameBox", "item1"}) {
+        const engine::Rect a = notice->worldRect(), b = find(name)->worldRect();
+        EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y) << name;
+    }
     seconds(1.6f);
     EXPECT_EQ(find("ADSimulator_interstitial"), nullptr);
 }
@@ -441,6 +579,88 @@ TEST_F(G001Test, RandomInputNeverLeavesTheBoardHalfUpdated) {
         if (HasFatalFailure()) return;
     }
 }
+
+// An armed prop stayed armed after the pause window's restart or home: the
+// first tap on the new board fired it and took its price. A new board, a
+// dialog that ends the run and leaving the screen disarm it, refunding
+// nothing since nothing was charged.
+struct DisarmWay {
+    enum Opener { Pause, Result, LostBoard, HideScreen, NewBoard };
+    const char* name;
+    Opener opener;
+    const char* button;  // pressed in the window the opener shows
+    friend void PrintTo(const DisarmWay& w, std::ostream* os) { *os << w.name; }
+};
+
+class G001DisarmTest : public G001Test, public ::testing::WithParamInterface<DisarmWay> {};
+
+TEST_P(G001DisarmTest, ArmedPropFiresNoMore) {
+    const DisarmWay& way = GetParam();
+    startWith(kCheckerboard, "1,1,1,1,1", 1000);
+    // The main screen's prop overlay: it lifts the board and the armed button.
+    engine::Node& overlay = root().addChild("panel_handle");
+    std::vector<bool> overlayShown;
+    const auto token = GlobalEventHandle::DoUseProps.add([&](bool isDel, const std::vector<engine::NodeHandle>& objs) {
+        overlayShown.push_back(!isDel);
+        if (!isDel)
+            for (const engine::NodeHandle& h : objs)
+                if (engine::Node* n = h.get()) n->setParent(overlay, true);
+    });
+    tap("item2");
+    ASSERT_EQ(model().m_curPropId, 2);
+    ASSERT_EQ(find("block_0")->parent(), &overlay);
+    switch (way.opener) {
+    case DisarmWay::Pause:
+        game->OnClickReturn(nullptr);
+        frames(20);
+        tap(way.button);
+        break;
+    case DisarmWay::Result:
+        G00102::Open();
+        frames(20);
+        tap(way.button);
+        break;
+    case DisarmWay::LostBoard:  // the continue window, and its diamond continue
+        host.setVideoReady(false);
+        model().bloodList = {0, 0, 0, 0, 0};
+        game->GameOver();
+        frames(20);
+        ASSERT_NE(find("finish"), nullptr);
+        tap(way.button);
+        break;
+    case DisarmWay::HideScreen:
+        screen->setActive(false);
+        frames(1);
+        screen->setActive(true);
+        break;
+    case DisarmWay::NewBoard: model().StartNewGame(); break;
+    }
+    frames(20);
+    GlobalEventHandle::DoUseProps.remove(token);
+    EXPECT_EQ(model().m_curPropId, 0);
+    ASSERT_FALSE(overlayShown.empty());
+    EXPECT_FALSE(overlayShown.back()) << "the overlay stays up";
+    EXPECT_TRUE(overlay.children().empty()) << "objects are left on the overlay";
+    ASSERT_FALSE(DialogManager::GetInstance()->IsShow());
+
+    const int diamonds = GM::GetInstance().Diamond();
+    ASSERT_NE(model().bloodList[4], 0);
+    tap("block_0");
+    EXPECT_EQ(model().bloodList[4], 0) << "the tap placed no number";
+    settle();
+    EXPECT_EQ(GM::GetInstance().Diamond(), diamonds) << "a prop took its price";
+    ExpectViewsMatchModel(*game, model(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, G001DisarmTest,
+    ::testing::Values(DisarmWay{"PauseRestart", DisarmWay::Pause, "m_btn_refresh"},
+                      DisarmWay{"PauseHome", DisarmWay::Pause, "m_btn_home"},
+                      DisarmWay{"ResultAgain", DisarmWay::Result, "btn_again"},
+                      DisarmWay{"ContinueWindowForDiamonds", DisarmWay::LostBoard, "m_btn_coins"},
+                      DisarmWay{"ScreenLeftAndShownAgain", DisarmWay::HideScreen, nullptr},
+                      DisarmWay{"NewBoardFromTheGameList", DisarmWay::NewBoard, nullptr}),
+    [](const ::testing::TestParamInfo<DisarmWay>& info) { return std::string(info.param.name); });
 
 // A crash between the price of a continue and the refill it buys kept the
 // diamonds spent and the run over; one between the cleared score and the

@@ -14,6 +14,7 @@
 #include "GameManager/GM.h"
 #include "engine/render/Renderer.h"
 #include "engine/res/Prefabs.h"
+#include "engine/tween/TweenManager.h"
 #include "games/game1/M001.h"
 #include "shell/ShellServices.h"
 #include "unit/game/shell/ShellFixture.h"
@@ -83,6 +84,34 @@ TEST_F(PartialRedrawScreensTest, Game1MergeChainDrawsTheWholeRedrawsPicture) {
     run(180);  // flight, merge, fall, refill and the chain after
     ASSERT_NE(M001::GetInstance(), nullptr);
     EXPECT_GT(M001::GetInstance()->m_score, 0);  // the merge took place
+}
+
+// The landing highlight, the merge bursts and squashes and a new best's
+// celebration all end: once the board is still, nothing is drawn again.
+TEST_F(PartialRedrawScreensTest, Game1ScreenGoesIdleOnceAMergeAndItsCelebrationEnd) {
+    store.setInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 1);
+    store.setInt(Constant::LOCAL_DATA_GAME_ID, 1);
+    store.setString(Constant::LOCAL_DATA_OLD_GAME, "1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1");
+    store.setString(Constant::LOCAL_DATA_OLD_LIFE, "1,1,1,1,1");
+    store.setString(Constant::LOCAL_DATA_OLD_SCORE, "40,0,0");
+    store.setString(Constant::LOCAL_DATA_RECORD_SCORE, "60,0,0");  // the merge beats it
+    open("Prefabs/G001");
+    run(2);
+    const engine::Vec2 from = find("blood_0")->worldPosition();
+    const engine::Vec2 to = find("block_12")->worldPosition() - engine::Vec2{0, 100};
+    run(14, [&](int i) {
+        if (i == 0) scene->pointerDown(from);
+        else if (i <= 12) scene->pointerMove(from + (to - from) * (static_cast<float>(i) / 12));
+        else scene->pointerUp(to);
+    });
+    run(20);
+    EXPECT_NE(find("G001_newbest"), nullptr);
+    // The merge, its chain and every effect run out.
+    for (int i = 0; i < 60 * 30 && engine::TweenManager::instance().count() > 0; ++i) frames(1);
+    EXPECT_EQ(engine::TweenManager::instance().count(), 0u);
+    EXPECT_EQ(find("G001_newbest"), nullptr);
+    run(1);  // the still board, drawn once
+    EXPECT_EQ(run(30), 0u);
 }
 
 }  // namespace
