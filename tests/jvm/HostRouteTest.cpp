@@ -309,7 +309,9 @@ TEST_F(HostRouteTest, FaultsAreLoggedOnceAndChangeNothing) {
 // The main screen arms the advert manager's message receiver when it
 // starts: the first host message after that shows or hides its "more"
 // button; a message it cannot read is not that message.
-TEST_F(JvmFixture, FirstHostMessageAfterTheMainScreenStartsSetsTheMoreButton) {
+class MainScreenHostTest : public JvmFixture {};
+
+TEST_F(MainScreenHostTest, FirstHostMessageAfterTheMainScreenStartsSetsTheMoreButton) {
     openMain();
     engine::Node* more = main->m_btn_more.get();
     ASSERT_NE(more, nullptr);

@@ -59,3 +59,8 @@ std::string TakeVmOutput() {
 }
 
 }  // namespace td::test
+
+// Under AddressSanitizer the VM keeps its own SIGSEGV handler: it takes the
+// signal for implicit null checks and stack guard pages. (Options given in
+// ASAN_OPTIONS still apply on top of these.)
+extern "C" const char* __asan_default_options() { return "handle_segv=0:allow_user_segv_handler=1"; }
