@@ -235,6 +235,25 @@ TEST_F(G001Test, NewBestScoreIsCelebratedOncePerRun) {
     EXPECT_EQ(banners(), 0);
 }
 
+// The score, the board, the slots and the props in that order down the
+// screen, none over the next, no wide empty band under the score, and all of
+// it inside the design area, which a window of 9:16 to 9:21 shows whole
+// (letterboxed).
+TEST_F(G001Test, LayoutFitsTheScreenWithoutGapsOrOverlaps) {
+    startWith(kCheckerboard);
+    const char* bands[] = {"txt_score", "board", "blood_tray", "item2"};
+    float above = 640;
+    for (const char* name : bands) {
+        const engine::Rect r = find(name)->worldRect();
+        EXPECT_LE(r.y + r.h, above) << name << " runs into what is above it";
+        EXPECT_GE(r.x, -360.0f) << name;
+        EXPECT_LE(r.x + r.w, 360.0f) << name;
+        if (std::string(name) == "board") EXPECT_LT(above - (r.y + r.h), 60.0f) << "an empty band under the score";
+        above = r.y;
+    }
+    EXPECT_GE(above, -640.0f);
+}
+
 TEST_F(G001Test, RestartDuringTheGuideStartsTheGuideOver) {
     startWith(nullptr);
     game->OnClickReturn(nullptr);
