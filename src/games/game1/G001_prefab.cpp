@@ -166,21 +166,22 @@ Node& buildNewBest(Node& parent) {
     root.setPosition({0, kCaptionY});
     root.setSize(kSize);
     root.add<engine::AlphaGroup>().setBlocksRaycasts(false);
-    noTouch(Look::Box(root, "rim", {0, 0}, kSize + Vec2{6, 6}, SkinRole::gold, kSize.y / 2 + 3));
-    noTouch(Look::Box(root, "bg", {0, 0}, kSize, engine::Color{0.09f, 0.1f, 0.13f, 1}, kSize.y / 2));
-    Look::KeyLabel(root, "txt_title", {0, 0}, {kSize.x - 32, kSize.y - 8}, "TXT_NO_75001", Style::get().type.button,
-                   SkinRole::gold, true)
-        .setWrap(false);
+    // Behind the pill, so that its title stays readable.
     auto& sparks = root.addChild("sparks").add<engine::ParticleBurst>();
     sparks.setStartColor(Look::ToColor(Look::Skin().gold));
-    sparks.count = 30;
+    sparks.count = 26;
     sparks.lifetime = 0.9f;
-    sparks.speedMin = 150;
+    sparks.speedMin = 180;
     sparks.speedMax = 420;
     sparks.sizeMin = 6;
     sparks.sizeMax = 14;
     sparks.gravity = -350;
     sparks.playOnAwake = true;
+    noTouch(Look::Box(root, "rim", {0, 0}, kSize + Vec2{6, 6}, SkinRole::gold, kSize.y / 2 + 3));
+    noTouch(Look::Box(root, "bg", {0, 0}, kSize, engine::Color{0.09f, 0.1f, 0.13f, 1}, kSize.y / 2));
+    Look::KeyLabel(root, "txt_title", {0, 0}, {kSize.x - 32, kSize.y - 8}, "TXT_NO_75001", Style::get().type.button,
+                   SkinRole::gold, true)
+        .setWrap(false);
     return root;
 }
 

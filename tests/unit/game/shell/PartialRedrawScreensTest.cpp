@@ -56,6 +56,27 @@ protected:
         return most;
     }
 
+    // Game 1 on a saved checkerboard of 1s and 2s with five incoming 1s.
+    void openGame1OnCheckerboard() {
+        store.setInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 1);
+        store.setInt(Constant::LOCAL_DATA_GAME_ID, 1);
+        store.setString(Constant::LOCAL_DATA_OLD_GAME, "1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1");
+        store.setString(Constant::LOCAL_DATA_OLD_LIFE, "1,1,1,1,1");
+        open("Prefabs/G001");
+        run(2);
+    }
+    // Slot 0's number floats 100 units above the finger: it lands on the
+    // centre cell, a merge of five.
+    void dragOntoTheCentre() {
+        const engine::Vec2 from = find("blood_0")->worldPosition();
+        const engine::Vec2 to = find("block_12")->worldPosition() - engine::Vec2{0, 100};
+        run(14, [&](int i) {
+            if (i == 0) scene->pointerDown(from);
+            else if (i <= 12) scene->pointerMove(from + (to - from) * (static_cast<float>(i) / 12));
+            else scene->pointerUp(to);
+        });
+    }
+
     engine::Renderer partial{kWidth, kHeight};
     engine::Renderer whole{kWidth, kHeight};
 };
@@ -67,20 +88,8 @@ TEST_F(PartialRedrawScreensTest, Game1GuideRedrawsOnlyAroundTheFinger) {
 }
 
 TEST_F(PartialRedrawScreensTest, Game1MergeChainDrawsTheWholeRedrawsPicture) {
-    store.setInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 1);
-    store.setInt(Constant::LOCAL_DATA_GAME_ID, 1);
-    store.setString(Constant::LOCAL_DATA_OLD_GAME, "1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1");
-    store.setString(Constant::LOCAL_DATA_OLD_LIFE, "1,1,1,1,1");
-    open("Prefabs/G001");
-    run(2);
-    // Slot 0's number floats 100 units above the finger: it lands on the centre cell, a merge of five.
-    const engine::Vec2 from = find("blood_0")->worldPosition();
-    const engine::Vec2 to = find("block_12")->worldPosition() - engine::Vec2{0, 100};
-    run(14, [&](int i) {
-        if (i == 0) scene->pointerDown(from);
-        else if (i <= 12) scene->pointerMove(from + (to - from) * (static_cast<float>(i) / 12));
-        else scene->pointerUp(to);
-    });
+    openGame1OnCheckerboard();
+    dragOntoTheCentre();
     run(180);  // flight, merge, fall, refill and the chain after
     ASSERT_NE(M001::GetInstance(), nullptr);
     EXPECT_GT(M001::GetInstance()->m_score, 0);  // the merge took place
@@ -89,21 +98,10 @@ TEST_F(PartialRedrawScreensTest, Game1MergeChainDrawsTheWholeRedrawsPicture) {
 // The landing highlight, the merge bursts and squashes and a new best's
 // celebration all end: once the board is still, nothing is drawn again.
 TEST_F(PartialRedrawScreensTest, Game1ScreenGoesIdleOnceAMergeAndItsCelebrationEnd) {
-    store.setInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 1);
-    store.setInt(Constant::LOCAL_DATA_GAME_ID, 1);
-    store.setString(Constant::LOCAL_DATA_OLD_GAME, "1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1");
-    store.setString(Constant::LOCAL_DATA_OLD_LIFE, "1,1,1,1,1");
     store.setString(Constant::LOCAL_DATA_OLD_SCORE, "40,0,0");
     store.setString(Constant::LOCAL_DATA_RECORD_SCORE, "60,0,0");  // the merge beats it
-    open("Prefabs/G001");
-    run(2);
-    const engine::Vec2 from = find("blood_0")->worldPosition();
-    const engine::Vec2 to = find("block_12")->worldPosition() - engine::Vec2{0, 100};
-    run(14, [&](int i) {
-        if (i == 0) scene->pointerDown(from);
-        else if (i <= 12) scene->pointerMove(from + (to - from) * (static_cast<float>(i) / 12));
-        else scene->pointerUp(to);
-    });
+    openGame1OnCheckerboard();
+    dragOntoTheCentre();
     run(20);
     EXPECT_NE(find("G001_newbest"), nullptr);
     // The merge, its chain and every effect run out.
