@@ -1,8 +1,6 @@
 // Opening an arbitrary file as the store (and, after a marker, an arbitrary
 // log beside it): the store must open it, move it aside, or run from memory,
 // never crash; and when it says it saves, what it saved is there on reopen.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -12,21 +10,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/SqliteStore.h"
+#include "tests/unit/engine/core/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr std::string_view kWalMarker = "\n--wal--\n";
-
-const fs::path& folder() {
-    static const fs::path dir = [] {
-        engine::Log::setQuiet(true);
-        std::string tmpl = (fs::temp_directory_path() / "td-fuzz-store-XXXXXX").string();
-        return fs::path(::mkdtemp(tmpl.data()));
-    }();
-    return dir;
-}
 
 void write(const fs::path& p, std::string_view bytes) {
     std::ofstream(p, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -35,8 +25,9 @@ void write(const fs::path& p, std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const fs::path& dir = folder();
-    for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+    engine::Log::setQuiet(true);
+    const engine::test::TempDir folder;  // removed with whatever the store left there
+    const fs::path& dir = folder.path();
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t marker = input.find(kWalMarker);
     const fs::path file = dir / engine::SqliteStore::kFileName;
