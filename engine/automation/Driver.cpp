@@ -229,13 +229,23 @@ std::string Driver::tapAt(const Args& a) {
     return {};
 }
 
+std::string Driver::lineArgs(const char* command, const Args& a, Vec2& from, Vec2& to, long long& moves) const {
+    if (auto e = heldError(command); !e.empty()) return e;
+    auto p1 = point(a[0], a[1]), p2 = point(a[2], a[3]);
+    if (!p1 || !p2) return std::string(command) + ": X1 Y1 X2 Y2 must be numbers";
+    auto n = moveCount(a, 4);
+    if (!n) return std::string(command) + ": N must be a whole number >= 1";
+    from = *p1;
+    to = *p2;
+    moves = *n;
+    return {};
+}
+
 std::string Driver::drag(const Args& a) {
-    if (auto e = heldError("drag"); !e.empty()) return e;
-    auto from = point(a[0], a[1]), to = point(a[2], a[3]);
-    if (!from || !to) return "drag: X1 Y1 X2 Y2 must be numbers";
-    auto moves = moveCount(a, 4);
-    if (!moves) return "drag: N must be a whole number >= 1";
-    dragBetween(*from, *to, *moves);
+    Vec2 from, to;
+    long long moves = 0;
+    if (auto e = lineArgs("drag", a, from, to, moves); !e.empty()) return e;
+    dragBetween(from, to, moves);
     return {};
 }
 
@@ -252,13 +262,11 @@ std::string Driver::dragNode(const Args& a) {
 }
 
 std::string Driver::hold(const Args& a) {
-    if (auto e = heldError("hold"); !e.empty()) return e;
-    auto from = point(a[0], a[1]), to = point(a[2], a[3]);
-    if (!from || !to) return "hold: X1 Y1 X2 Y2 must be numbers";
-    auto moves = moveCount(a, 4);
-    if (!moves) return "hold: N must be a whole number >= 1";
-    pressAndMove(*from, *to, *moves);
-    held_ = *to;
+    Vec2 from, to;
+    long long moves = 0;
+    if (auto e = lineArgs("hold", a, from, to, moves); !e.empty()) return e;
+    pressAndMove(from, to, moves);
+    held_ = to;
     return {};
 }
 

@@ -68,6 +68,8 @@ private:
     void pressAndMove(Vec2 from, Vec2 to, long long moves);
     // The failure of a pointer command while hold keeps the pointer down, or "".
     std::string heldError(const char* command) const;
+    // The X1 Y1 X2 Y2 [N] of drag and hold; the failure reason, or "".
+    std::string lineArgs(const char* command, const Args& a, Vec2& from, Vec2& to, long long& moves) const;
     const Node* activeNode(const std::string& name) const;
     void printLine(const std::string& json);
 
