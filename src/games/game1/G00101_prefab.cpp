@@ -1,5 +1,6 @@
 // Screen resources of the game-1 board block and of its score pop-up.
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "Utils/Theme.h"
@@ -48,7 +49,7 @@ engine::Node& buildScorePopup(engine::Node& parent) {
     engine::Node& root = parent.addChild("score_popup");
     root.setSize(kBox);
     for (int i = 0; i < 8; ++i) {
-        const float a = static_cast<float>(i) * 3.14159265f / 4;
+        const float a = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
         engine::Text& o = Look::Label(root, "outline_" + std::to_string(i),
                                       {kOutline * std::cos(a), kOutline * std::sin(a) - 1}, kBox, "+0",
                                       Style::get().type.popup, ink, true);

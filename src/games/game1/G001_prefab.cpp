@@ -20,8 +20,9 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 
-// The board sits just under the score; the drop point of a number dragged
-// from slot 0 (100 units above the finger) clears the slots' tray.
+// Top to bottom: the score, the board just under it (no empty band between
+// them), the incoming slots and the props, with room below for the
+// interstitial notice.
 constexpr float kBoardY = 100;
 constexpr float kBoardPlate = 632;
 constexpr float kCaptionY = 556;  // the score's caption; the score below it
