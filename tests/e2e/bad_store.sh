@@ -10,7 +10,7 @@
 # unprivileged user) are skipped with a message.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
-import json, os, random, shutil, sqlite3, subprocess, sys, tempfile, threading, time
+import json, os, random, shutil, signal, sqlite3, subprocess, sys, tempfile, threading, time
 from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, sys.argv[2])
 from game1_screen import has_node, seed_store
@@ -40,9 +40,23 @@ def command(data, *options):
             "--script", "-"]
 
 
+def run_group(cmd, script, timeout):
+    """Runs cmd in its own process group, so that a timeout ends every process
+    it started (a child left holding the pipes would keep the wait going)."""
+    p = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                         start_new_session=True)
+    try:
+        out, err = p.communicate(script, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        os.killpg(p.pid, signal.SIGKILL)
+        out, err = p.communicate()
+        return None, out, f"{err}\n(timed out after {timeout} s)"
+    return p.returncode, out, err
+
+
 def run(data, script=SCRIPT, prefix=(), timeout=30):
-    p = subprocess.run([*prefix, *command(data)], input=script, capture_output=True, text=True, timeout=timeout)
-    return p.returncode, p.stdout.splitlines(), p.stderr
+    rc, out, err = run_group([*prefix, *command(data)], script, timeout)
+    return rc, out.splitlines(), err
 
 
 def sound_store(data):
@@ -73,17 +87,18 @@ def random_bytes(data):
 
 
 def with_wal(data, extra_commits):
-    """A sound store whose later commits sit in its log only (the writer died)."""
+    """A sound store whose later commits sit in its log only (the writer died).
+    The writer is a fresh interpreter: forking this threaded one could leave the
+    child waiting on a lock that another thread held at the fork."""
     sound_store(data)
-    pid = os.fork()
-    if pid == 0:
-        db = sqlite3.connect(f"{data}/{DB}", isolation_level=None)
-        db.execute("PRAGMA journal_mode=WAL")
-        db.execute("PRAGMA wal_autocheckpoint=0")
-        for key, value in extra_commits:
-            db.execute("INSERT OR REPLACE INTO prefs VALUES (?, 'int', ?)", (key, value))
-        os._exit(0)  # no close: no checkpoint
-    os.waitpid(pid, 0)
+    writer = ("import sqlite3, sys, json, os\n"
+              "db = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+              "db.execute('PRAGMA journal_mode=WAL')\n"
+              "db.execute('PRAGMA wal_autocheckpoint=0')\n"
+              "for key, value in json.loads(sys.argv[2]):\n"
+              "    db.execute(\"INSERT OR REPLACE INTO prefs VALUES (?, 'int', ?)\", (key, value))\n"
+              "os._exit(0)  # no close: no checkpoint\n")
+    subprocess.run([sys.executable, "-c", writer, f"{data}/{DB}", json.dumps(extra_commits)], check=True, timeout=30)
 
 
 def garbage_wal(data):
@@ -224,10 +239,12 @@ def full_disk():
                  '> "$6"/full.out 2> "$6"/full.err || echo "$?" > "$6"/full.rc; '
                  'rm "$1"/filler; printf "store\\nquit\\n" | "$4" --headless --bare --data-dir "$1" --seed 3 '
                  '--clock "$5" --script - > "$6"/after.out 2> "$6"/after.err')
-        p = subprocess.run([*ns, "sh", "-c", shell, "sh", f"{base}/mnt", f"{base}/seed", SCRIPT, binary, CLOCK, base],
-                           capture_output=True, text=True, timeout=60)
-        if p.returncode != 0 and not os.path.exists(f"{base}/full.out"):
-            return None, f"cannot mount a tmpfs here ({p.stderr.strip()[-200:]})"
+        rc, _, stderr = run_group([*ns, "sh", "-c", shell, "sh", f"{base}/mnt", f"{base}/seed", SCRIPT, binary, CLOCK,
+                                   base], "", 60)
+        if rc is None:
+            return [f"the full-disk run did not end: {stderr.strip()[-300:]!r}"], None
+        if rc != 0 and not os.path.exists(f"{base}/full.out"):
+            return None, f"cannot mount a tmpfs here ({stderr.strip()[-200:]})"
         read = lambda n: open(f"{base}/{n}").read() if os.path.exists(f"{base}/{n}") else ""
         out, err = read("full.out").splitlines(), read("full.err")
         problems = []
@@ -258,27 +275,39 @@ def locked():
                                  stderr=subprocess.PIPE, text=True)
         first.stdin.write("store\n")
         first.stdin.flush()
+        watchdog = threading.Timer(60, first.kill)  # a first copy that never answers ends the case
+        watchdog.start()
         first.stdout.readline()  # the first copy is up
         rc, out, err = run(data, "store\nquit\n")
         if rc == 0 or "in use by another copy of the game" not in err:
             problems.append(f"second copy: exit status {rc}; stderr: {err.strip()[-300:]!r}")
         first.stdin.write("quit\n")
-        first.communicate(timeout=30)
+        first.communicate()
+        watchdog.cancel()
 
-        def hold(seconds, locked_event):
-            db = sqlite3.connect(f"{data}/{DB}", isolation_level=None)
-            db.execute("PRAGMA locking_mode=EXCLUSIVE")
-            db.execute("BEGIN EXCLUSIVE")
+        def hold(seconds, locked_event, failed):
+            try:
+                db = sqlite3.connect(f"{data}/{DB}", isolation_level=None, timeout=10)
+                db.execute("PRAGMA locking_mode=EXCLUSIVE")
+                db.execute("BEGIN EXCLUSIVE")
+            except sqlite3.Error as e:
+                failed.append(str(e))
+                locked_event.set()
+                return
             locked_event.set()
             time.sleep(seconds)
             db.execute("COMMIT")
             db.close()
 
         for seconds, refused in ((0.5, False), (5, True)):
-            ev = threading.Event()
-            t = threading.Thread(target=hold, args=(seconds, ev))
+            ev, failed = threading.Event(), []
+            t = threading.Thread(target=hold, args=(seconds, ev, failed))
             t.start()
             ev.wait()
+            if failed:
+                t.join()
+                problems.append(f"cannot lock the store for {seconds} s: {failed[0]}")
+                continue
             rc, out, err = run(data, "store\nquit\n")
             t.join()
             if refused and (rc == 0 or "is locked by another process" not in err):
