@@ -34,8 +34,12 @@ void claimDay(int day) {
 }  // namespace
 
 void Activity::start() {
-    // As a dialog the calendar is left by claiming, not by going back to the list.
-    if (engine::Node* back = m_btn_return.get()) back->setActive(!MetaDialogs::IsOpen(node()));
+    // As a dialog the calendar is left by claiming, not by going back to the
+    // list: it shows no return button and leaves the back key to the stack,
+    // which ignores it while the calendar is on top.
+    const bool dialog = MetaDialogs::IsOpen(node());
+    if (engine::Node* back = m_btn_return.get()) back->setActive(!dialog);
+    m_backKey = !dialog;
     skinToken_ = GlobalEventHandle::DoTransiformSkin.add([this] { InitUI(); });
     InitUI();
 }

@@ -17,8 +17,6 @@ class Activity final : public MetaPage {
 public:
     static constexpr const char* kPrefab = "Prefabs/activity";
 
-    Activity() { m_backKey = false; }  // as a page it leaves the back key alone; as a dialog the stack ignores it
-
     void start() override;
     void onEnable() override;
     void onDestroy() override;

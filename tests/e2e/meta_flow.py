@@ -87,6 +87,9 @@ out = drive("2025-03-02 09:00:00", """
 until day_1
 frames 30
 store
+back
+frames 2
+tree activity
 tap btn_claim
 store
 until m_button
@@ -103,9 +106,11 @@ frames 3
 store
 """)
 expect(out[0], SignData="1,0,0,0,0,0,0", SerialLogin=1, Diamond=820)
-expect(out[1], SignData="2,0,0,0,0,0,0", Diamond=840)
-expect(out[2], Diamond=860, Achive_1="1,5,10002,-1")
-expect(out[3], Diamond=880, Task_100105="-1,1,100105,-1")
+if not out[1]["active"]:
+    fail("the back key closed the sign-in window while its day waited")
+expect(out[2], SignData="2,0,0,0,0,0,0", Diamond=840)
+expect(out[3], Diamond=860, Achive_1="1,5,10002,-1")
+expect(out[4], Diamond=880, Task_100105="-1,1,100105,-1")
 
 # 3. Open late that day: at midnight the day changes, the window opens with
 #    day 2 ready, and the video claim pays it.
@@ -169,6 +174,24 @@ if active(out[1], "skinBuy") or not active(out[1], "skin"):
     fail("the back key did not close only the unlock dialog")
 if active(out[2], "skin"):
     fail("the back key did not go back to the game list")
+
+# 5b. The calendar page goes back to the game list on the back key, as every
+#     other page does (it used to ignore the key).
+step = "back key on the sign-in page"
+out = drive("2025-03-07 10:03:00", """
+open Prefabs/MainScene
+wait 3.6
+tap m_btn_activity
+wait 0.6
+tree
+back
+frames 2
+tree
+""")
+if not active(out[0], "activity"):
+    fail("the calendar button shows no calendar page")
+if active(out[1], "activity") or not active(out[1], "gamelist"):
+    fail("the back key on the calendar page did not go back to the game list")
 
 # 6. Bought with exactly its price, the skin is owned and in use, nothing left.
 step = "skin bought"
