@@ -4,16 +4,14 @@
 # local store after each: install date, day-change timer, daily tasks and the
 # sign-in series.
 set -euo pipefail
-bin=$1
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-
-fail() { echo "core_days: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/common.bash"
+e2e_setup "$@"
+seed=3
 
 # One run at the given clock; the script's commands come on standard input,
 # the output lines (one per "store") go to standard output.
 run() {
-    "$bin" --headless --bare --data-dir "$data" --seed 3 --clock "$1" --script - || fail "run at $1 exited $?"
+    clock=$1 drive --bare || fail "run at $1 exited $?: $(log_tail)"
 }
 
 # Checks a store dump against "KEY=VALUE" pairs; "KEY=" means absent.
@@ -41,14 +39,7 @@ PY
 
 # Writes a string value between runs, as a screen of the game would (claiming a
 # sign-in day, counting a task).
-put() {
-    python3 - "$data/prefs.sqlite3" "$1" "$2" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-db.execute("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, 'string', ?)", (sys.argv[2], sys.argv[3]))
-db.commit()
-PY
-}
+put() { store_put "$1" string "$2"; }
 
 fresh=(LocalData_Task_100101=-1,0,100101,-1 LocalData_Task_100102=-1,0,100102,-1
        LocalData_Task_100103=-1,0,100103,-1 LocalData_Task_100104=-1,0,100104,-1
@@ -76,9 +67,9 @@ check "$s" LocalData_Timer=2024-03-09 LocalData_SerialLogin=2 LocalData_SignData
 put LocalData_SignData 2,2,0,0,0,0,0
 put LocalData_Task_100101 -1,5,100101,-1
 out=$(printf 'frames 1\nstore\nwait 15\nstore\nquit\n' | run "2024-03-09 23:59:50")
-check "$(sed -n 1p <<<"$out")" LocalData_Timer=2024-03-09 LocalData_SerialLogin=2 \
+check "$(line 1 "$out")" LocalData_Timer=2024-03-09 LocalData_SerialLogin=2 \
     LocalData_Task_100101=-1,5,100101,-1
-check "$(sed -n 2p <<<"$out")" LocalData_Timer=2024-03-10 LocalData_SerialLogin=3 \
+check "$(line 2 "$out")" LocalData_Timer=2024-03-10 LocalData_SerialLogin=3 \
     LocalData_SignData=2,2,1,0,0,0,0 LocalData_LastLogin=2024-03-10 "${fresh[@]}"
 
 # Days missed: the series starts again at day 1.

@@ -3,11 +3,11 @@
 # scene, the store and a screenshot show, then kills the process and checks
 # that the count survived into a second run.
 set -euo pipefail
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-run() { "$bin" --headless --sample --data-dir "$work/data" --seed 7 --clock "2024-03-05 10:00:00" --script - "$@"; }
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/common.bash"
+e2e_setup "$@"
+seed=7
+clock="2024-03-05 10:00:00"
+run() { drive --sample; }
 
 out="$(run <<END
 until btn_count
@@ -17,7 +17,7 @@ tap btn_count
 text txt_counter
 tree btn_count
 store
-screenshot $work/shot.png
+screenshot $tmp/shot.png
 kill
 END
 )"
@@ -36,8 +36,8 @@ store = json.loads(sys.argv[2])
 assert store.get("EngineSample_Count") == 2, store
 PY
 
-[ -s "$work/shot.png" ] || fail "no screenshot"
-python3 - "$work/shot.png" <<'PY' || fail "screenshot is not a non-trivial 720x1280 PNG"
+[ -s "$tmp/shot.png" ] || fail "no screenshot"
+python3 - "$tmp/shot.png" <<'PY' || fail "screenshot is not a non-trivial 720x1280 PNG"
 import struct, sys, zlib
 data = open(sys.argv[1], "rb").read()
 assert data[:8] == b"\x89PNG\r\n\x1a\n"
@@ -63,18 +63,18 @@ store
 quit
 END
 )"
-[ "$(sed -n 1p <<<"$out2")" = '"Count: 2"' ] || fail "after restart: $out2"
-python3 -c 'import json,sys; assert json.loads(sys.argv[1])["EngineSample_Count"] == 3' "$(sed -n 2p <<<"$out2")" \
+[ "$(line 1 "$out2")" = '"Count: 2"' ] || fail "after restart: $out2"
+python3 -c 'import json,sys; assert json.loads(sys.argv[1])["EngineSample_Count"] == 3' "$(line 2 "$out2")" \
   || fail "store after restart: $out2"
 
 # A failing command stops the script with status 2 and says why on stderr.
 set +e
-"$bin" --headless --sample --data-dir "$work/data" --script - >"$work/fail.out" 2>"$work/fail.err" <<END
+"$bin" --headless --sample --data-dir "$data" --script - >"$tmp/fail.out" 2>"$tmp/fail.err" <<END
 tap no_such_node
 frames 1
 END
 status=$?
 set -e
 [ "$status" -eq 2 ] || fail "failing command gave status $status"
-grep -q "no_such_node" "$work/fail.err" || fail "no reason on stderr: $(cat "$work/fail.err")"
+grep -q "no_such_node" "$tmp/fail.err" || fail "no reason on stderr: $(cat "$tmp/fail.err")"
 echo OK

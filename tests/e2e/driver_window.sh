@@ -3,19 +3,17 @@
 # taps the button, the count reaches the store, and a screenshot of the
 # window's frame is written at the window's size (letterboxed portrait).
 set -euo pipefail
-bin="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/common.bash"
+e2e_setup "$@"
 command -v xvfb-run >/dev/null || fail "xvfb-run is missing (scripts/setup.sh installs it)"
 
-cat >"$work/script.txt" <<END
+cat >"$tmp/script.txt" <<END
 until btn_count
 tap btn_count
 tap btn_count
 text txt_counter
 store
-screenshot $work/window.png
+screenshot $tmp/window.png
 quit
 END
 # The display stack (D-Bus, Mesa) keeps a few allocations until exit, which
@@ -24,13 +22,13 @@ END
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # A display number of our own keeps parallel test runs from racing for :99.
 out="$(xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1280x1024x24" \
-  "$bin" --sample --data-dir "$work/data" --script "$work/script.txt" 2>"$work/err.txt")" \
-  || fail "window run failed: $(cat "$work/err.txt")"
+  "$bin" --sample --data-dir "$data" --script "$tmp/script.txt" 2>"$tmp/err.txt")" \
+  || fail "window run failed: $(cat "$tmp/err.txt")"
 
-[ "$(sed -n 1p <<<"$out")" = '"Count: 2"' ] || fail "counter: $out"
-python3 -c 'import json,sys; assert json.loads(sys.argv[1])["EngineSample_Count"] == 2' "$(sed -n 2p <<<"$out")" \
+[ "$(line 1 "$out")" = '"Count: 2"' ] || fail "counter: $out"
+python3 -c 'import json,sys; assert json.loads(sys.argv[1])["EngineSample_Count"] == 2' "$(line 2 "$out")" \
   || fail "store: $out"
-python3 - "$work/window.png" <<'PY' || fail "window screenshot"
+python3 - "$tmp/window.png" <<'PY' || fail "window screenshot"
 import struct, sys
 data = open(sys.argv[1], "rb").read()
 assert data[:8] == b"\x89PNG\r\n\x1a\n"

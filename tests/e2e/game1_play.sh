@@ -5,14 +5,12 @@
 # check the result dialog and the store. Every run after the first resumes
 # the saved board, so play goes on across runs until a window opens.
 set -euo pipefail
-bin=$1
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "$0")/lib/common.bash"
+e2e_setup "$@"
+seed=11
 
-fail() { echo "game1_play: $*" >&2; exit 1; }
 # The game-1 screen alone: a bare start that opens it, as the game list would.
-run() { { echo "open Prefabs/G001"; cat; } | "$bin" --headless --bare --data-dir "$data" --seed 11 --clock "2025-01-10 12:00:00" --script - 2>>"$data/stderr.txt"; }
-json_get() { python3 -c 'import json,sys; d=json.loads(sys.argv[1]); print(d.get(sys.argv[2], ""))' "$1" "$2"; }
+run() { { echo "open Prefabs/G001"; cat; } | drive --bare; }
 
 # 1. The guide: the only slot-0 number floats 100 units above the finger, so
 #    the finger goes 100 units below the centre cell (0, 60).
@@ -24,8 +22,8 @@ frames 15
 store
 S
 ) || fail "guide run failed"
-mask=$(sed -n 1p <<<"$out")
-store=$(sed -n 2p <<<"$out")
+mask=$(line 1 "$out")
+store=$(line 2 "$out")
 grep -q '"active":true' <<<"$mask" || fail "guide mask not shown: $mask"
 [[ $(json_get "$store" LocalData_guide_game0102) == 1 ]] || fail "guide flag not stored"
 [[ $(json_get "$store" LocalData_OldScore) == 100,* ]] || fail "guide merge scored $(json_get "$store" LocalData_OldScore)"
@@ -65,8 +63,8 @@ until ADSimulator 1
 text m_timer
 wait 5.5
 store")
-timer=$(sed -n 1p <<<"$out")
-store=$(sed -n 2p <<<"$out")
+timer=$(line 1 "$out")
+store=$(line 2 "$out")
 [[ $timer == '"5"' ]] || fail "simulator shows $timer"
 [[ $(json_get "$store" LocalData_GameId) == 1 ]] || fail "continue did not restore the saved game"
 life=$(json_get "$store" LocalData_OldLife)
@@ -80,9 +78,9 @@ frames 30
 text m_txt_score_value
 text m_txt_needGEM
 store")
-score_text=$(sed -n 1p <<<"$out")
-need=$(sed -n 2p <<<"$out")
-store=$(sed -n 3p <<<"$out")
+score_text=$(line 1 "$out")
+need=$(line 2 "$out")
+store=$(line 3 "$out")
 [[ $need == '"100"' ]] || fail "result dialog asks $need diamonds"
 [[ $(json_get "$store" LocalData_GameId) == 0 ]] || fail "result dialog left a saved game"
 [[ $(json_get "$store" LocalData_OldScore) == 0,* ]] || fail "game-1 score slot not cleared"

@@ -5,33 +5,23 @@
 # resumes the same board, incoming numbers and score with every cell filled,
 # and a restart that disarms an armed prop.
 set -euo pipefail
-bin=$1
-data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+source "$(dirname "$0")/lib/common.bash"
+e2e_setup "$@"
+seed=5
 
-fail() { echo "game1_props: $*" >&2; exit 1; }
 # Through the menu: the saved run opens directly on the game list's game
 # face; its return button pauses, and touches reach it once the splash is over.
-start() { "$bin" --headless --data-dir "$data" --seed 5 --clock "2025-01-10 12:00:00" --script - 2>>"$data/stderr.txt"; }
-run() { { printf 'until G001 5\nwait 3.2\n'; cat; } | start; }
+run() { { printf 'until G001 5\nwait 3.2\n'; cat; } | drive; }
 # Straight after the saved game shows, before anything of it has run on.
-resume() { { printf 'until G001 5\n'; cat; } | start; }
-json_get() { python3 -c 'import json,sys; d=json.loads(sys.argv[1]); print(d.get(sys.argv[2], ""))' "$1" "$2"; }
+resume() { { printf 'until G001 5\n'; cat; } | drive; }
 
 # A checkerboard of 1s and 2s (no group of three), five incoming 1s, 1000
 # diamonds, the guide done and game 1 as the saved run.
 board="1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1"
 seed_store() {
-    python3 - "$data/prefs.sqlite3" "$board" <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'string')), value NOT NULL) WITHOUT ROWID")
-rows = [("LocalData_Diamond", "int", 1000), ("LocalData_guide_game0102", "int", 1), ("LocalData_GameId", "int", 1),
-        ("LocalData_OldGame", "string", sys.argv[2]), ("LocalData_OldLife", "string", "1,1,1,1,1"),
-        ("LocalData_OldScore", "string", "40,0,0"), ("LocalData_InitTime", "string", "2025-01-01")]
-db.executemany("INSERT OR REPLACE INTO prefs VALUES (?, ?, ?)", rows)
-db.commit()
-PY
+    store_put LocalData_Diamond int 1000 LocalData_guide_game0102 int 1 LocalData_GameId int 1 \
+        LocalData_OldGame string "$board" LocalData_OldLife string 1,1,1,1,1 \
+        LocalData_OldScore string 40,0,0 LocalData_InitTime string 2025-01-01
 }
 cells_of() { IFS=, read -ra cells <<<"$(json_get "$1" LocalData_OldGame)"; }
 
@@ -48,9 +38,9 @@ wait 1.5
 store
 S
 ) || fail "hammer run failed"
-grep -q '"text":"+1"' <<<"$(sed -n 1p <<<"$out")" || fail "slot 0 does not show +1"
-mid=$(sed -n 2p <<<"$out")
-after=$(sed -n 3p <<<"$out")
+grep -q '"text":"+1"' <<<"$(line 1 "$out")" || fail "slot 0 does not show +1"
+mid=$(line 2 "$out")
+after=$(line 3 "$out")
 cells_of "$mid"
 for c in 0 1 2 3 4 5 10 15 20; do [[ ${cells[$c]} == 0 ]] || fail "hammer left cell $c at ${cells[$c]}"; done
 for c in 6 7 8 9 11 12; do [[ ${cells[$c]} != 0 ]] || fail "hammer cleared cell $c"; done
@@ -97,11 +87,11 @@ store
 tree dialogs
 S
 ) || fail "pause run failed"
-[[ $(sed -n 1p <<<"$out") == '"40"' ]] || fail "pause shows $(sed -n 1p <<<"$out")"
-store=$(sed -n 2p <<<"$out")
+[[ $(line 1 "$out") == '"40"' ]] || fail "pause shows $(line 1 "$out")"
+store=$(line 2 "$out")
 [[ $(json_get "$store" LocalData_OldScore) == 0,* ]] || fail "restart kept the score"
 [[ $(json_get "$store" LocalData_OldGame) != "$board" ]] || fail "restart kept the board"
-grep -q '"name":"pause"' <<<"$(sed -n 3p <<<"$out")" && fail "a pause window is still open"
+grep -q '"name":"pause"' <<<"$(line 3 "$out")" && fail "a pause window is still open"
 
 # 4. Kill in the middle of a chain: +1 on cell 12 merges five cells (80
 #    points) and the slide is cut short; the next start resumes a full board
@@ -126,13 +116,13 @@ text txt_score
 tree gameBox
 S
 ) || fail "resume run failed"
-resumed=$(sed -n 1p <<<"$out")
+resumed=$(line 1 "$out")
 cells_of "$resumed"
 for c in "${cells[@]}"; do (( c > 0 )) || fail "resumed board has an empty cell: $(json_get "$resumed" LocalData_OldGame)"; done
 [[ $(json_get "$resumed" LocalData_OldScore) == 120,* ]] || fail "resumed score $(json_get "$resumed" LocalData_OldScore)"
 [[ $(json_get "$resumed" LocalData_OldLife) == "$(json_get "$killed" LocalData_OldLife)" ]] || fail "incoming numbers changed on resume"
-[[ $(sed -n 2p <<<"$out") == '"120"' ]] || fail "score shown after resume: $(sed -n 2p <<<"$out")"
-python3 - "$(sed -n 3p <<<"$out")" "$(json_get "$resumed" LocalData_OldGame)" <<'PY' || fail "block views differ from the resumed board"
+[[ $(line 2 "$out") == '"120"' ]] || fail "score shown after resume: $(line 2 "$out")"
+python3 - "$(line 3 "$out")" "$(json_get "$resumed" LocalData_OldGame)" <<'PY' || fail "block views differ from the resumed board"
 import json, sys
 tree = json.loads(sys.argv[1]); board = sys.argv[2].split(",")
 shown = {}

@@ -1,9 +1,12 @@
-"""Helpers shared by the game-1 end-to-end scripts: running the binary on a
-data dir, seeding its store file, and reading the board and the incoming
-numbers off the scene tree."""
+"""Helpers shared by the end-to-end scripts: a data folder of their own,
+running the binary on it, seeding its store file, finding nodes in a printed
+scene tree, and reading game 1's board and incoming numbers off it."""
+import atexit
 import json
+import shutil
 import sqlite3
 import subprocess
+import tempfile
 
 CELLS = 25
 SLOTS = 5
@@ -13,6 +16,13 @@ BOARD_CENTRE = (0, 100)
 
 def cell_centre(i):
     return ((i % 5) * CELL - 2 * CELL + BOARD_CENTRE[0], (i // 5) * CELL - 2 * CELL + BOARD_CENTRE[1])
+
+
+def temp_data(prefix):
+    """A fresh data folder, removed when the script exits, however it exits."""
+    data = tempfile.mkdtemp(prefix=prefix)
+    atexit.register(shutil.rmtree, data, True)
+    return data
 
 
 def run(binary, data, script, *options, seed=11, clock="2025-01-10 12:00:00", timeout=20):
@@ -47,10 +57,16 @@ def _number(node):
     return None
 
 
-def _walk(tree):
+def walk(tree):
+    """Every node of a printed `tree`, depth first."""
     yield tree
     for child in tree["children"]:
-        yield from _walk(child)
+        yield from walk(child)
+
+
+def find(tree, name):
+    """The first node named `name` in a printed `tree`, active or not; None when there is none."""
+    return next((n for n in walk(tree) if n["name"] == name), None)
 
 
 def board_from_tree(tree):
@@ -59,7 +75,7 @@ def board_from_tree(tree):
     None when no block shows it; a problem names a block that sits off its
     cell, a cell shown twice, or a text that is not a positive number."""
     cells, problems = [None] * CELLS, []
-    for node in _walk(tree):
+    for node in walk(tree):
         name = node["name"]
         if not name.startswith("block_") or not node["active"]:
             continue
@@ -86,7 +102,7 @@ def life_from_tree(tree):
     """The incoming numbers shown by the active "blood_<k>" nodes ("+N", "-N")
     anywhere in `tree`, by slot; None where a slot shows none."""
     slots = [None] * SLOTS
-    for node in _walk(tree):
+    for node in walk(tree):
         name = node["name"]
         if name.startswith("blood_") and name[len("blood_"):].isdigit() and node["active"]:
             text = _number(node) or ""
@@ -97,7 +113,7 @@ def life_from_tree(tree):
 
 
 def has_node(tree, name):
-    return any(n["name"] == name and n["active"] for n in _walk(tree))
+    return any(n["name"] == name and n["active"] for n in walk(tree))
 
 
 def packed_life(values):

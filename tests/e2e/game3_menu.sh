@@ -6,28 +6,25 @@
 # face's return button pauses the board; its home leaves no run to resume.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
-import json, os, shutil, sys, tempfile
+import os, sys
 sys.path.insert(0, sys.argv[2])
+from game1_screen import json_lines, run, temp_data
 from game3_screen import drag_commands, find, load_boards
-
-import subprocess
 
 binary = sys.argv[1]
 boards = load_boards(os.path.join(os.path.dirname(binary), "assets"))
-data = tempfile.mkdtemp(prefix="td-g3menu-")
+data = temp_data("td-g3menu-")
 
 
 def fail(msg):
-    shutil.rmtree(data, ignore_errors=True)
     sys.exit(f"game3_menu: {msg}")
 
 
 def play(script, label):
-    args = [binary, "--headless", "--data-dir", data, "--seed", "4", "--clock", "2025-01-10 12:00:00", "--script", "-"]
-    p = subprocess.run(args, input=script, capture_output=True, text=True, timeout=120)
-    if p.returncode != 0:
-        fail(f"{label} exited {p.returncode}: {p.stderr.strip()[-600:]}")
-    return [json.loads(line) for line in p.stdout.splitlines()]
+    rc, out, err = run(binary, data, script, seed=4, timeout=120)
+    if rc != 0:
+        fail(f"{label} exited {rc}: {err.strip()[-600:]}")
+    return json_lines(out)
 
 
 # The third card is one swipe to the left of the first game's card.
@@ -55,6 +52,5 @@ out = play(TO_GAME3 + "tap chapter_301\nwait 0.5\ntap checkpoint_30002\nwait 1\n
 home, store = out
 if not home["active"] or store.get("LocalData_GameId") != 0:
     fail(f"pause home left game {store.get('LocalData_GameId')} to resume")
-shutil.rmtree(data, ignore_errors=True)
 print("game3_menu: ok")
 PY

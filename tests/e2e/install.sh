@@ -5,11 +5,9 @@
 # started from another folder with a fresh user data folder draws its first
 # frame and keeps its store there; it reads a store that the build's copy wrote.
 set -euo pipefail
-bin=$1
-build=$(cd "$(dirname "$bin")" && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "install: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/common.bash"
+e2e_setup "$@"
+build=$(dirname "$bin")
 
 prefix=$tmp/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"

@@ -6,20 +6,16 @@ skin tried by video until its trial ends, then bought with exactly its
 price, the shop's video, music off and on, all seven languages, and the
 pages opened from the main screen and left with the back key. The store is
 checked after each step."""
-import atexit
 import json
 import os
-import shutil
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game1_screen import run, seed_store  # noqa: E402
+from game1_screen import find, run, seed_store, temp_data  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BIN = sys.argv[1]
-DATA = tempfile.mkdtemp(prefix="meta_flow.")
-atexit.register(shutil.rmtree, DATA, True)
+DATA = temp_data("meta_flow.")
 step = "start"
 
 # Column read for each language code the language dialog stores, in toggle order.
@@ -48,9 +44,8 @@ def expect(store, **want):
 
 def active(tree, name):
     """Whether the first node called name in a printed tree is active."""
-    if tree["name"] == name:
-        return tree["active"]
-    return any(active(c, name) for c in tree["children"])
+    node = find(tree, name)
+    return bool(node and node["active"])
 
 
 def texts():

@@ -3,11 +3,9 @@
 # libraries and the font packages, its files are where a desktop expects them,
 # and it installs into a throw-away root whose binary draws a first frame.
 set -euo pipefail
-bin=$1
-build=$(cd "$(dirname "$bin")" && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "package: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/common.bash"
+e2e_setup "$@"
+build=$(dirname "$bin")
 
 (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/out" >"$tmp/cpack.txt" 2>&1) ||
   { cat "$tmp/cpack.txt" >&2; fail "cpack failed"; }

@@ -7,27 +7,16 @@
 # on the list asks to quit, and OK quits with the store closed.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
-import json, shutil, sys, tempfile
+import json, sys
 sys.path.insert(0, sys.argv[2])
-from game1_screen import has_node, run
+from game1_screen import find as node, has_node, run, temp_data, walk
 
 binary = sys.argv[1]
-data = tempfile.mkdtemp(prefix="td-shell-")
+data = temp_data("td-shell-")
 
 
 def fail(msg):
-    shutil.rmtree(data, ignore_errors=True)
     sys.exit(f"shell_first_run: {msg}")
-
-
-def walk(tree):
-    yield tree
-    for c in tree["children"]:
-        yield from walk(c)
-
-
-def node(tree, name):
-    return next((n for n in walk(tree) if n["name"] == name), None)
 
 
 def centred_card(view):
@@ -91,6 +80,5 @@ if store.get("LocalData_OldGame") != played.get("LocalData_OldGame"):
 rc, out, err = run(binary, data, "store\n")
 if rc != 0 or json.loads(out[0]).get("LocalData_GameId") != 0:
     fail(f"after the quit the store does not hold the run's end: {out} {err.strip()[-300:]}")
-shutil.rmtree(data, ignore_errors=True)
 print("shell_first_run: ok")
 PY

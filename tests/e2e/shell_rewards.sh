@@ -6,16 +6,15 @@
 # on the task page.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
-import json, shutil, sys, tempfile
+import json, sys
 sys.path.insert(0, sys.argv[2])
-from game1_screen import has_node, run, seed_store
+from game1_screen import has_node, run, seed_store, temp_data
 
 binary = sys.argv[1]
-data = tempfile.mkdtemp(prefix="td-rewards-")
+data = temp_data("td-rewards-")
 
 
 def fail(msg):
-    shutil.rmtree(data, ignore_errors=True)
     sys.exit(f"shell_rewards: {msg}")
 
 
@@ -60,6 +59,5 @@ if claimed.get("LocalData_Task_100105", "").split(",")[-1] != "-3":
     fail(f"the claim left the task at {claimed.get('LocalData_Task_100105')!r}")
 if dot_lit(out_again):
     fail("the task badge stays lit after the claim")
-shutil.rmtree(data, ignore_errors=True)
 print("shell_rewards: ok")
 PY
