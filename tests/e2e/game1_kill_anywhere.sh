@@ -8,11 +8,12 @@
 # board saved mid-fall are filled from above, as a fall would), the incoming
 # numbers and the score. A board saved mid-chain then goes on with its chain:
 # after the animations have run out, the store must hold what the screen
-# shows, and no group of three may be left standing. The incoming numbers
-# then are those of an uninterrupted run of the same seed (the number a merge
-# earns is saved with the merge), or, when the kill came before the drop's
-# first step was saved, those before the drop. The game-1 screen runs alone
-# (a bare start that opens it).
+# shows, and no group of three may be left standing. The board, incoming
+# numbers and score then are those of an uninterrupted run of the same seed
+# (each step saves the position of the run's random draws, so a refill drawn
+# after the restart is the one the uninterrupted run draws), or, when the kill
+# came before the drop's first step was saved, those before the drop. The
+# game-1 screen runs alone (a bare start that opens it).
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, shutil, sys, tempfile
@@ -24,7 +25,7 @@ binary = sys.argv[1]
 # Frames after the drop: the flight, the six-cell merge, the fall and, on this
 # seed, a chain of four more merges that ends about 220 frames after the drop.
 KILL_AFTER = range(0, 241, 3)
-SEED = 7
+SEED = 13
 GUIDE_DROP = "drag -230 -380 0 -40 10"
 RESUME = "frames 5\ntree G001\ntext txt_score\nstore\nwait 6\ntree G001\ntext txt_score\nstore\nquit\n"
 
@@ -35,19 +36,22 @@ if rc != 0 or len(out) != 1:
 before_drop = json.loads(out[0])
 
 
-def uninterrupted_life():
+RUN_KEYS = ("LocalData_OldGame", "LocalData_OldLife", "LocalData_OldScore")
+
+
+def uninterrupted_run():
     data = tempfile.mkdtemp(prefix="td-kill-whole-")
     try:
         shutil.copytree(base, data, dirs_exist_ok=True)
         rc, out, err = run_game1(binary, data, f"frames 3\n{GUIDE_DROP}\nwait 8\nstore\nquit\n", seed=SEED)
         if rc != 0 or len(out) != 1:
             sys.exit(f"game1_kill_anywhere: uninterrupted run exited {rc}: {err.strip()[-400:]}")
-        return json.loads(out[0]).get("LocalData_OldLife")
+        return json.loads(out[0])
     finally:
         shutil.rmtree(data, ignore_errors=True)
 
 
-WHOLE_RUN_LIFE = uninterrupted_life()
+WHOLE_RUN = uninterrupted_run()
 
 
 def settled(board):
@@ -92,10 +96,11 @@ def check(n):
         if final_text.replace(",", "") != str(score(final)):
             problems.append(f"score shown {final_text!r} after the animations, stored {score(final)}")
         step_saved = at_kill.get("LocalData_OldGame") != before_drop.get("LocalData_OldGame")
-        expected_life = WHOLE_RUN_LIFE if step_saved else before_drop.get("LocalData_OldLife")
-        if final.get("LocalData_OldLife") != expected_life:
-            problems.append(f"incoming numbers {final.get('LocalData_OldLife')!r} after the animations, "
-                            f"{expected_life!r} " + ("in the uninterrupted run" if step_saved else "before the drop"))
+        expected = WHOLE_RUN if step_saved else before_drop
+        for key in RUN_KEYS:
+            if final.get(key) != expected.get(key):
+                problems.append(f"{key} {final.get(key)!r} after the animations, {expected.get(key)!r} "
+                                + ("in the uninterrupted run" if step_saved else "before the drop"))
         if score(final) < score(at_kill):
             problems.append(f"score fell from {score(at_kill)} to {score(final)}")
         settled_board = int_list(final.get("LocalData_OldGame"), CELLS)

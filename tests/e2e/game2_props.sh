@@ -4,7 +4,8 @@
 # tile (its row and the two above, at 200 diamonds), the pause window from
 # the return button and on focus loss (the board stands still while it is
 # open), and a process killed between the chain's first merge and its closing
-# up that resumes to the board the uninterrupted run shows.
+# up that resumes to the board the uninterrupted run shows, and then draws
+# the incoming numbers the uninterrupted run draws.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import shutil, sys, tempfile
@@ -95,13 +96,14 @@ for name, (opened, later, resumed) in {"return button": (p1, p2, p3), "focus los
 
 # 2. Killed between the chain's first merge and its closing up (the flight
 # to row 5 takes 1.46 s, the merge's slide 0.1 s).
+SEED = 3  # a seed whose draws after the restart tell the two runs apart
 seed()
-rc, out, err = run(binary, data, RESUME + "tap-at 0 0\nwait 1.5\nstore\nkill\n")
+rc, out, err = run(binary, data, RESUME + "tap-at 0 0\nwait 1.5\nstore\nkill\n", seed=SEED)
 killed = lines(out)[0] if rc == 0 and out else fail(f"the killed run exited {rc}: {err.strip()[-400:]}")
 mid = cells(killed)
 if mid[index(5, 2)] != 8 or mid[index(6, 2)] or mid[index(5, 1)]:
     fail(f"the kill did not fall between the first merge and its closing up: {mid}")
-rc, out, err = run(binary, data, RESUME + "wait 2\nstore\ntree G002\nquit\n")
+rc, out, err = run(binary, data, RESUME + "wait 2\nstore\ntree G002\nquit\n", seed=SEED)
 if rc != 0 or len(out) != 2:
     fail(f"the resumed run exited {rc}: {err.strip()[-400:]}")
 resumed, resumed_tree = lines(out)
@@ -112,6 +114,18 @@ if resumed["LocalData_OldScore"].split(",")[1] != "50":
     fail(f"the resumed chain scored {resumed['LocalData_OldScore']}")
 if board_from_tree(resumed_tree) != {i: v for i, v in enumerate(chained) if v}:
     fail(f"the resumed screen shows {board_from_tree(resumed_tree)}")
+
+# 3. After the resumed chain, two more shots: the incoming numbers drawn after
+# the restart are those of the uninterrupted run of the same seed.
+LATER = shot(3, 2.5) + shot(0, 2.5) + "store\nquit\n"
+rc, out, err = run(binary, data, RESUME + LATER, seed=SEED)
+later = lines(out)[0] if rc == 0 and out else fail(f"the resumed shots exited {rc}: {err.strip()[-400:]}")
+seed()
+rc, out, err = run(binary, data, RESUME + "tap-at 0 0\nwait 3.5\n" + LATER, seed=SEED)
+whole = lines(out)[0] if rc == 0 and out else fail(f"the uninterrupted run exited {rc}: {err.strip()[-400:]}")
+for key in ("LocalData_OldGame", "LocalData_OldLife", "LocalData_OldScore", "LocalData_coin_game02"):
+    if later.get(key) != whole.get(key):
+        fail(f"after the restart and two shots {key} is {later.get(key)!r}, the uninterrupted run's {whole.get(key)!r}")
 shutil.rmtree(data, ignore_errors=True)
 print("game2_props: ok")
 PY

@@ -48,7 +48,10 @@ void SavedRun::SaveRun(const std::string& mapText) {
     auto batch = StoreText::Batch();
     gm.SaveGame(mapText, BloodText(), GM::KEEP_POS, GM::KEEP_POS);
     gm.SaveScore(gameId_, m_score);
+    StoreText::Store().setString(LOCALDATA_DRAWSKEY, draw.Text());
 }
+
+void SavedRun::LoadSavedDraws() { draw.Restore(StoreText::Store().getString(LOCALDATA_DRAWSKEY, "")); }
 
 void SavedRun::LoadSavedLife() {
     InitBlood();

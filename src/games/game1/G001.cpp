@@ -72,7 +72,10 @@ void G001::start() {
     LoadBlock();
     InitEvent();
     runGuide();
-    if (m_guideStatus != 0 && m_model->HasGroup()) {
+    // A run saved with a heart pending shows it; the heart is applied when
+    // its chain ends, as in the run before the restart.
+    if (m_model->m_heartIndex != -1) OnRandomHeart();
+    if (m_guideStatus != 0 && (m_model->HasGroup() || m_model->m_heartIndex != -1)) {
         ResumeChain();
         return;
     }
@@ -81,8 +84,9 @@ void G001::start() {
     GameOver();
 }
 
-// A run saved in the middle of a chain holds groups that were still to merge.
-// The restored board shows for a moment, then the chain goes on; input waits.
+// A run saved in the middle of a chain holds groups that were still to merge
+// (or a heart still to apply). The restored board shows for a moment, then
+// the chain goes on; input waits.
 void G001::ResumeChain() {
     m_model->isPlaying = true;
     auto s = tween::sequence();

@@ -43,7 +43,7 @@ constexpr std::array<int, kCells> kGuideBoard{
 
 }  // namespace
 
-M001::M001(Draw source) : SavedRun(1), draw(std::move(source)) { g_instance = this; }
+M001::M001(Draw source) : SavedRun(1, std::move(source)) { g_instance = this; }
 
 M001::~M001() {
     if (g_instance == this) g_instance = nullptr;
@@ -75,7 +75,10 @@ void M001::StartNewGame() {
 
 void M001::LoadMapData() {
     InitMap();
-    restoredRun_ = GM::GetInstance().isSavedGame() && LoadLocalData();
+    m_heartIndex = -1;
+    const bool saved = GM::GetInstance().isSavedGame();
+    if (saved) LoadSavedDraws();  // before a board saved mid-step is refilled
+    restoredRun_ = saved && LoadLocalData();
     if (!restoredRun_) {
         m_score = 0;  // a new run, whatever the score slot held
         InitMap();
@@ -104,6 +107,9 @@ bool M001::LoadLocalData() {
     }
     for (int i = 0; i < kCells; ++i) setNumber(i, std::max(0, (*values)[i]));
     Settle();
+    // A heart rolled by a merge is applied at the end of its chain.
+    const int heart = engine::services().store->getInt(LOCALDATA_HEARTKEY, -1);
+    m_heartIndex = heart >= 0 && heart < kCells ? heart : -1;
     return true;
 }
 
@@ -142,7 +148,13 @@ void M001::RandomNewGameNumber(int row, int col) {
     } while (GetDeletList(GetIndex(row, col)).size() > 2);
 }
 
-void M001::SaveGame() { SaveRun(MapText()); }
+void M001::SaveGame() { SaveBoard(m_heartIndex); }
+
+void M001::SaveBoard(int pendingHeart) {
+    auto batch = engine::services().store->batch();
+    SaveRun(MapText());
+    engine::services().store->setInt(LOCALDATA_HEARTKEY, pendingHeart);
+}
 
 void M001::PrintMap() const {
     LogRows();
@@ -249,8 +261,9 @@ void M001::UseHeart() {
     std::stable_sort(cells.begin(), cells.end(), [](const SortMap& a, const SortMap& b) { return a.number < b.number; });
     const int idx = cells.front().idx;
     AddNumber(idx, 1);
-    // Saved at once, so that a crash during the heart animation keeps the bonus.
-    SaveGame();
+    // Saved at once and spent, so that a crash during the heart animation
+    // keeps the bonus and never pays it twice.
+    SaveBoard(-1);
     if (OnUseHeartHandle) OnUseHeartHandle(idx);
 }
 

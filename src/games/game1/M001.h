@@ -33,9 +33,11 @@ public:
     };
 
     using Draw = DrawSource::Draw;
+    // The pending heart's cell in the saved run (-1: none).
+    static constexpr const char* LOCALDATA_HEARTKEY = "LocalData_heart_game01";
 
-    // Random draws go through a DrawSource over `draw`. The model registers
-    // itself as GetInstance() until it is destroyed.
+    // Random draws go through the run's DrawSource over `draw`. The model
+    // registers itself as GetInstance() until it is destroyed.
     explicit M001(Draw draw = {});
     ~M001();
     M001(const M001&) = delete;
@@ -103,8 +105,9 @@ public:
 private:
     // Gravity and refill without callbacks, for a board saved mid-step.
     void Settle();
+    // The run, with `pendingHeart` as its heart (-1: none).
+    void SaveBoard(int pendingHeart);
 
-    DrawSource draw;
     bool restoredRun_ = false;  // Start() found a saved run it could read
 };
 

@@ -35,7 +35,7 @@ bool isTile(int v) { return v >= 2 && v <= kMaxTile && std::has_single_bit(stati
 
 }  // namespace
 
-M002::M002(Draw source) : SavedRun(2), draw(std::move(source)) { g_instance = this; }
+M002::M002(Draw source) : SavedRun(2, std::move(source)) { g_instance = this; }
 
 M002::~M002() {
     if (g_instance == this) g_instance = nullptr;
@@ -70,7 +70,9 @@ void M002::StartNewGame() {
 
 void M002::LoadMapData() {
     InitMap();
-    restoredRun_ = GM::GetInstance().isSavedGame() && m_isFinishGuide && LoadLocalData();
+    const bool saved = GM::GetInstance().isSavedGame() && m_isFinishGuide;
+    if (saved) LoadSavedDraws();
+    restoredRun_ = saved && LoadLocalData();
     if (!restoredRun_) {
         m_score = 0;  // a new run, whatever the score slot held
         InitMap();
@@ -124,10 +126,8 @@ void M002::InitNewGame() {
 void M002::SaveGame() {
     auto batch = engine::services().store->batch();
     SaveRun(MapText());
-    SaveCoin();
+    engine::services().store->setInt(LOCALDATA_COINKEY, m_coinIndex);
 }
-
-void M002::SaveCoin() const { engine::services().store->setInt(LOCALDATA_COINKEY, m_coinIndex); }
 
 void M002::KeepCoinOnLanding() {
     if (m_coinIndex >= 0) m_coinIndex = LandingCell(GetCol(m_coinIndex));
@@ -240,14 +240,20 @@ void M002::AutoDelete() {
 
 void M002::RandomCoinPosition() {
     if (m_coinIndex >= 0) return;
-    if (draw(1, 99) < 70) return;
+    // Saved whether or not a coin comes, so that the run's draws go on after
+    // a restart where they stopped.
+    auto batch = engine::services().store->batch();
+    if (draw(1, 99) >= 70) m_coinIndex = DrawCoinCell();
+    SaveGame();
+    if (m_coinIndex >= 0) OnRandomCoinHandle.emit();
+}
+
+int M002::DrawCoinCell() {
     std::vector<int> candidates;
     for (int c = 0; c < kCols; ++c)
         if (const int cell = LandingCell(c); cell >= 0) candidates.push_back(cell);
-    if (candidates.empty()) return;
-    m_coinIndex = candidates[draw(0, static_cast<int>(candidates.size()) - 1)];
-    SaveCoin();
-    OnRandomCoinHandle.emit();
+    if (candidates.empty()) return -1;
+    return candidates[draw(0, static_cast<int>(candidates.size()) - 1)];
 }
 
 // ---- incoming number ----

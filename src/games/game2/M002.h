@@ -32,8 +32,8 @@ public:
 
     using Draw = DrawSource::Draw;
 
-    // Random draws go through a DrawSource over `draw`. The model registers
-    // itself as GetInstance() until it is destroyed.
+    // Random draws go through the run's DrawSource over `draw`. The model
+    // registers itself as GetInstance() until it is destroyed.
     explicit M002(Draw draw = {});
     ~M002();
     M002(const M002&) = delete;
@@ -111,9 +111,9 @@ private:
     void Settle();
     // The coin stays on its column's landing cell as the column closes up.
     void KeepCoinOnLanding();
-    void SaveCoin() const;
+    // The coin's cell: a random landing cell, or -1 when none is left.
+    int DrawCoinCell();
 
-    DrawSource draw;
     bool restoredRun_ = false;
 };
 

@@ -190,6 +190,33 @@ TEST_F(M001Test, WithoutGroupsTheChainAppliesAPendingHeartToTheSmallestCell) {
     EXPECT_EQ(store.getString("LocalData_OldGame").substr(0, 6), "4,5,2,");  // kept if the game dies now
 }
 
+// A pending heart lived only in memory: a crash during its chain lost the
+// bonus, and the restarted chain rolled hearts the uninterrupted run does
+// not. Once applied, the saved run holds it as spent, so it is never paid twice.
+TEST_F(M001Test, PendingHeartSurvivesARestartAndIsPaidOnce) {
+    quietBoard();
+    m.setNumber(0, 0, 5);
+    m.setNumber(1, 1, 5);
+    m.setNumber(0, 1, 5);
+    draws.values = {98};  // the merge rolls a heart
+    m.Delete(0);
+    ASSERT_EQ(m.m_heartIndex, 0);
+    GM::GetInstance().SetSavedGameID(1);
+
+    M001 restarted{std::ref(draws)};
+    restarted.Start();
+    EXPECT_EQ(restarted.m_heartIndex, 0);
+    const std::string before = restarted.MapText();
+    restarted.UseHeart();
+    EXPECT_NE(restarted.MapText(), before);
+    const std::string paid = restarted.MapText();
+
+    M001 again{std::ref(draws)};
+    again.Start();
+    EXPECT_EQ(again.m_heartIndex, -1);
+    EXPECT_EQ(again.MapText(), paid);
+}
+
 TEST_F(M001Test, HeartRollsOnlyWhenNonePendingAndOnHighDraws) {
     struct Case { int pending; int roll; bool heart; };
     for (Case c : std::vector<Case>{{-1, 96, false}, {-1, 97, true}, {-1, 99, true}, {0, 99, false}}) {

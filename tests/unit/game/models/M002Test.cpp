@@ -139,6 +139,20 @@ TEST_F(M002Test, CoinNeedsAHighDrawNoCoinYetAndAFreeColumn) {
     EXPECT_TRUE(events.empty());
 }
 
+// The coin's draw at the end of a chain was saved only when a coin came: a
+// crash after a draw that placed none restarted the run's draws one too early.
+TEST_F(M002Test, CoinDrawIsSavedEvenWhenNoCoinComes) {
+    M002 seeded;  // the run's own stream, whose position is saved
+    seeded.Start();
+    const std::string before = store.getString(M002::LOCALDATA_DRAWSKEY);
+    for (int i = 0; i < 20 && seeded.m_coinIndex < 0; ++i) {
+        const std::string last = store.getString(M002::LOCALDATA_DRAWSKEY);
+        seeded.RandomCoinPosition();
+        EXPECT_NE(store.getString(M002::LOCALDATA_DRAWSKEY), last) << i;
+    }
+    EXPECT_NE(store.getString(M002::LOCALDATA_DRAWSKEY), before);
+}
+
 TEST_F(M002Test, GuideOffersOnlyTwos) {
     store.setInt("LocalData_guide_game02", 0);
     m.StartNewGame();
