@@ -34,8 +34,10 @@ public:
     static constexpr int kCells = 25;
     static constexpr int kSlots = 5;
     static constexpr int kGuideCell = 12;
-    // Drawing layers above the screen: the landing cell of a dragged number,
-    // and the dragged number (the guide's lifted number too).
+    // Drawing layers above the screen: the guide's dimming layer (over the
+    // buttons of the page that holds the screen, too), the landing cell of a
+    // dragged number, and the dragged number (the guide's lifted number too).
+    static constexpr int kGuideLayer = 11;
     static constexpr int kLandingLayer = 12;
     static constexpr int kDragLayer = 13;
     static constexpr const char* kNewBestPrefab = "Prefabs/G001_newbest";

@@ -79,6 +79,30 @@ TEST_F(GameListTest, ReturnOpensTheGamesPauseAndHomeThereBringsTheListBack) {
     EXPECT_EQ(node(main->m_btn_shop).anchoredPosition(), main->m_nodesPositions["shop"]);
 }
 
+// The first-game guide dimmed the game screen but left the page's return and
+// video buttons bright above it, and a tap on them opened the pause window
+// or a video in the middle of the guide.
+TEST_F(GameListTest, FirstGameGuideDimsTheFaceButtonsAndTheyIgnoreTaps) {
+    store.setInt(Constant::LOCAL_DATA_GUIDE_GAME01, 1);
+    openMain();
+    list().ShowFace(true);
+    list().LoadGame(1, 0, true);
+    seconds(1);
+    engine::Node* mask = find("m_mask");
+    ASSERT_NE(mask, nullptr) << "the guide is showing";
+    for (const engine::NodeHandle* button : {&list().m_btn_return, &list().m_video}) {
+        engine::Node* hit = scene->hitTest(node(*button).worldRect().center());
+        EXPECT_TRUE(hit == mask || (hit && hit->isDescendantOf(*mask))) << node(*button).name();
+    }
+    host.setVideoReady(true);
+    tap("m_btn_return");
+    tap("m_video");
+    seconds(1);
+    EXPECT_EQ(find("pause"), nullptr);
+    EXPECT_FALSE(DialogManager::GetInstance()->IsShow());
+    EXPECT_EQ(GM::GetInstance().Diamond(), 0);
+}
+
 TEST_F(GameListTest, ReturnWithoutAGameGoesHome) {
     openMain();
     list().OnClickReturn();
