@@ -37,6 +37,11 @@ public:
     void InitMap() {
         for (auto& row : map) row.fill(0);
     }
+    bool IsEmpty() const {
+        return std::all_of(map.begin(), map.end(), [](const auto& row) {
+            return std::all_of(row.begin(), row.end(), [](int v) { return v == 0; });
+        });
+    }
     int GetMapMaxNumber() const {  // at least 1
         int best = 1;
         for (const auto& row : map)

@@ -96,7 +96,10 @@ void G002::update(float dt) {
 void G002::LoadUI() {
     RefreshScore(false);
     InitLife();
-    ShowTxtTips();
+    // The hint teaches the first shots; over a resumed board past the guide
+    // it would only hide the rows the player has to read.
+    if (!m_model->m_isFinishGuide || m_model->IsEmpty()) ShowTxtTips();
+    else HideTxtTips();
     const auto [x, y] = GM::GetInstance().GetSavedPos();
     if (Node* map = m_map.get()) map->setPosition({x, y});
     if (Node* mask = m_mask.get()) mask->setPosition({x, y + kBoardHeight});

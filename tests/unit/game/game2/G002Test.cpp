@@ -66,6 +66,18 @@ TEST_F(G002Test, ShotFliesFromItsLauncherToTheCellAtFiveHundredUnitsASecond) {
     EXPECT_EQ(game->BlockAt(32)->node().position(), G00201::GetToPosition(32));
 }
 
+// The hint "tap a column" opened over every board, and on a resumed board
+// it hid the lower rows the player had to read before the first shot.
+TEST_F(G002Test, HintCoversNoResumedBoardPastTheGuide) {
+    startSaved();
+    EXPECT_FALSE(game->m_txt_tips.get()->activeSelf());
+    model().StartNewGame();  // an empty board: the hint shows until the first shot
+    frames(1);
+    EXPECT_TRUE(game->m_txt_tips.get()->activeSelf());
+    game->OnClickBox(2);
+    EXPECT_FALSE(game->m_txt_tips.get()->activeSelf());
+}
+
 TEST_F(G002Test, InputDuringAFlightIsDropped) {
     startSaved();
     game->OnClickBox(1);
