@@ -22,6 +22,9 @@ public:
     static constexpr int kVideoDiamonds = 240;
     static constexpr int kMinRecord1 = 5;   // game-1 record shown at least
     static constexpr int kMinRecord2 = 64;  // game-2 record shown at least
+    // The return button draws (and takes touches) above a game's guide layer,
+    // so that a player can always pause, and below its pop-ups.
+    static constexpr int kReturnLayer = 14;
 
     // Resource of the screen of a game id ("Prefabs/G001", ...); empty outside the table.
     static std::string GameScreenPath(int id);

@@ -167,6 +167,7 @@ void buildGameFace(Node& page, GameList& list) {
     list.m_btn_return = Look::Button(face, "m_btn_return", {-290, 560}, {96, 96}, SkinRole::secondary, "icon_pause", "",
                                      Look::Call(h, &GameList::OnClickReturn))
                             .handle();
+    list.m_btn_return.get()->setSortingOrder(GameList::kReturnLayer);
     Node& video = Look::Button(face, "m_video", {-178, 560}, {96, 96}, SkinRole::success, "icon_video", "",
                                Look::Call(h, &GameList::OnClickAds));
     engine::Text& reward = Look::Label(video, "txt_reward", {0, -62}, {110, 30}, "+" + std::to_string(GameList::kVideoDiamonds),

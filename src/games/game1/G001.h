@@ -35,8 +35,9 @@ public:
     static constexpr int kSlots = 5;
     static constexpr int kGuideCell = 12;
     // Drawing layers above the screen: the guide's dimming layer (over the
-    // buttons of the page that holds the screen, too), the landing cell of a
-    // dragged number, and the dragged number (the guide's lifted number too).
+    // page's video button too; the page's return button stays above it), the
+    // landing cell of a dragged number, and the dragged number (the guide's
+    // lifted number too).
     static constexpr int kGuideLayer = 11;
     static constexpr int kLandingLayer = 12;
     static constexpr int kDragLayer = 13;

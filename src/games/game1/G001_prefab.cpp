@@ -127,7 +127,7 @@ void buildEffects(Node& root, G001& game, const Style& style) {
     game.bgPs = root.addChild("bgPs").handle();
 
     // The guide's dimming layer: it takes every touch not meant for the
-    // objects lifted onto it, those of the page's return and video buttons too.
+    // objects lifted onto it, those of the page's video button too.
     Node& mask = Look::Box(root, "m_mask", {0, 0}, {720, 1280}, engine::Color::black().withAlpha(style.maskDim));
     mask.setSortingOrder(G001::kGuideLayer);
     engine::Text& guide = Look::KeyLabel(mask, "txt_guide", {0, kBoardY - kBoardPlate / 2 - 26}, {640, 48},

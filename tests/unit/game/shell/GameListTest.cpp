@@ -79,10 +79,10 @@ TEST_F(GameListTest, ReturnOpensTheGamesPauseAndHomeThereBringsTheListBack) {
     EXPECT_EQ(node(main->m_btn_shop).anchoredPosition(), main->m_nodesPositions["shop"]);
 }
 
-// The first-game guide dimmed the game screen but left the page's return and
-// video buttons bright above it, and a tap on them opened the pause window
-// or a video in the middle of the guide.
-TEST_F(GameListTest, FirstGameGuideDimsTheFaceButtonsAndTheyIgnoreTaps) {
+// The first-game guide dimmed the game screen but left the page's video
+// button bright above it, and a tap on it started a video in the middle of
+// the guide. The return button stays above the guide: a player can always pause.
+TEST_F(GameListTest, FirstGameGuideDimsTheVideoButtonButLetsThePlayerPause) {
     store.setInt(Constant::LOCAL_DATA_GUIDE_GAME01, 1);
     openMain();
     list().ShowFace(true);
@@ -90,17 +90,21 @@ TEST_F(GameListTest, FirstGameGuideDimsTheFaceButtonsAndTheyIgnoreTaps) {
     seconds(1);
     engine::Node* mask = find("m_mask");
     ASSERT_NE(mask, nullptr) << "the guide is showing";
-    for (const engine::NodeHandle* button : {&list().m_btn_return, &list().m_video}) {
-        engine::Node* hit = scene->hitTest(node(*button).worldRect().center());
-        EXPECT_TRUE(hit == mask || (hit && hit->isDescendantOf(*mask))) << node(*button).name();
-    }
+    const auto hitIn = [this](const engine::NodeHandle& button, engine::Node& owner) {
+        engine::Node* hit = scene->hitTest(node(button).worldRect().center());
+        return hit == &owner || (hit && hit->isDescendantOf(owner));
+    };
+    EXPECT_TRUE(hitIn(list().m_video, *mask));
+    EXPECT_TRUE(hitIn(list().m_btn_return, node(list().m_btn_return)));
+
     host.setVideoReady(true);
-    tap("m_btn_return");
     tap("m_video");
     seconds(1);
-    EXPECT_EQ(find("pause"), nullptr);
     EXPECT_FALSE(DialogManager::GetInstance()->IsShow());
     EXPECT_EQ(GM::GetInstance().Diamond(), 0);
+    tap("m_btn_return");
+    seconds(0.5f);
+    EXPECT_NE(find("pause"), nullptr);
 }
 
 TEST_F(GameListTest, ReturnWithoutAGameGoesHome) {
