@@ -25,7 +25,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 from game1_screen import cell_centre as cell1, seed_store  # noqa: E402
 from game3_screen import cell_centre as cell3, legs, load_boards, solution_lines  # noqa: E402
 
-SCREENS = {1: "Prefabs/G001", 2: "Prefabs/G002", 3: "Prefabs/G003Standalone"}
+# Game 3 is played through the main screen, which resumes the saved
+# checkpoint on its board once its opening curtain has lifted (3 s).
+SCREENS = {1: "Prefabs/G001", 2: "Prefabs/G002", 3: "Prefabs/MainScene"}
 FPS = 60
 
 
@@ -106,7 +108,6 @@ def play2(d, rnd, seconds):
 def play3(d, rnd, seconds, assets):
     boards = load_boards(assets)
     board = 30001
-    d.send("frames 3", "tap chapter_301", "frames 2", f"tap checkpoint_{board}", "frames 3")
     while d.seconds < seconds and board in boards:
         n = boards[board]["Col"]
         for line in solution_lines(boards[board]):
@@ -130,8 +131,11 @@ def main():
     try:
         # The first-game guides are done: the run plays the games themselves.
         seed_store(data, {"LocalData_guide_game0102": ("int", 1), "LocalData_guide_game02": ("int", 1)})
+        if a.game == 3:  # a run of the first checkpoint, at the top level (no level-up dialog)
+            seed_store(data, {"LocalData_GameId": ("int", 3), "LocalData_OldScore": ("string", "0,0,30001"),
+                              "LocalData_Lv": ("int", 120)})
         d = Driver(a.binary, data, a.seed)
-        d.send(f"open {SCREENS[a.game]}", "frames 2")
+        d.send(f"open {SCREENS[a.game]}", "wait 3.2" if a.game == 3 else "frames 2")
         d.ask("stats")  # the start and the screen's first frames are not counted
         rnd = random.Random(a.seed)
         if a.game == 1:

@@ -15,9 +15,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from game1_screen import seed_store  # noqa: E402  (the store helper serves every game)
-from game3_screen import drag_commands, load_boards, run  # noqa: E402
-
-OPEN = "open Prefabs/G003Standalone\nframes 3\n"
+from game3_screen import MAIN, TO_PAGE, drag_commands, load_boards, run  # noqa: E402
 
 
 def win(board):
@@ -34,7 +32,7 @@ def one(binary, board):
     data = tempfile.mkdtemp(prefix="td-g3b-")
     try:
         seed_store(data, {"LocalData_GameId": ("int", 3), "LocalData_OldScore": ("string", f"0,0,{board['ID']}")})
-        rc, out, err = run(binary, data, OPEN + win(board) + "quit\n")
+        rc, out, err = run(binary, data, MAIN + win(board) + "quit\n")
     finally:
         shutil.rmtree(data, ignore_errors=True)
     return f"{board['ID']}: exited {rc}: {err.strip()[-300:]}" if rc != 0 else shown_level(board, out[-1])
@@ -43,10 +41,12 @@ def one(binary, board):
 def chain(binary, boards):
     """Every board in one run; the faults."""
     ids = sorted(boards)
-    script = OPEN + "tap chapter_301\nframes 2\ntap checkpoint_30001\nframes 3\n"
+    script = TO_PAGE + "tap chapter_301\nwait 0.5\ntap checkpoint_30001\nwait 1\n"
     script += "wait 0.5\ntap btn_next\nframes 3\n".join(win(boards[i]) for i in ids) + "store\nquit\n"
     data = tempfile.mkdtemp(prefix="td-g3all-")
     try:
+        # At the top level no level-up dialog opens over the next board.
+        seed_store(data, {"LocalData_Lv": ("int", 120)})
         rc, out, err = run(binary, data, script, timeout=900)
     finally:
         shutil.rmtree(data, ignore_errors=True)

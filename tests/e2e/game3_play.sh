@@ -1,22 +1,21 @@
 #!/bin/bash
-# Game 3 from a fresh store, without a main screen (`open Prefabs/G003Standalone`):
-# the chapter list, chapter 301, checkpoint 30001 with the guide hand, its
-# lines drawn, the victory wave, the dialog and its award paid once into the
-# store, then next to 30002. Then kills: half-way through a line and during
-# the victory wave nothing is recorded and the board comes back empty; with
-# the dialog open the win and its award are kept, exactly once, and playing
-# the checkpoint again pays nothing.
+# Game 3 from a fresh store, through the main screen (opened alone): the
+# chapter list, chapter 301, checkpoint 30001 with the guide hand, its lines
+# drawn, the victory wave, the dialog and its award paid once into the store,
+# then next to 30002. Then kills: half-way through a line and during the
+# victory wave nothing is recorded and the board comes back empty; with the
+# dialog open the win and its award are kept, exactly once, the restart shows
+# the game list, and playing the checkpoint again pays nothing.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, shutil, sys, tempfile
 sys.path.insert(0, sys.argv[2])
-from game3_screen import drag_commands, find, load_boards, run
+from game3_screen import MAIN, TO_PAGE, drag_commands, find, load_boards, run
 
 binary = sys.argv[1]
 assets = os.path.join(os.path.dirname(binary), "assets")
 boards = load_boards(assets)
 data = tempfile.mkdtemp(prefix="td-g3-")
-OPEN = "open Prefabs/G003Standalone\nframes 3\n"
 
 
 def fail(msg):
@@ -43,7 +42,7 @@ def expect(cond, msg):
 
 # 1. The whole first checkpoint.
 b1, b2 = boards[30001], boards[30002]
-out = play(OPEN + "tree chapter_301\ntap chapter_301\nframes 2\ntree checkpoint_30002\ntap checkpoint_30001\nframes 3\n"
+out = play(TO_PAGE + "tree chapter_301\ntap chapter_301\nwait 0.5\ntree checkpoint_30002\ntap checkpoint_30001\nwait 1\n"
            "tree guide_finger\n" + lines(b1) + "frames 2\ntree dialogs\nuntil G00303 5\nwait 0.5\ntree G00303\nstore\n"
            "tap btn_next\nframes 3\nstore\ntext txt_level\nquit\n", "first checkpoint")
 chapter, locked, hand, no_dialog, dialog, won, after_next, level = out
@@ -66,8 +65,8 @@ expect(level == str(b2["Level"]), f"next shows level {level}")
 # 2. Killed half-way through a line, then during the victory wave: the
 #    restart resumes 30002 with an empty board and nothing won.
 for label, tail in [("half a line", lines(b2, 2)), ("the victory wave", lines(b2) + "frames 40\n")]:
-    play(OPEN + tail + "kill\n", f"kill during {label}")
-    out = play(OPEN + "frames 2\ntree G00301\nstore\nquit\n", f"restart after {label}")
+    play(MAIN + tail + "kill\n", f"kill during {label}")
+    out = play(MAIN + "tree G00301\nstore\nquit\n", f"restart after {label}")
     screen, store = out
     expect(store.get("LocalData_Record_Score") == "0,0,30001", f"after {label}: record {store.get('LocalData_Record_Score')}")
     expect(store.get("LocalData_Diamond") == b1["Award"], f"after {label}: diamonds {store.get('LocalData_Diamond')}")
@@ -76,17 +75,17 @@ for label, tail in [("half a line", lines(b2, 2)), ("the victory wave", lines(b2
     expect(not any(find(screen, f"line_{i}") for i in range(cells)), f"after {label}: lines survived the restart")
 
 # 3. Killed with the dialog open: the win and its award stay, once.
-play(OPEN + lines(b2) + "until G00303 5\nkill\n", "kill with the dialog open")
-out = play(OPEN + "frames 2\nstore\ntree ScrollViewLv\nquit\n", "restart after the dialog")
-store, page = out
+play(MAIN + lines(b2) + "until G00303 5\nkill\n", "kill with the dialog open")
+out = play(MAIN + "store\ntree list\nquit\n", "restart after the dialog")
+store, home = out
 paid = b1["Award"] + b2["Award"]
 expect(store.get("LocalData_Diamond") == paid, f"diamonds {store.get('LocalData_Diamond')}, expected {paid}")
 expect(store.get("LocalData_Record_Score") == "0,0,30002", f"record {store.get('LocalData_Record_Score')}")
 expect(store.get("LocalData_GameId") == 0, "the won board is resumed")
-expect(page["active"], "the selection page is not shown after a won board")
+expect(home["active"], "the game list is not shown after a won board")
 
 # 4. The back key pauses the board; the same checkpoint again pays nothing.
-out = play(OPEN + "tap chapter_301\nframes 2\ntap checkpoint_30002\nframes 3\nback\nframes 20\ntree pause\n"
+out = play(TO_PAGE + "tap chapter_301\nwait 0.5\ntap checkpoint_30002\nwait 1\nback\nframes 20\ntree pause\n"
            "tap m_btn_continue\nframes 3\n" + lines(b2) + "until G00303 5\nwait 0.5\ntree G00303\nstore\nquit\n",
            "second win")
 pause, dialog, store = out

@@ -9,6 +9,13 @@ MAP = 565.0          # board-local size of every board
 BOARD_SCALE = 1.2    # the board is drawn at this scale ...
 BOARD_Y = 40.0       # ... centred this far above the screen centre
 
+# The main screen alone (a bare start), once its opening curtain has lifted;
+# a saved game-3 run opens on its board there.
+MAIN = "open Prefabs/MainScene\nwait 3.2\n"
+# On to the selection page: the third card of the carousel is one swipe to
+# the left of the first game's, and its play button opens the page.
+TO_PAGE = MAIN + "drag 200 20 -100 20 10\nwait 1\ntap m_btn_start\nwait 1\n"
+
 
 def load_boards(assets):
     with open(os.path.join(assets, "Config", "G00301.json"), encoding="utf-8") as f:

@@ -10,8 +10,9 @@
 # - the best score never falls, nor the run's score while that run goes on.
 # A game takes part through one entry of GAMES (screen, a turn, a board check).
 # Game 3 keeps only the checkpoint of its run: a chain that plays it saves a
-# run of a checkpoint first (as choosing one on its page would), and a turn
-# draws some or all of the checkpoint's solution lines.
+# run of a checkpoint first (as choosing one on its page would), the main
+# screen resumes it on its board, and a turn draws some or all of the
+# checkpoint's solution lines.
 # TD_SOAK_KILLS (default 240) sets the number of kills, TD_SOAK_SEED the seed.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
@@ -112,7 +113,8 @@ def game3_problems(scene, store):
 
 
 # settle: seconds after which a resumed board has come to rest (a game-1 chain
-# whose refills keep making groups can run for half a minute; game 2 sinks).
+# whose refills keep making groups can run for half a minute; game 2 sinks;
+# the main screen's opening curtain lifts from the game-3 board after 3 s).
 # resumes: whether a run saved in this store goes on at the next start (a
 # game-2 run interrupted during its guide starts again empty).
 GAMES = {
@@ -120,7 +122,7 @@ GAMES = {
         "resumes": lambda store: True},
     2: {"screen": "Prefabs/G002", "settle": 3, "turn": game2_turn, "problems": game2_problems,
         "resumes": lambda store: store.get("LocalData_guide_game02") == 1},
-    3: {"screen": "Prefabs/G003Standalone", "settle": 1, "turn": game3_turn, "problems": game3_problems,
+    3: {"screen": "Prefabs/MainScene", "settle": 3.2, "turn": game3_turn, "problems": game3_problems,
         "resumes": lambda store: True, "prepare": game3_prepare},
 }
 
