@@ -6,7 +6,6 @@
 #include "GameManager/AchiveData.h"
 #include "GameManager/AudioManager.h"
 #include "GameManager/GM.h"
-#include "GameManager/GlobalEventHandle.h"
 #include "GameManager/StoreText.h"
 #include "Utils/Utils.h"
 #include "engine/scene/Image.h"
@@ -17,34 +16,20 @@
 
 namespace td {
 
-void AchiveItem::start() {
-    skinToken_ = GlobalEventHandle::DoTransiformSkin.add([this] { BindDataToUI(); });
-}
-
-void AchiveItem::onEnable() { BindDataToUI(); }
-
-void AchiveItem::onDestroy() { GlobalEventHandle::DoTransiformSkin.remove(skinToken_); }
-
 void AchiveItem::BindDataToUI() {
     const LocalData progress = AchiveData::GetInstance().Get(type);
     const TAchive* row = Configs::TAchives.find(progress.key);
     if (!row) return;
-    MetaRows::SetFill(img_progress, row->Value > 0 ? std::min(static_cast<float>(progress.value) / row->Value, 1.0f) : 1.0f);
+    MetaRows::ShowProgress(img_progress, txt_src, progress.value, progress.value, row->Value);
     MetaRows::SetKey(txt_title, row->Title);
     MetaRows::SetKey(txt_desc, row->Desc);
-    MetaRows::SetText(txt_src, std::to_string(progress.value) + "/" + std::to_string(row->Value));
     MetaRows::SetText(txt_awards, std::to_string(row->Item));
     // The last two digits of the id number the tier; tiers past the icons show the last one.
     const int tier = std::min(row->ID % 100, static_cast<int>(sprites.size()));
     if (engine::Node* icon = img_icon.get(); icon && tier >= 1)
         if (auto* img = icon->get<engine::Image>()) img->setSprite(sprites[static_cast<std::size_t>(tier - 1)]);
-    const auto& colors = MetaRows::ColorsOfSkin(m_btnColors, m_btnColors2);
-    switch (progress.status) {
-        case AchiveData::ACHIVE_STATUS_FINISHING: MetaRows::ShowState(btn_get, m_btn_txt, colors, 0, "TXT_NO_20001"); break;
-        case AchiveData::ACHIVE_STATUS_FINISHED: MetaRows::ShowState(btn_get, m_btn_txt, colors, 1, "TXT_NO_20001"); break;
-        case AchiveData::ACHIVE_STATUS_RECEIVED: MetaRows::ShowState(btn_get, m_btn_txt, colors, 2, "TXT_NO_20004"); break;
-        default: break;
-    }
+    MetaRows::ShowStatus(btn_get, m_btn_txt, MetaRows::ColorsOfSkin(m_btnColors, m_btnColors2), progress.status,
+                         "TXT_NO_20001");
 }
 
 void AchiveItem::OnClickButton() {

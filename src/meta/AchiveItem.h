@@ -5,20 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Geometry.h"
 #include "engine/scene/NodeHandle.h"
+#include "meta/ProgressRow.h"
 
 namespace td {
 
-class AchiveItem final : public engine::Behaviour {
+class AchiveItem final : public ProgressRow {
 public:
-    void start() override;
-    void onEnable() override;
-    void onDestroy() override;
-
-    void BindDataToUI();
+    void BindDataToUI() override;
     void OnClickButton();
 
     engine::NodeHandle img_progress;
@@ -33,9 +28,6 @@ public:
     std::vector<std::string> sprites;   // tier icons, first tier first
     std::vector<engine::Color> m_btnColors;   // by state: 0 in progress, 1 claimable, 2 all claimed
     std::vector<engine::Color> m_btnColors2;  // the same for skin 2
-
-private:
-    engine::EventToken skinToken_ = 0;
 };
 
 }  // namespace td

@@ -28,9 +28,9 @@ Node& buildRow(Node& parent, int type, float y) {
     auto& item = row.add<AchiveItem>();
     item.type = type;
     item.sprites = {"medal_1", "medal_2", "medal_3", "medal_4", "medal_5"};
-    Node& icon = Look::Box(row, "img_icon", {-262, 0}, {100, 100}, engine::Color::white(), 0, item.sprites.front());
-    icon.graphic()->setRaycastTarget(false);
-    item.img_icon = icon.handle();
+    item.img_icon =
+        PageLook::NoTouch(Look::Box(row, "img_icon", {-262, 0}, {100, 100}, engine::Color::white(), 0, item.sprites.front()))
+            .handle();
 
     auto leftLabel = [&row](const char* field, engine::Vec2 pos, engine::Vec2 size, int fontSize, SkinRole role) {
         engine::Text& t = Look::KeyLabel(row, field, pos, size, "TXT_NO_10001", fontSize, role, true);
@@ -40,18 +40,14 @@ Node& buildRow(Node& parent, int type, float y) {
     item.txt_title = leftLabel("txt_title", {-35, 48}, {344, 40}, style.type.body - 2, SkinRole::text);
     item.txt_desc = leftLabel("txt_desc", {-35, 4}, {344, 58}, style.type.caption - 4, SkinRole::textMuted);
     item.img_progress = PageLook::Bar(row, "img_progress", {-97, -46}, {220, 20}).handle();
-    engine::Text& src = Look::Label(row, "txt_src", {74, -46}, {116, 36}, "0/0", style.type.caption - 2, SkinRole::textMuted, true);
-    src.setAlignment(engine::TextAlign::MiddleLeft);
-    src.setWrap(false);
-    item.txt_src = src.node().handle();
+    item.txt_src = PageLook::Count(row, "txt_src", {74, -46}, {116, 36}, "0/0", style.type.caption - 2).node().handle();
     item.txt_awards = PageLook::Reward(row, "txt_awards", {210, 38}, 0, style.type.caption + 2).node().handle();
 
     item.m_btnColors = MetaColors::StateButtons(1);
     item.m_btnColors2 = MetaColors::StateButtons(2);
-    Node& button = Look::Button(row, "btn_get_" + name, {222, -28}, {164, 68}, item.m_btnColors[0], "", "TXT_NO_20001",
-                                Look::Call(row.handle(), &AchiveItem::OnClickButton), style.type.caption + 2);
-    item.btn_get = button.handle();
-    if (Node* caption = button.find("txt")) item.m_btn_txt = caption->handle();
+    item.btn_get = PageLook::StateButton(row, "btn_get_" + name, {222, -28}, {164, 68}, item.m_btnColors[0], "TXT_NO_20001",
+                                         Look::Call(row.handle(), &AchiveItem::OnClickButton), item.m_btn_txt)
+                       .handle();
     return row;
 }
 

@@ -37,6 +37,16 @@ struct PageLook {
     static engine::Text& Reward(engine::Node& parent, std::string name, engine::Vec2 pos, int amount, int fontSize);
     // The close cross in the top right corner of a dialog panel of panelSize.
     static engine::Node& CloseButton(engine::Node& parent, engine::Vec2 panelSize, std::function<void()> onClick);
+    // A muted one-line count ("3/5"), left-aligned, named `name`.
+    static engine::Text& Count(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
+                               std::string text, int fontSize);
+    // A list row's button whose colour and caption show its state; the
+    // caption's handle goes to `caption`.
+    static engine::Node& StateButton(engine::Node& row, std::string name, engine::Vec2 pos, engine::Vec2 size,
+                                     engine::Color color, std::string captionKey, std::function<void()> onClick,
+                                     engine::NodeHandle& caption);
+    // n lets touches through to what lies under it; returns n.
+    static engine::Node& NoTouch(engine::Node& n);
 };
 
 }  // namespace td

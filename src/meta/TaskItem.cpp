@@ -20,17 +20,14 @@ const TTask* rowOf(int id) { return id == 0 ? nullptr : Configs::TTasks.find(std
 }  // namespace
 
 void TaskItem::start() {
+    ProgressRow::start();
     refreshToken_ = GlobalEventHandle::OnRefreshTaskHandle.add([this](int taskId) { DoRefresh(taskId); });
-    // The button colours are chosen by the skin, so a skin change re-binds them.
-    skinToken_ = GlobalEventHandle::DoTransiformSkin.add([this] { BindDataToUI(); });
     BindDataToUI();
 }
 
-void TaskItem::onEnable() { BindDataToUI(); }
-
 void TaskItem::onDestroy() {
     GlobalEventHandle::OnRefreshTaskHandle.remove(refreshToken_);
-    GlobalEventHandle::DoTransiformSkin.remove(skinToken_);
+    ProgressRow::onDestroy();
 }
 
 void TaskItem::DoRefresh(int taskId) {
@@ -43,15 +40,8 @@ void TaskItem::BindDataToUI() {
     const LocalData progress = TaskData::GetInstance().Get(id);
     MetaRows::SetText(txt_awards, std::to_string(row->Item));
     MetaRows::SetKey(txt_desc, row->Desc);
-    MetaRows::SetText(txt_progress, std::to_string(std::min(row->Value, progress.value)) + "/" + std::to_string(row->Value));
-    MetaRows::SetFill(img_pregress, row->Value > 0 ? std::min(static_cast<float>(progress.value) / row->Value, 1.0f) : 1.0f);
-    const auto& colors = MetaRows::ColorsOfSkin(m_colors, m_colors2);
-    switch (progress.status) {
-        case TaskData::TASK_STATUS_RECEIVED: MetaRows::ShowState(button, btn_txt, colors, 2, "TXT_NO_20004"); break;
-        case TaskData::TASK_STATUS_FINISHED: MetaRows::ShowState(button, btn_txt, colors, 1, "TXT_NO_20001"); break;
-        case TaskData::TASK_STATUS_FINISHING: MetaRows::ShowState(button, btn_txt, colors, 0, "TXT_NO_20002"); break;
-        default: break;
-    }
+    MetaRows::ShowProgress(img_pregress, txt_progress, std::min(row->Value, progress.value), progress.value, row->Value);
+    MetaRows::ShowStatus(button, btn_txt, MetaRows::ColorsOfSkin(m_colors, m_colors2), progress.status, "TXT_NO_20002");
 }
 
 void TaskItem::OnClickButton() {

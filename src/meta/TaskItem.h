@@ -5,19 +5,18 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Geometry.h"
 #include "engine/scene/NodeHandle.h"
+#include "meta/ProgressRow.h"
 
 namespace td {
 
-class TaskItem final : public engine::Behaviour {
+class TaskItem final : public ProgressRow {
 public:
     void start() override;
-    void onEnable() override;
     void onDestroy() override;
 
-    void BindDataToUI();
+    void BindDataToUI() override;
     void OnClickButton();
     void DoRefresh(int id);
 
@@ -32,7 +31,7 @@ public:
     int id = 0;
 
 private:
-    engine::EventToken refreshToken_ = 0, skinToken_ = 0;
+    engine::EventToken refreshToken_ = 0;
 };
 
 }  // namespace td

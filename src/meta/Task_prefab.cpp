@@ -28,19 +28,16 @@ Node& buildRow(Node& parent, const TTask& task, float y) {
     desc.setAlignment(engine::TextAlign::MiddleLeft);
     item.txt_desc = desc.node().handle();
     item.img_pregress = PageLook::Bar(row, "img_pregress", {-155, -30}, {310, 24}).handle();
-    engine::Text& progress = Look::Label(row, "txt_progress", {72, -30}, {124, 40}, "0/" + std::to_string(task.Value),
-                                         style.type.caption, SkinRole::textMuted, true);
-    progress.setAlignment(engine::TextAlign::MiddleLeft);
-    progress.setWrap(false);
-    item.txt_progress = progress.node().handle();
+    item.txt_progress =
+        PageLook::Count(row, "txt_progress", {72, -30}, {124, 40}, "0/" + std::to_string(task.Value), style.type.caption)
+            .node()
+            .handle();
     item.txt_awards = PageLook::Reward(row, "txt_awards", {210, 38}, task.Item, style.type.caption + 2).node().handle();
     item.m_colors = MetaColors::StateButtons(1);
     item.m_colors2 = MetaColors::StateButtons(2);
-    engine::NodeHandle h = row.handle();
-    Node& button = Look::Button(row, "btn_task_" + id, {220, -28}, {176, 72}, item.m_colors[0], "", "TXT_NO_20002",
-                                Look::Call(h, &TaskItem::OnClickButton), style.type.caption + 2);
-    item.button = button.handle();
-    if (Node* caption = button.find("txt")) item.btn_txt = caption->handle();
+    item.button = PageLook::StateButton(row, "btn_task_" + id, {220, -28}, {176, 72}, item.m_colors[0], "TXT_NO_20002",
+                                        Look::Call(row.handle(), &TaskItem::OnClickButton), item.btn_txt)
+                      .handle();
     return row;
 }
 

@@ -1,7 +1,9 @@
 // What every meta-game page shares: the free-diamonds video, the way back to
-// the game list and the purse in the header; the shop's two ways in.
+// the game list and the purse in the header; the task and achievement rows'
+// colours following the skin; the shop's two ways in.
 #include "GameManager/GlobalEventHandle.h"
 #include "engine/scene/Text.h"
+#include "meta/MetaColors.h"
 #include "meta/Shop.h"
 #include "platform/AdsManager.h"
 #include "unit/game/meta/MetaFixture.h"
@@ -48,6 +50,25 @@ TEST_F(PagesTest, ReturnButtonGoesBackToTheGameList) {
         frames(1);
     }
     EXPECT_EQ(pages, std::vector<std::string>(std::size(kPages), "main:0"));
+}
+
+TEST_F(PagesTest, ProgressRowsTakeTheColoursOfASkinChosenWhileTheyAreShown) {
+    struct Case {
+        const char* page;
+        const char* button;
+    };
+    for (const Case& c : {Case{"Prefabs/task", "btn_task_100101"}, Case{"Prefabs/achive", "btn_get_1"}}) {
+        SCOPED_TRACE(c.page);
+        GM::GetInstance().SetLocalSkinID(1);
+        engine::Node& page = open(c.page);
+        const engine::Image& button = *page.findDescendant(c.button)->get<engine::Image>();
+        EXPECT_EQ(button.color(), MetaColors::StateButtons(1)[0]);  // in progress
+        GM::GetInstance().SetLocalSkinID(2);
+        EXPECT_EQ(button.color(), MetaColors::StateButtons(2)[0]);
+        page.destroy();
+        frames(1);
+        GM::GetInstance().SetLocalSkinID(1);  // a destroyed row is no longer told
+    }
 }
 
 TEST_F(PagesTest, ShopOpenedEitherWayIsTheSamePageWithItsType) {
