@@ -142,7 +142,8 @@ expect(drive("2025-03-06 10:00:00", "frames 2\nstore\n")[0], SkinData="0,2", Ski
 expect(drive("2025-03-07 10:00:00", "frames 2\nstore\n")[0], SkinData="0,1", SkinID=1)
 
 # 5. From the main screen: its buttons open the pages; the back key closes a
-#    page's dialog first and then goes back to the game list.
+#    page's dialog first and then goes back to the game list, from the
+#    calendar page too (which used to ignore the key).
 step = "main screen"
 
 
@@ -162,20 +163,6 @@ tree
 back
 frames 2
 tree
-""")
-if not active(out[0], "skin"):
-    fail("the skin button shows no skins page")
-if active(out[1], "skinBuy") or not active(out[1], "skin"):
-    fail("the back key did not close only the unlock dialog")
-if active(out[2], "skin"):
-    fail("the back key did not go back to the game list")
-
-# 5b. The calendar page goes back to the game list on the back key, as every
-#     other page does (it used to ignore the key).
-step = "back key on the sign-in page"
-out = drive("2025-03-07 10:03:00", """
-open Prefabs/MainScene
-wait 3.6
 tap m_btn_activity
 wait 0.6
 tree
@@ -183,9 +170,15 @@ back
 frames 2
 tree
 """)
-if not active(out[0], "activity"):
+if not active(out[0], "skin"):
+    fail("the skin button shows no skins page")
+if active(out[1], "skinBuy") or not active(out[1], "skin"):
+    fail("the back key did not close only the unlock dialog")
+if active(out[2], "skin"):
+    fail("the back key did not go back to the game list")
+if not active(out[3], "activity"):
     fail("the calendar button shows no calendar page")
-if active(out[1], "activity") or not active(out[1], "gamelist"):
+if active(out[4], "activity") or not active(out[4], "gamelist"):
     fail("the back key on the calendar page did not go back to the game list")
 
 # 6. Bought with exactly its price, the skin is owned and in use, nothing left.
