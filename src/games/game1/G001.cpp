@@ -23,6 +23,7 @@
 #include "games/common/MergeSlide.h"
 #include "games/common/MoveSlide.h"
 #include "games/common/NewMaxBanner.h"
+#include "games/common/ViewFactory.h"
 #include "platform/AdsManager.h"
 #include "shell/DialogManager.h"
 #include "shell/OverlayNumber.h"
@@ -58,11 +59,7 @@ G001::~G001() = default;
 
 void G001::awake() {
     m_model = std::make_unique<M001>();
-    m_model->blockFactory = [this]() -> IG00101* {
-        Node* parent = gameBox.get();
-        Node* n = engine::Prefabs::instantiate("Prefabs/G00101", parent ? *parent : node());
-        return n ? n->get<G00101>() : nullptr;
-    };
+    m_model->blockFactory = ViewFactory<G00101, IG00101>("Prefabs/G00101", gameBox, nodeHandle());
 }
 
 void G001::start() {
@@ -185,16 +182,10 @@ void G001::InitLife() {
 }
 
 G00105* G001::CreateNewLife(int number, Node& parent, int idx) {
-    Node* n = engine::Prefabs::instantiate("Prefabs/G00105", parent);
-    if (!n) return nullptr;
-    auto* view = n->get<G00105>();
+    G00105* view = G00105::Create(parent, number, idx, *this);
     if (!view) return nullptr;
-    view->Init(number, idx);
-    view->OnDownHandle = [this](Node& o, const engine::PointerEvent& e) { onBegainDragLife(o, e); };
-    view->OnDragHandle = [this](Node& o, const engine::PointerEvent& e) { OnDragLife(o, e); };
-    view->OnUpHandle = [this](Node& o, const engine::PointerEvent& e) { OnEndDragLife(o, e); };
-    bloodList[idx] = n->handle();
-    n->setName("blood_" + std::to_string(idx));
+    bloodList[idx] = view->nodeHandle();
+    view->node().setName("blood_" + std::to_string(idx));
     return view;
 }
 

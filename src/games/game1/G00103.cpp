@@ -134,14 +134,8 @@ void G00103::InitMap() {
 }
 
 G00105* G00103::CreateNewLife(int number, Node& parent, int idx) {
-    Node* n = engine::Prefabs::instantiate("Prefabs/G00105", parent);
-    auto* view = n ? n->get<G00105>() : nullptr;
-    if (!view) return nullptr;
-    view->Init(number, idx);
-    view->OnDownHandle = [this](Node& o, const engine::PointerEvent& e) { onBegainDragLife(o, e); };
-    view->OnDragHandle = [this](Node& o, const engine::PointerEvent& e) { OnDragLife(o, e); };
-    view->OnUpHandle = [this](Node& o, const engine::PointerEvent& e) { OnEndDragLife(o, e); };
-    bloodList[idx] = n->handle();
+    G00105* view = G00105::Create(parent, number, idx, *this);
+    if (view) bloodList[idx] = view->nodeHandle();
     return view;
 }
 

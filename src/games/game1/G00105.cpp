@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
@@ -12,6 +13,13 @@ int G00105::ColorIndex(int number) { return (number + 2) % 20; }
 
 std::string G00105::Label(int number) {
     return (number > 0 ? "+" : "-") + std::to_string(std::abs(number));
+}
+
+G00105* G00105::Build(engine::Node& parent, int number, int idx) {
+    engine::Node* n = engine::Prefabs::instantiate(kPrefab, parent);
+    auto* view = n ? n->get<G00105>() : nullptr;
+    if (view) view->Init(number, idx);
+    return view;
 }
 
 void G00105::Init(int number_, int idx) {

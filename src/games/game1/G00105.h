@@ -16,6 +16,21 @@ class G00105 : public engine::PointerReceiver {
 public:
     using Handler = std::function<void(engine::Node&, const engine::PointerEvent&)>;
 
+    static constexpr const char* kPrefab = "Prefabs/G00105";
+
+    // An incoming number built under parent, its press, drag and release
+    // passed to the controller's onBegainDragLife, OnDragLife and OnEndDragLife.
+    template <class Controller>
+    static G00105* Create(engine::Node& parent, int number, int idx, Controller& controller) {
+        G00105* view = Build(parent, number, idx);
+        if (!view) return nullptr;
+        Controller* c = &controller;
+        view->OnDownHandle = [c](engine::Node& o, const engine::PointerEvent& e) { c->onBegainDragLife(o, e); };
+        view->OnDragHandle = [c](engine::Node& o, const engine::PointerEvent& e) { c->OnDragLife(o, e); };
+        view->OnUpHandle = [c](engine::Node& o, const engine::PointerEvent& e) { c->OnEndDragLife(o, e); };
+        return view;
+    }
+
     void Init(int number, int idx);
     void setNum(int number);
     engine::Tween FadeOut(engine::Color color);
@@ -52,6 +67,7 @@ public:
     Handler OnDragHandle, OnBegainDragHandle, OnEndDragHandle, OnDownHandle, OnUpHandle;
 
 private:
+    static G00105* Build(engine::Node& parent, int number, int idx);
     void forward(const Handler& h, const engine::PointerEvent& e);
 };
 

@@ -27,7 +27,7 @@ engine::Node& buildIncoming(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg("Prefabs/G00105", buildIncoming);
+const engine::PrefabRegistration reg(G00105::kPrefab, buildIncoming);
 
 }  // namespace
 }  // namespace td

@@ -18,6 +18,7 @@
 #include "games/common/MergeSlide.h"
 #include "games/common/MoveSlide.h"
 #include "games/common/NewMaxBanner.h"
+#include "games/common/ViewFactory.h"
 #include "games/game2/G00201.h"
 #include "games/game2/M002.h"
 #include "shell/OverlayNumber.h"
@@ -48,11 +49,7 @@ G00201* G002::LifeAt(int slot) const {
 
 void G002::awake() {
     m_model = std::make_unique<M002>();
-    m_model->blockFactory = [this]() -> IG00201* {
-        Node* parent = m_map.get();
-        Node* n = engine::Prefabs::instantiate("Prefabs/G00201", parent ? *parent : node());
-        return n ? n->get<G00201>() : nullptr;
-    };
+    m_model->blockFactory = ViewFactory<G00201, IG00201>("Prefabs/G00201", m_map, nodeHandle());
 }
 
 void G002::start() {
