@@ -23,6 +23,7 @@ public:
     int m_score = 0;
     int m_maxScore = 0;
     std::vector<int> bloodList;
+    int m_finishCount = 0;  // continue windows opened in this run
 
 protected:
     SavedRun(int gameId, DrawSource::Draw draw) : draw(std::move(draw)), gameId_(gameId) {}

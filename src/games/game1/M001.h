@@ -87,7 +87,6 @@ public:
     void OnRandomHeart(int idx);
 
     bool isPlaying = false;
-    int m_finishCount = 0;
     engine::Event<IG00101*> DoClickBlock;
     engine::Event<> DoFillLife;
     std::function<void()> OnRandomHeartHandle;

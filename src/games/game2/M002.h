@@ -91,7 +91,6 @@ public:
     bool m_isGameOver = false;
     bool m_isFinishGuide = false;
     int m_coinIndex = -1;
-    int m_finishCount = 0;
     engine::Event<IG00201*> DoClickBlock;
     engine::Event<> DoVedioRefresh;
     std::function<void(GameList&)> OnClickReturnHandle;
