@@ -30,8 +30,6 @@ int G00101::FrameIndex(int number) {
     }
 }
 
-void G00101::SetActive(bool active) { node().setActive(active); }
-
 void G00101::Init(int number_, int idx) {
     index = idx;
     node().setName("block_" + std::to_string(idx));
@@ -48,12 +46,6 @@ void G00101::Init(int number_, int idx) {
         txt->setActive(true);
     }
 }
-
-void G00101::AttachTo(const engine::NodeHandle& parent) {
-    if (engine::Node* p = parent.get()) node().setParent(*p, false);
-}
-
-void G00101::StopMoves() { engine::tween::kill(node()); }
 
 void G00101::RemoveClick() {
     if (engine::Node* img = img_block.get())
@@ -92,25 +84,6 @@ void G00101::setNum(int number_) {
 }
 
 engine::Vec2 G00101::GetToPosition(int row, int col) { return {col * kCell - 2 * kCell, row * kCell - 2 * kCell}; }
-engine::Vec2 G00101::GetToPosition(int index) { return GetToPosition(index / 5, index % 5); }
-void G00101::SetPosition(int row, int col) { node().setPosition(GetToPosition(row, col)); }
-void G00101::SetPosition(int index) { node().setPosition(GetToPosition(index)); }
-
-engine::Tween G00101::Move(int index_) { return engine::tween::moveTo(node(), GetToPosition(index_), 0.3f); }
-
-engine::Sequence G00101::DelayMove(int index_, float time) {
-    auto s = engine::tween::sequence();
-    s.appendInterval(time);
-    s.append(engine::tween::moveTo(node(), GetToPosition(index_), 0.1f));
-    IG00101* self = this;
-    engine::NodeHandle h = nodeHandle();
-    s.appendCallback([self, h] {
-        if (!h.valid()) return;
-        if (M001* model = M001::GetInstance()) model->FreeBlock(self);
-    });
-    s.setTarget(node());
-    return s;
-}
 
 void G00101::ShowScore() {
     engine::Node* parent = node().parent();
@@ -139,29 +112,11 @@ void G00101::ShowScore() {
         if (child->get<engine::Text>()) engine::tween::fadeTo(*child, 0, 1.0f).delay(0.6f);
 }
 
-engine::Tween G00101::FadeOut() {
-    engine::Node* txt = txt_number.get();
-    if (txt) txt->setActive(false);
-    engine::Node* img = img_block.get();
-    if (!img) return {};
-    auto s = engine::tween::sequence();
-    s.append(engine::tween::fadeTo(*img, 0, 0.8f));
-    if (txt) s.join(engine::tween::fadeTo(*txt, 0, 0.8f));
-    s.setTarget(*img);
-    return s;
-}
-
 void G00101::OnClick() {
     M001* model = M001::GetInstance();
     if (!model || model->isPlaying || model->m_heartIndex != -1 || model->IsGameOver()) return;
     AudioManager::Play("sound_eff_click_1");
     model->DoClickBlock.emit(this);
-}
-
-engine::Color G00101::GetCurrentColor() const {
-    if (engine::Node* img = img_block.get())
-        if (auto* g = img->graphic()) return g->color();
-    return engine::Color::white();
 }
 
 }  // namespace td

@@ -30,20 +30,12 @@ int G00201::FontSize(const std::vector<int>& fontSizes, int digits) {
     return fontSizes[i];
 }
 
-void G00201::SetActive(bool active) { node().setActive(active); }
-
 void G00201::Init(int number_, int idx) {
     index = idx;
     setNum(number_);
     SetPosition(idx);
     node().setScale(1);
 }
-
-void G00201::AttachTo(const engine::NodeHandle& parent) {
-    if (engine::Node* p = parent.get()) node().setParent(*p, false);
-}
-
-void G00201::StopMoves() { tween::kill(node()); }
 
 void G00201::setNum(int number_) {
     number = number_;
@@ -60,26 +52,6 @@ void G00201::setNum(int number_) {
 engine::Vec2 G00201::GetToPosition(int row, int col) {
     return {col * kCell + kCell / 2 - 2.5f * kCell, row * kCell + kCell / 2 - 3.5f * kCell};
 }
-engine::Vec2 G00201::GetToPosition(int index) { return GetToPosition(index / 5, index % 5); }
-void G00201::SetPosition(int row, int col) { node().setPosition(GetToPosition(row, col)); }
-void G00201::SetPosition(int index_) { node().setPosition(GetToPosition(index_)); }
-
-engine::Tween G00201::Move(int index_) { return tween::moveTo(node(), GetToPosition(index_), 0.3f); }
-
-engine::Sequence G00201::DelayMove(int index_, float time) {
-    auto s = tween::sequence();
-    s.appendInterval(time);
-    s.append(tween::moveTo(node(), GetToPosition(index_), 0.1f));
-    IG00201* self = this;
-    engine::NodeHandle h = nodeHandle();
-    s.appendCallback([self, h] {
-        if (!h.valid()) return;
-        // FreeBlock hides and stops the tile and queues it once.
-        if (M002* model = M002::GetInstance()) model->FreeBlock(self);
-    });
-    s.setTarget(node());
-    return s;
-}
 
 void G00201::ShowScore() {
     engine::Node* parent = node().parent();
@@ -95,18 +67,6 @@ void G00201::ShowScore() {
     tween::moveBy(*popup, {0, 30}, 1.0f).ease(engine::Ease::OutBack).onComplete([ph] {
         if (engine::Node* p = ph.get()) p->destroy();
     });
-}
-
-engine::Tween G00201::FadeOut() {
-    engine::Node* txt = txt_number.get();
-    if (txt) txt->setActive(false);
-    engine::Node* img = img_block.get();
-    if (!img) return {};
-    auto s = tween::sequence();
-    s.append(tween::fadeTo(*img, 0, 0.8f));
-    if (txt) s.join(tween::fadeTo(*txt, 0, 0.8f));
-    s.setTarget(*img);
-    return s;
 }
 
 void G00201::FadeIn() {
@@ -140,11 +100,6 @@ void G00201::OnClick() {
     if (!model || !model->m_isPuase || model->isPlaying) return;
     AudioManager::Play("sound_eff_click_1");
     model->DoClickBlock.emit(this);
-}
-
-engine::Color G00201::GetCurrentColor() const {
-    if (auto* g = img_block.get<engine::Image>()) return g->color();
-    return engine::Color::white();
 }
 
 }  // namespace td

@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Geometry.h"
 #include "engine/tween/Tween.h"
+#include "games/common/BoardTile.h"
 #include "games/game2/IG00201.h"
 
 namespace td {
 
-class G00201 : public engine::Behaviour, public IG00201 {
+class M002;
+
+class G00201 : public BoardTile<G00201, IG00201, M002> {
 public:
     static constexpr float kCell = 110;
     // The board's score pop-up (shared with game 1's blocks).
@@ -20,33 +22,19 @@ public:
     // Pop-ups draw above the board and its moving tiles, below dialogs.
     static constexpr int kPopupLayer = 20;
 
-    // IG00201 (the model's pool).
-    engine::NodeHandle Handle() const override { return nodeHandle(); }
-    void SetActive(bool active) override;
+    // IG00201 (the model's pool); the rest of it is BoardTile's.
     void Init(int number, int idx) override;
-    void AttachTo(const engine::NodeHandle& parent) override;
-    void StopMoves() override;
 
     void setNum(int number);
-    void SetPosition(int index);
-    void SetPosition(int row, int col);
     // The cell centre in the board's space: (col * 110 + 55 - 275, row * 110 + 55 - 385).
-    static engine::Vec2 GetToPosition(int index);
     static engine::Vec2 GetToPosition(int row, int col);
-    engine::Tween Move(int index);
-    engine::Sequence DelayMove(int index, float time);
+    static engine::Vec2 GetToPosition(int index) { return GetToPosition(index / 5, index % 5); }
     void ShowScore();
-    engine::Tween FadeOut();
     void FadeIn();
     void HideNumber();
     void AddClickListener();
     void RemoveClick();
     void OnClick();
-    engine::Color GetCurrentColor() const;
-
-    int Number() const { return number; }
-    int Index() const { return index; }
-    void Index(int v) { index = v; }
 
     // The exponent e of the highest power of two not above number; 1 for
     // anything below 2 (an empty cell).
@@ -56,12 +44,8 @@ public:
     // fontSizes[digits - 1], the last size for longer numbers.
     static int FontSize(const std::vector<int>& fontSizes, int digits);
 
-    int number = 1;
-    int index = -1;
     std::vector<std::string> sprites;  // not used
     std::vector<engine::Color> colors;
-    engine::NodeHandle img_block;
-    engine::NodeHandle txt_number;
     std::string scorePopup = kScorePopup;
     std::vector<int> fontSizes;
 };
