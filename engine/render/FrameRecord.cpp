@@ -86,10 +86,29 @@ void setTint(SDL_Texture* texture, SDL_Color c) {
     SDL_SetTextureAlphaMod(texture, c.a);
 }
 
+bool turned(Orientation o) { return o.transpose || o.flipU || o.flipV; }
+
+// A copy through SDL. SDL mirrors the picture first, then turns it clockwise
+// about the destination's centre: a transposed copy is a quarter turn of the
+// picture mirrored top to bottom, drawn into the destination's turned shape.
+void sdlCopy(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, Orientation o) {
+    if (!turned(o)) {
+        SDL_RenderCopyF(r, texture, &src, &dst);
+        return;
+    }
+    int flip = SDL_FLIP_NONE;
+    if (o.flipU) flip |= SDL_FLIP_HORIZONTAL;
+    if (o.flipV != o.transpose) flip |= SDL_FLIP_VERTICAL;
+    SDL_FRect shape = dst;
+    if (o.transpose) shape = {dst.x + (dst.w - dst.h) / 2, dst.y + (dst.h - dst.w) / 2, dst.h, dst.w};
+    SDL_RenderCopyExF(r, texture, &src, &shape, o.transpose ? 90 : 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
 }  // namespace
 
 bool FrameRecord::Call::operator==(const Call& o) const {
-    return kind == o.kind && sameBytes(color, o.color) && texture == o.texture && textureId == o.textureId && clipped == o.clipped &&
+    return kind == o.kind && sameBytes(color, o.color) && texture == o.texture && textureId == o.textureId &&
+           sameBytes(orientation, o.orientation) && clipped == o.clipped &&
            (!clipped || sameBytes(clip, o.clip)) && first == o.first && count == o.count && firstIndex == o.firstIndex &&
            indexCount == o.indexCount;
 }
@@ -132,9 +151,11 @@ void FrameRecord::fillRects(const SDL_FRect* dst, std::size_t count, SDL_Color c
     finish(c);
 }
 
-void FrameRecord::copies(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect* src, const SDL_FRect* dst, std::size_t count,
-                         SDL_Color color) {
+void FrameRecord::copies(SDL_Texture* texture, std::uint64_t textureId, const SDL_Surface* pixels, const SDL_Rect* src,
+                         const SDL_FRect* dst, std::size_t count, SDL_Color color, Orientation orientation) {
     Call& c = add(Kind::Copy, texture, textureId, color);
+    c.source = pixels;
+    c.orientation = orientation;
     c.first = static_cast<std::uint32_t>(dst_.size());
     c.count = static_cast<std::uint32_t>(count);
     dst_.insert(dst_.end(), dst, dst + count);
@@ -169,6 +190,7 @@ void FrameRecord::finish(Call& c) {
     h = mix(h, &c.color, sizeof c.color);
     h = mix(h, &c.texture, sizeof c.texture);
     h = mix(h, &c.textureId, sizeof c.textureId);
+    h = mix(h, &c.orientation, sizeof c.orientation);
     if (c.clipped) h = mix(h, &c.clip, sizeof c.clip);
     if (c.kind == Kind::Triangles) {
         for (std::uint32_t i = c.first; i < c.first + c.count; ++i) {
@@ -196,7 +218,7 @@ bool FrameRecord::sameCall(std::size_t i, const FrameRecord& o, std::size_t j) c
     const Call& a = calls_[i];
     const Call& b = o.calls_[j];
     if (a.hash != b.hash || a.kind != b.kind || !sameBytes(a.color, b.color) || a.texture != b.texture ||
-        a.textureId != b.textureId || a.clipped != b.clipped || (a.clipped && !sameBytes(a.clip, b.clip)) ||
+        a.textureId != b.textureId || !sameBytes(a.orientation, b.orientation) || a.clipped != b.clipped || (a.clipped && !sameBytes(a.clip, b.clip)) ||
         a.count != b.count || a.indexCount != b.indexCount)
         return false;
     if (a.kind == Kind::Triangles)
@@ -236,10 +258,16 @@ void FrameRecord::drawCall(SDL_Renderer* r, SDL_Surface* pixels, const Call& c, 
         fill(r, pixels, &dst_[c.first], c.count, c.color, SDL_BLENDMODE_BLEND, clip);
         return;
     case Kind::Copy:
+        if (pixels && canCopyDirect(pixels, c.source)) {
+            SDL_RenderFlush(r);  // what SDL still has to draw goes under the copy
+            for (std::uint32_t i = c.first; i < c.first + c.count; ++i)
+                copySurfaceRect(pixels, clip, c.source, src_[i], dst_[i], c.orientation, c.color);
+            return;
+        }
         SDL_RenderSetClipRect(r, &clip);
         // Textures are shared between calls: the tint lasts only for this one.
         setTint(c.texture, c.color);
-        for (std::uint32_t i = c.first; i < c.first + c.count; ++i) SDL_RenderCopyF(r, c.texture, &src_[i], &dst_[i]);
+        for (std::uint32_t i = c.first; i < c.first + c.count; ++i) sdlCopy(r, c.texture, src_[i], dst_[i], c.orientation);
         setTint(c.texture, SDL_Color{255, 255, 255, 255});
         return;
     case Kind::Triangles:
@@ -271,7 +299,7 @@ void FrameRecord::replay(SDL_Renderer* r, const std::vector<SDL_Rect>& areas, SD
     SDL_RenderFlush(r);
 }
 
-std::vector<SDL_Rect> FrameRecord::damageSince(const FrameRecord& o) const {
+std::vector<SDL_Rect> FrameRecord::damageSince(const FrameRecord& o, const SDL_Surface* target) const {
     if (width_ != o.width_ || height_ != o.height_ || !sameBytes(design_, o.design_) || !sameBytes(background_, o.background_))
         return {fullArea()};
     const std::size_t na = o.calls_.size(), nb = calls_.size();
@@ -312,24 +340,24 @@ std::vector<SDL_Rect> FrameRecord::damageSince(const FrameRecord& o) const {
         if (!newMatched[j]) add(calls_[head + j]);
     if (areas.empty()) return areas;
     mergeAreas(areas);
-    holdScaledCopiesWhole(areas);
+    holdScaledCopiesWhole(areas, target);
     return areas;
 }
 
-void FrameRecord::holdScaledCopiesWhole(std::vector<SDL_Rect>& areas) const {
-    const SDL_Rect target = fullArea();
+void FrameRecord::holdScaledCopiesWhole(std::vector<SDL_Rect>& areas, const SDL_Surface* target) const {
+    const SDL_Rect all = fullArea();
     for (bool grown = true; grown;) {
         grown = false;
         for (const Call& c : calls_) {
-            if (c.kind != Kind::Copy ||
+            if (c.kind != Kind::Copy || canCopyDirect(target, c.source) ||
                 std::none_of(areas.begin(), areas.end(), [&](const SDL_Rect& a) { return overlaps(a, c.bounds); }))
                 continue;
             for (std::uint32_t i = c.first; i < c.first + c.count; ++i) {
                 const SDL_FRect& d = dst_[i];
                 const SDL_Rect& s = src_[i];
-                if (d.w == static_cast<float>(s.w) && d.h == static_cast<float>(s.h)) continue;  // not scaled
+                if (!turned(c.orientation) && d.w == static_cast<float>(s.w) && d.h == static_cast<float>(s.h)) continue;
                 SDL_Rect whole = pixelBounds(d.x, d.y, d.x + d.w, d.y + d.h);
-                if (!SDL_IntersectRect(&whole, &target, &whole) || (c.clipped && !SDL_IntersectRect(&whole, &c.clip, &whole)))
+                if (!SDL_IntersectRect(&whole, &all, &whole) || (c.clipped && !SDL_IntersectRect(&whole, &c.clip, &whole)))
                     continue;
                 for (SDL_Rect& a : areas) {
                     if (!overlaps(a, whole) || contains(a, whole)) continue;

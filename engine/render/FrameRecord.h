@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/SurfaceCopy.h"
+
 namespace engine {
 
 class FrameRecord {
@@ -20,9 +22,12 @@ public:
     void setClip(const SDL_Rect* clip);
     // Rectangles of one colour.
     void fillRects(const SDL_FRect* dst, std::size_t count, SDL_Color color);
-    // Parts of a texture, tinted by colour: src[i] is drawn into dst[i].
-    void copies(SDL_Texture* texture, std::uint64_t textureId, const SDL_Rect* src, const SDL_FRect* dst, std::size_t count,
-                SDL_Color color);
+    // Parts of a texture, tinted by colour: src[i] is drawn into dst[i], its
+    // axes laid as `orientation` says. `pixels` is the texture's picture as an
+    // ARGB8888 surface (null: none), which targets that can take it copy from
+    // directly (see SurfaceCopy.h).
+    void copies(SDL_Texture* texture, std::uint64_t textureId, const SDL_Surface* pixels, const SDL_Rect* src,
+                const SDL_FRect* dst, std::size_t count, SDL_Color color, Orientation orientation = {});
     void triangles(SDL_Texture* texture, std::uint64_t textureId, const SDL_Vertex* vertices, std::size_t vertexCount,
                    const int* indices, std::size_t indexCount);
 
@@ -37,10 +42,11 @@ public:
     // The pixel areas (a few rectangles) where this frame's picture can differ
     // from `shown`'s; empty when both draw the same picture. Calls that both
     // make, in the same order, leave their pixels as they are; the bounds of
-    // every other call are damage. An area that would cut through a scaled
-    // copy grows to hold it whole: a clipped scaled copy samples its texture
-    // differently from a whole one.
-    std::vector<SDL_Rect> damageSince(const FrameRecord& shown) const;
+    // every other call are damage. `target` is the surface that the frame
+    // will be drawn into (null: none): an area that would cut through a
+    // scaled or turned copy that cannot be drawn directly there grows to hold
+    // it whole, since SDL samples a clipped one differently from a whole one.
+    std::vector<SDL_Rect> damageSince(const FrameRecord& shown, const SDL_Surface* target = nullptr) const;
     SDL_Rect fullArea() const { return {0, 0, width_, height_}; }
 
 private:
@@ -50,6 +56,8 @@ private:
         SDL_Color color{};
         SDL_Texture* texture = nullptr;
         std::uint64_t textureId = 0;
+        const SDL_Surface* source = nullptr;  // copies: the texture's picture
+        Orientation orientation{};            // copies
         bool clipped = false;
         SDL_Rect clip{};
         std::uint32_t first = 0, count = 0;            // rectangles or vertices
@@ -67,8 +75,9 @@ private:
     void drawCall(SDL_Renderer* r, SDL_Surface* pixels, const Call& c, const SDL_Rect& clip) const;
     void fill(SDL_Renderer* r, SDL_Surface* pixels, const SDL_FRect* rects, std::size_t count, SDL_Color color,
               SDL_BlendMode blend, const SDL_Rect& clip) const;
-    // Grows the areas until none cuts through a scaled copy of this frame.
-    void holdScaledCopiesWhole(std::vector<SDL_Rect>& areas) const;
+    // Grows the areas until none cuts through a scaled or turned copy of
+    // this frame that SDL draws (not directly into `target`).
+    void holdScaledCopiesWhole(std::vector<SDL_Rect>& areas, const SDL_Surface* target) const;
 
     int width_ = 0, height_ = 0;
     SDL_FRect design_{};

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/FrameRecord.h"
 #include "engine/render/ImageMesh.h"
+#include "engine/render/SurfaceCopy.h"
 #include "engine/core/SdlPtr.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/res/Fonts.h"
@@ -30,6 +31,19 @@ constexpr float kPressedShade = 0.8f;
 SDL_Color toSdl(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+// How a transform lays a picture's axes on the target (y down), when it keeps
+// them axis-aligned; none when it turns them by anything but quarter turns.
+// A quarter turn's cosine is not exactly zero in floats: matrix terms this
+// much smaller than the others count as zero.
+std::optional<Orientation> axisAligned(const Affine& w) {
+    const float tiny = 1e-5f * (std::fabs(w.a) + std::fabs(w.b) + std::fabs(w.c) + std::fabs(w.d));
+    if (std::fabs(w.b) <= tiny && std::fabs(w.c) <= tiny) return Orientation{false, w.a < 0, w.d < 0};
+    // Transposed: the picture's u axis (the local x) runs along the target's
+    // y, which points down, so it runs backwards where b is positive.
+    if (std::fabs(w.a) <= tiny && std::fabs(w.d) <= tiny) return Orientation{true, w.b > 0, w.c > 0};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -125,10 +139,13 @@ struct Renderer::Impl {
         frame.fillRects(dst.data(), dst.size(), c);
         return true;
     }
-    // Unrotated quads go through the renderer's rectangle paths, which are
-    // much faster than general triangles in the software renderer.
-    bool drawRects(const Affine& world, SDL_Color c, SDL_Texture* texture, std::uint64_t textureId) {
-        if (!mesh.quads || world.b != 0 || world.c != 0 || world.a <= 0 || world.d <= 0) return false;
+    // Quads that stay axis-aligned on the target (unturned, turned by
+    // quarter turns or mirrored) go through the rectangle paths, which are
+    // much faster than general triangles in software and clip exactly.
+    bool drawRects(const Affine& world, SDL_Color c, SDL_Texture* texture, std::uint64_t textureId, const SDL_Surface* pixels) {
+        if (!mesh.quads) return false;
+        const std::optional<Orientation> turn = axisAligned(world);
+        if (!turn) return false;
         int tw = 0, th = 0;
         if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
         dst.clear();
@@ -136,9 +153,9 @@ struct Renderer::Impl {
         for (std::size_t i = 0; i + 3 < mesh.vertices.size(); i += 4) {
             const MeshVertex& lo = mesh.vertices[i];      // lower left
             const MeshVertex& hi = mesh.vertices[i + 2];  // upper right
-            SDL_FPoint a = toPixel(world.apply({lo.pos.x, hi.pos.y}));
-            SDL_FPoint b = toPixel(world.apply({hi.pos.x, lo.pos.y}));
-            SDL_FRect d{a.x, a.y, b.x - a.x, b.y - a.y};
+            const SDL_FPoint a = toPixel(world.apply({lo.pos.x, hi.pos.y}));
+            const SDL_FPoint b = toPixel(world.apply({hi.pos.x, lo.pos.y}));
+            const SDL_FRect d{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
             if (!texture) {
                 dst.push_back(d);
                 continue;
@@ -152,16 +169,18 @@ struct Renderer::Impl {
             }
         }
         if (texture)
-            frame.copies(texture, textureId, src.data(), dst.data(), dst.size(), c);
+            frame.copies(texture, textureId, pixels, src.data(), dst.data(), dst.size(), c, *turn);
         else
             frame.fillRects(dst.data(), dst.size(), c);
         return true;
     }
-    // textureId: the text picture's id (sprites live as long as the renderer and need none).
-    void drawMesh(const Affine& world, Color color, SDL_Texture* texture, std::uint64_t textureId = 0) {
+    // textureId: the text picture's id (sprites live as long as the renderer
+    // and need none); pixels: the texture's picture as a surface.
+    void drawMesh(const Affine& world, Color color, SDL_Texture* texture, std::uint64_t textureId = 0,
+                  const SDL_Surface* pixels = nullptr) {
         if (mesh.indices.empty() || color.a <= 0) return;
         SDL_Color c = toSdl(color);
-        if (drawRects(world, c, texture, textureId)) return;
+        if (drawRects(world, c, texture, textureId, pixels)) return;
         vertices.clear();
         for (const MeshVertex& v : mesh.vertices)
             vertices.push_back({toPixel(world.apply(v.pos)), c, {v.uv.x, v.uv.y}});
@@ -193,7 +212,7 @@ struct Renderer::Impl {
             if (drawRounded(item, r, radius, toSdl(color))) return;
         }
         ImageMesh::build(item.node->localRect(), shape, mesh);
-        drawMesh(item.world, color, texture);
+        drawMesh(item.world, color, texture, 0, sprite ? sprite->pixels : nullptr);
     }
     void drawText(const DrawItem& item, const Text& text) {
         const TextRenderer::Picture& pic = texts->render(text, scale);
@@ -207,7 +226,7 @@ struct Renderer::Impl {
         ImageMesh::build({x, y, w, h}, {}, mesh);
         Color color = text.color();
         color.a *= item.alpha;
-        drawMesh(item.world, color, pic.texture, pic.id);
+        drawMesh(item.world, color, pic.texture, pic.id, pic.pixels);
     }
     void record(const Scene& scene, Color clearColor);
     // The pixels that the software renderer draws into, for fills written directly.
@@ -302,7 +321,7 @@ bool Renderer::drawIfChanged(const Scene& scene) {
         if (!m.stale && m.frame == m.shown) return false;
         m.replayAll();
     } else {
-        const std::vector<SDL_Rect> areas = m.frame.damageSince(m.shown);
+        const std::vector<SDL_Rect> areas = m.frame.damageSince(m.shown, m.pixels());
         if (areas.empty()) return false;
         m.replayAreas(areas);
     }

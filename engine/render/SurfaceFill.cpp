@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/render/PixelGrid.h"
+
 namespace engine {
 namespace {
 
@@ -26,9 +28,9 @@ bool fillSurfaceRects(SDL_Surface* s, const SDL_Rect& clip, const SDL_FRect* rec
     const std::uint32_t a = c.a, keep = 255 - a;
     const std::uint32_t lowSrc = (colour & 0xff00ffu) * a, highSrc = ((colour >> 8) & 0xff00ffu) * a;
     for (std::size_t i = 0; i < count; ++i) {
-        const SDL_FRect& fr = rects[i];
-        const SDL_Rect r{static_cast<int>(fr.x), static_cast<int>(fr.y), std::max(static_cast<int>(fr.w), 1),
-                         std::max(static_cast<int>(fr.h), 1)};
+        SDL_Rect r = snapToPixels(rects[i]);
+        r.w = std::max(r.w, 1);
+        r.h = std::max(r.h, 1);
         SDL_Rect d;
         if (!SDL_IntersectRect(&r, &limit, &d)) continue;
         for (int y = d.y; y < d.y + d.h; ++y) {

@@ -9,7 +9,7 @@
 namespace engine {
 
 // Fills the rectangles inside `clip` (float rectangles become whole pixels as
-// SDL's software renderer makes them: truncated, at least one pixel). False,
+// PixelGrid.h says, at least one pixel each way). False,
 // drawing nothing, when the surface is not 32 bits a pixel with 8-bit channels.
 bool fillSurfaceRects(SDL_Surface* surface, const SDL_Rect& clip, const SDL_FRect* rects, std::size_t count, SDL_Color color);
 

@@ -96,6 +96,7 @@ const TextRenderer::Picture& TextRenderer::render(const Text& t, float pxPerUnit
         e.node = node;
         e.key = std::move(key);
         e.owned.reset();
+        e.pixels.reset();
         e.picture = {};
         Picture layout;
         if (SurfacePtr s = draw(e.key, layout)) {
@@ -106,6 +107,8 @@ const TextRenderer::Picture& TextRenderer::render(const Text& t, float pxPerUnit
                 layout.width = s->w;
                 layout.height = s->h;
                 layout.id = renders_ + 1;
+                e.pixels = std::move(s);
+                layout.pixels = e.pixels.get();
             }
         }
         e.picture = layout;

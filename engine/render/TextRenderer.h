@@ -23,6 +23,7 @@ class TextRenderer {
 public:
     struct Picture {
         SDL_Texture* texture = nullptr;
+        const SDL_Surface* pixels = nullptr;  // the same picture, ARGB8888
         int width = 0;   // pixels
         int height = 0;
         std::uint64_t id = 0;  // unique per picture made: tells it from an earlier one at the same address
@@ -60,6 +61,7 @@ private:
         NodeHandle node;  // the text's node when it was made: a reused address is not the same text
         Key key;
         TexturePtr owned;
+        SurfacePtr pixels;
         Picture picture;
         std::uint64_t lastUsed = 0;
     };

@@ -16,7 +16,8 @@ const Textures::Entry& Textures::get(std::string_view name) {
     if (surface) slot.owned.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (slot.owned) {
         SDL_SetTextureBlendMode(slot.owned.get(), SDL_BLENDMODE_BLEND);
-        slot.entry = {slot.owned.get(), surface->w, surface->h};
+        slot.pixels.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        slot.entry = {slot.owned.get(), slot.pixels.get(), surface->w, surface->h};
     } else {
         Log::line("Textures: cannot load sprite \"" + std::string(name) + "\": " + SDL_GetError());
     }

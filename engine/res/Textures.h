@@ -1,7 +1,9 @@
 #pragma once
 // Sprite textures by name, each loaded once from <asset root>/sprites/<name>.png
-// for one SDL renderer. A sprite that cannot be loaded is logged once and
-// reads as null from then on (the image then draws as a plain rectangle).
+// for one SDL renderer, with the picture kept as an ARGB8888 surface too (a
+// software target copies from it directly). A sprite that cannot be loaded is
+// logged once and reads as null from then on (the image then draws as a plain
+// rectangle).
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,6 +16,7 @@ class Textures {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr;
+        const SDL_Surface* pixels = nullptr;  // null when it could not be kept
         int width = 0;
         int height = 0;
     };
@@ -25,6 +28,7 @@ public:
 private:
     struct Slot {
         TexturePtr owned;
+        SurfacePtr pixels;
         Entry entry;
     };
     SDL_Renderer* renderer_;

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -30,7 +33,7 @@ FrameRecord record(const Variation& v) {
     const SDL_Rect clip{0, 0, 200, 200};
     r.setClip(v.clipped ? &clip : nullptr);
     const SDL_Rect src{0, 0, 64, 32};
-    r.copies(kPicture, v.textureId, &src, &rect, 1, SDL_Color{255, 255, 255, 255});
+    r.copies(kPicture, v.textureId, nullptr, &src, &rect, 1, SDL_Color{255, 255, 255, 255});
     const SDL_Vertex vertices[3] = {{{0, 0}, {0, 0, 255, 255}, {0, 0}}, {{40, 0}, {0, 0, 255, 255}, {0, 0}},
                                     {{20, v.vertexY}, {0, 0, 255, 255}, {0, 0}}};
     const int indices[3] = {0, 1, 2};
@@ -135,6 +138,65 @@ TEST(FrameRecordTest, DamageCoversTheCallsThatDifferAndNothingFarFromThem) {
     const auto resized = squares(base, 400).damageSince(squares(base));
     ASSERT_EQ(resized.size(), 1u);
     EXPECT_EQ(resized[0].w, 400);
+}
+
+// Targets without a surface to copy into directly go through SDL, which
+// turns and mirrors pictures its own way: both must lay the picture the same.
+TEST(FrameRecordTest, TurnedCopiesLookTheSameThroughSdlAsDrawnDirectly) {
+    constexpr int kSize = 64;
+    auto surface = [](int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); };
+    SDL_Surface* picture = surface(12, 20);  // every pixel its own colour, half of them translucent
+    ASSERT_NE(picture, nullptr);
+    for (int y = 0; y < picture->h; ++y)
+        for (int x = 0; x < picture->w; ++x)
+            *reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture->pixels) + y * picture->pitch + x * 4) =
+                ((x + y) % 2 ? 0xff000000u : 0x80000000u) | static_cast<Uint32>(x * 20) << 16 | static_cast<Uint32>(y * 12) << 8 | 0x40u;
+    SDL_Surface* viaSdl = surface(kSize, kSize);
+    SDL_Surface* direct = surface(kSize, kSize);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(viaSdl);
+    SDL_Renderer* own = SDL_CreateSoftwareRenderer(direct);
+    ASSERT_TRUE(sdl && own);
+    SDL_Texture* sdlTexture = SDL_CreateTextureFromSurface(sdl, picture);
+    SDL_Texture* ownTexture = SDL_CreateTextureFromSurface(own, picture);
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect src{1, 2, 10, 16};
+    for (int turn = 0; turn < 8; ++turn) {
+        const Orientation o{(turn & 4) != 0, (turn & 1) != 0, (turn & 2) != 0};
+        SCOPED_TRACE("transpose " + std::to_string(o.transpose) + " flipU " + std::to_string(o.flipU) + " flipV " +
+                     std::to_string(o.flipV));
+        const SDL_FRect dst = o.transpose ? SDL_FRect{20, 13, 16, 10} : SDL_FRect{20, 13, 10, 16};
+        for (auto [renderer, texture, target] : {std::tuple{sdl, sdlTexture, static_cast<SDL_Surface*>(nullptr)},
+                                                 std::tuple{own, ownTexture, direct}}) {
+            FrameRecord r;
+            r.begin(kSize, kSize, SDL_FRect{0, 0, kSize, kSize}, SDL_Color{30, 60, 90, 255});
+            r.copies(texture, 0, picture, &src, &dst, 1, SDL_Color{255, 200, 100, 230}, o);
+            r.replay(renderer, target);
+        }
+        int differ = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const auto px = [&](SDL_Surface* s) {
+                    return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
+                };
+                const Uint32 a = px(viaSdl), b = px(direct);
+                // SDL rounds the tint a few steps apart when it turns a
+                // picture; a misplaced pixel is far off (its neighbours
+                // differ in colour and in alpha).
+                for (int shift : {0, 8, 16})
+                    if (std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)) > 4) {
+                        ++differ;
+                        break;
+                    }
+            }
+        EXPECT_EQ(differ, 0);
+    }
+    SDL_DestroyTexture(sdlTexture);
+    SDL_DestroyTexture(ownTexture);
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyRenderer(own);
+    SDL_FreeSurface(viaSdl);
+    SDL_FreeSurface(direct);
+    SDL_FreeSurface(picture);
 }
 
 }  // namespace

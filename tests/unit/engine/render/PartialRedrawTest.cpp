@@ -127,5 +127,37 @@ TEST_F(PartialRedrawTest, EveryChangeGivesThePictureOfAWholeRedraw) {
     }
 }
 
+// Small animations over large scaled sprites (a glow bigger than the screen,
+// a stretched nine-slice panel, a sprite turned a quarter) redraw only around
+// themselves: a scaled sprite cut by a redrawn area shows there the pixels
+// that a whole redraw gives it.
+TEST_F(PartialRedrawTest, SmallPartsOverLargeScaledSpritesRedrawOnlyAroundThemselves) {
+    Node& root = scene.root();
+    image(root, "bg", {0, 0}, {720, 1280}, Color::rgb(0x203040));
+    image(root, "glow", {0, 60}, {1000, 1000}, Color::rgb(0x80c0ff, 0.08f), "glow");
+    Node& panel = image(root, "panel", {0, -330}, {620, 330}, Color::rgb(0xf0e0d0), "button");
+    panel.get<Image>()->setSliceBorder(24);
+    image(root, "turned", {0, 380}, {520, 260}, Color::rgb(0xffe0a0, 0.7f), "icon_diamond").setRotation(90);
+    Node& pulse = image(root, "pulse", {-150, 60}, {84, 84}, Color::white(), "icon_diamond");
+    Node& wobble = image(panel, "wobble", {150, 0}, {84, 84}, Color::rgb(0x40c040), "button");
+    Node& glider = image(root, "glider", {-200, 380}, {70, 70}, Color::rgb(0xff6060), "icon_heart");
+    Node& caption = panel.addChild("caption");
+    caption.setPosition({-100, 0});
+    caption.setSize({300, 80});
+    caption.add<Text>("x2", 48);
+
+    const std::uint64_t full = static_cast<std::uint64_t>(kWidth) * kHeight;
+    EXPECT_EQ(drawBoth(), full);
+    for (int step = 0; step < 48; ++step) {
+        const float t = static_cast<float>(step);
+        pulse.setScale(1 + 0.15f * std::sin(t * 0.4f));
+        wobble.setRotation(8 * std::sin(t * 0.5f));
+        glider.setPosition({-200 + 8.3f * t, 380 + 3.1f * std::sin(t)});
+        caption.setScale(1 + 0.1f * std::sin(t * 0.3f));
+        SCOPED_TRACE("step " + std::to_string(step));
+        EXPECT_LT(drawBoth(), full / 16);
+    }
+}
+
 }  // namespace
 }  // namespace engine
