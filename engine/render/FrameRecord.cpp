@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/PixelGrid.h"
 #include "engine/render/SurfaceFill.h"
 
 namespace engine {
@@ -282,13 +283,33 @@ void FrameRecord::drawCall(SDL_Renderer* r, SDL_Surface* pixels, const Call& c, 
 
 void FrameRecord::replay(SDL_Renderer* r, SDL_Surface* pixels) const { replay(r, {fullArea()}, pixels); }
 
+std::size_t FrameRecord::firstVisibleCall(const SDL_Rect& area, const SDL_Surface* pixels) const {
+    if (!argbLayout(pixels)) return 0;  // fills go through SDL, which lays rectangles on pixels its own way
+    for (std::size_t i = calls_.size(); i-- > 0;) {
+        const Call& c = calls_[i];
+        if (c.kind != Kind::Fill || c.color.a != 255 || !contains(c.bounds, area)) continue;
+        for (std::uint32_t k = c.first; k < c.first + c.count; ++k) {
+            SDL_Rect covered = snapToPixels(dst_[k]);
+            if (c.clipped && !SDL_IntersectRect(&covered, &c.clip, &covered)) continue;
+            if (contains(covered, area)) return i;
+        }
+    }
+    return 0;
+}
+
 void FrameRecord::replay(SDL_Renderer* r, const std::vector<SDL_Rect>& areas, SDL_Surface* pixels) const {
     const SDL_FRect black{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
     for (const SDL_Rect& area : areas) {
-        // The letterbox and the design area's background, as a whole frame starts.
-        fill(r, pixels, &black, 1, SDL_Color{0, 0, 0, 255}, SDL_BLENDMODE_NONE, area);
-        fill(r, pixels, &design_, 1, background_, SDL_BLENDMODE_NONE, area);
-        for (const Call& c : calls_) {
+        // What an opaque fill covers whole is not drawn: a page over the
+        // main screen hides it.
+        const std::size_t first = firstVisibleCall(area, pixels);
+        if (first == 0) {
+            // The letterbox and the design area's background, as a whole frame starts.
+            fill(r, pixels, &black, 1, SDL_Color{0, 0, 0, 255}, SDL_BLENDMODE_NONE, area);
+            fill(r, pixels, &design_, 1, background_, SDL_BLENDMODE_NONE, area);
+        }
+        for (std::size_t i = first; i < calls_.size(); ++i) {
+            const Call& c = calls_[i];
             if (!overlaps(c.bounds, area)) continue;
             SDL_Rect clip = area;
             if (c.clipped && !SDL_IntersectRect(&c.clip, &area, &clip)) continue;

@@ -71,6 +71,9 @@ private:
     void finish(Call& c);
     // Whether call i of this record draws exactly what call j of `o` draws.
     bool sameCall(std::size_t i, const FrameRecord& o, std::size_t j) const;
+    // The first call whose pixels can show inside `area`: the last opaque
+    // fill that covers it whole, or 0 (pixels: as for replay).
+    std::size_t firstVisibleCall(const SDL_Rect& area, const SDL_Surface* pixels) const;
     // Draws c inside clip (pixels: as for replay).
     void drawCall(SDL_Renderer* r, SDL_Surface* pixels, const Call& c, const SDL_Rect& clip) const;
     void fill(SDL_Renderer* r, SDL_Surface* pixels, const SDL_FRect* rects, std::size_t count, SDL_Color color,

@@ -140,6 +140,58 @@ TEST(FrameRecordTest, DamageCoversTheCallsThatDifferAndNothingFarFromThem) {
     EXPECT_EQ(resized[0].w, 400);
 }
 
+// Calls under an opaque fill that covers a redrawn area whole are skipped
+// there; whatever still shows (around the fill, through a clipped or
+// translucent one, over it) is drawn as SDL draws the whole list.
+TEST(FrameRecordTest, OnlyCallsHiddenUnderAnOpaqueFillAreSkipped) {
+    constexpr int kSize = 64;
+    struct Case {
+        const char* name;
+        SDL_FRect cover;
+        SDL_Color colour;
+        const SDL_Rect* clip;
+    };
+    const SDL_Rect narrow{0, 0, 30, kSize};
+    const Case cases[] = {
+        {"covered whole", {4, 4, 56, 56}, {90, 90, 90, 255}, nullptr},
+        {"a strip uncovered", {12, 4, 48, 56}, {90, 90, 90, 255}, nullptr},
+        {"the cover clipped", {4, 4, 56, 56}, {90, 90, 90, 255}, &narrow},
+        {"a translucent cover", {4, 4, 56, 56}, {90, 90, 90, 200}, nullptr},
+    };
+    const SDL_Rect area{8, 8, 40, 40};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameRecord r;
+        r.begin(kSize, kSize, SDL_FRect{0, 0, kSize, kSize}, SDL_Color{30, 60, 90, 255});
+        const SDL_FRect under{0, 0, 50, 50}, over{20, 20, 10, 10};
+        r.fillRects(&under, 1, SDL_Color{255, 0, 0, 255});
+        r.setClip(c.clip);
+        r.fillRects(&c.cover, 1, c.colour);
+        r.setClip(nullptr);
+        r.fillRects(&over, 1, SDL_Color{0, 0, 255, 160});
+        std::vector<Uint32> seen[2];
+        for (const bool direct : {false, true}) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(s);
+            ASSERT_TRUE(s && sdl);
+            r.replay(sdl, {area}, direct ? s : nullptr);
+            for (int y = area.y; y < area.y + area.h; ++y)
+                for (int x = area.x; x < area.x + area.w; ++x)
+                    seen[direct].push_back(*reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4));
+            SDL_DestroyRenderer(sdl);
+            SDL_FreeSurface(s);
+        }
+        int differ = 0;
+        for (std::size_t i = 0; i < seen[0].size(); ++i)
+            for (int shift : {0, 8, 16})  // SDL rounds a blend a step apart
+                if (std::abs(static_cast<int>((seen[0][i] >> shift) & 0xff) - static_cast<int>((seen[1][i] >> shift) & 0xff)) > 2) {
+                    ++differ;
+                    break;
+                }
+        EXPECT_EQ(differ, 0);
+    }
+}
+
 // Targets without a surface to copy into directly go through SDL, which
 // turns and mirrors pictures its own way: both must lay the picture the same.
 TEST(FrameRecordTest, TurnedCopiesLookTheSameThroughSdlAsDrawnDirectly) {
