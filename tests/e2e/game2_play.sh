@@ -5,16 +5,15 @@
 # decline, and the result dialog's score and record against the store.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
-import shutil, sys, tempfile
+import sys
 sys.path.insert(0, sys.argv[2])
-from game2_screen import OPEN_FROM_MENU, board_from_tree, cells, index, lines, node, run, shot
+from game2_screen import OPEN_FROM_MENU, board_from_tree, cells, index, lines, node, run, shot, temp_data
 
 binary = sys.argv[1]
-data = tempfile.mkdtemp(prefix="td-game2-")
+data = temp_data("td-game2-")
 
 
 def fail(msg):
-    shutil.rmtree(data, ignore_errors=True)
     sys.exit(f"game2_play: {msg}")
 
 
@@ -94,6 +93,5 @@ if score_text.replace(",", "") != str(score) or record_text.replace(",", "") != 
     fail(f"the result shows {score_text} / {record_text}, the run scored {score}, best {record}")
 if final["LocalData_OldScore"].split(",")[1] != "0" or final.get("LocalData_GameId") != 0:
     fail(f"the result dialog left the run saved: {final['LocalData_OldScore']}, {final.get('LocalData_GameId')}")
-shutil.rmtree(data, ignore_errors=True)
 print("game2_play: ok")
 PY

@@ -8,16 +8,15 @@
 # the incoming numbers the uninterrupted run draws.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
-import shutil, sys, tempfile
+import os, shutil, sys
 sys.path.insert(0, sys.argv[2])
-from game2_screen import RESUME, board_from_tree, cells, index, lines, node, run, seed_store, shot
+from game2_screen import RESUME, board_from_tree, cells, index, lines, node, run, seed_store, shot, temp_data
 
 binary = sys.argv[1]
-data = tempfile.mkdtemp(prefix="td-game2-")
+data = temp_data("td-game2-")
 
 
 def fail(msg):
-    shutil.rmtree(data, ignore_errors=True)
     sys.exit(f"game2_props: {msg}")
 
 
@@ -34,7 +33,7 @@ chained[index(6, 2)] = 16
 
 def seed():
     shutil.rmtree(data, ignore_errors=True)
-    shutil.os.makedirs(data)
+    os.makedirs(data)
     seed_store(data, {
         "LocalData_InitTime": ("string", "2025-01-01"), "LocalData_FirstGame": ("int", 1),
         "LocalData_guide_game02": ("int", 1), "LocalData_GameId": ("int", 2),
@@ -126,6 +125,5 @@ whole = lines(out)[0] if rc == 0 and out else fail(f"the uninterrupted run exite
 for key in ("LocalData_OldGame", "LocalData_OldLife", "LocalData_OldScore", "LocalData_coin_game02"):
     if later.get(key) != whole.get(key):
         fail(f"after the restart and two shots {key} is {later.get(key)!r}, the uninterrupted run's {whole.get(key)!r}")
-shutil.rmtree(data, ignore_errors=True)
 print("game2_props: ok")
 PY

@@ -2,7 +2,7 @@
 game-2 screen, and the board read off the store and off the scene tree."""
 import json
 
-from game1_screen import run, seed_store  # noqa: F401 (re-exported)
+from game1_screen import run, seed_store, temp_data  # noqa: F401 (re-exported)
 
 CELLS = 35
 COLS = 5
