@@ -107,11 +107,14 @@ void sdlCopy(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect& src, const S
 
 }  // namespace
 
-bool FrameRecord::Call::operator==(const Call& o) const {
+bool FrameRecord::Call::sameSettings(const Call& o) const {
     return kind == o.kind && sameBytes(color, o.color) && texture == o.texture && textureId == o.textureId &&
-           sameBytes(orientation, o.orientation) && clipped == o.clipped &&
-           (!clipped || sameBytes(clip, o.clip)) && first == o.first && count == o.count && firstIndex == o.firstIndex &&
-           indexCount == o.indexCount;
+           sameBytes(orientation, o.orientation) && clipped == o.clipped && (!clipped || sameBytes(clip, o.clip)) &&
+           count == o.count && indexCount == o.indexCount;
+}
+
+bool FrameRecord::Call::operator==(const Call& o) const {
+    return sameSettings(o) && first == o.first && firstIndex == o.firstIndex;
 }
 
 void FrameRecord::begin(int width, int height, const SDL_FRect& design, SDL_Color background) {
@@ -218,10 +221,7 @@ void FrameRecord::finish(Call& c) {
 bool FrameRecord::sameCall(std::size_t i, const FrameRecord& o, std::size_t j) const {
     const Call& a = calls_[i];
     const Call& b = o.calls_[j];
-    if (a.hash != b.hash || a.kind != b.kind || !sameBytes(a.color, b.color) || a.texture != b.texture ||
-        a.textureId != b.textureId || !sameBytes(a.orientation, b.orientation) || a.clipped != b.clipped || (a.clipped && !sameBytes(a.clip, b.clip)) ||
-        a.count != b.count || a.indexCount != b.indexCount)
-        return false;
+    if (a.hash != b.hash || !a.sameSettings(b)) return false;
     if (a.kind == Kind::Triangles)
         return std::memcmp(&vertices_[a.first], &o.vertices_[b.first], a.count * sizeof(SDL_Vertex)) == 0 &&
                std::memcmp(&indices_[a.firstIndex], &o.indices_[b.firstIndex], a.indexCount * sizeof(int)) == 0;
@@ -321,8 +321,7 @@ void FrameRecord::replay(SDL_Renderer* r, const std::vector<SDL_Rect>& areas, SD
 }
 
 std::vector<SDL_Rect> FrameRecord::damageSince(const FrameRecord& o, const SDL_Surface* target) const {
-    if (width_ != o.width_ || height_ != o.height_ || !sameBytes(design_, o.design_) || !sameBytes(background_, o.background_))
-        return {fullArea()};
+    if (!sameCanvas(o)) return {fullArea()};
     const std::size_t na = o.calls_.size(), nb = calls_.size();
     // Calls alike at both ends are matched at once; the middle by the longest common subsequence.
     std::size_t head = 0;
@@ -391,9 +390,12 @@ void FrameRecord::holdScaledCopiesWhole(std::vector<SDL_Rect>& areas, const SDL_
     }
 }
 
+bool FrameRecord::sameCanvas(const FrameRecord& o) const {
+    return width_ == o.width_ && height_ == o.height_ && sameBytes(design_, o.design_) && sameBytes(background_, o.background_);
+}
+
 bool FrameRecord::operator==(const FrameRecord& o) const {
-    return width_ == o.width_ && height_ == o.height_ && sameBytes(design_, o.design_) && sameBytes(background_, o.background_) &&
-           calls_ == o.calls_ && sameBytes(dst_, o.dst_) && sameBytes(src_, o.src_) && sameBytes(vertices_, o.vertices_) &&
+    return sameCanvas(o) && calls_ == o.calls_ && sameBytes(dst_, o.dst_) && sameBytes(src_, o.src_) && sameBytes(vertices_, o.vertices_) &&
            indices_ == o.indices_;
 }
 

@@ -64,11 +64,16 @@ private:
         std::uint32_t firstIndex = 0, indexCount = 0;  // triangles only
         SDL_Rect bounds{};                             // the pixels it may touch (inside its clip)
         std::uint64_t hash = 0;                        // of everything it draws, for matching
+        // Alike in all but the rectangles or vertices drawn and where they are kept.
+        bool sameSettings(const Call& o) const;
+        // The same call with its data at the same place in the record.
         bool operator==(const Call& o) const;
     };
     Call& add(Kind kind, SDL_Texture* texture, std::uint64_t textureId, SDL_Color color);
     // Bounds and hash of the call just added, once its data is stored.
     void finish(Call& c);
+    // The same target size, design area and background.
+    bool sameCanvas(const FrameRecord& o) const;
     // Whether call i of this record draws exactly what call j of `o` draws.
     bool sameCall(std::size_t i, const FrameRecord& o, std::size_t j) const;
     // The first call whose pixels can show inside `area`: the last opaque

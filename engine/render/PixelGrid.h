@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -26,6 +27,18 @@ inline bool argbLayout(const SDL_Surface* s) {
     const SDL_PixelFormat& f = *s->format;
     return f.BytesPerPixel == 4 && f.Rmask == 0x00ff0000u && f.Gmask == 0x0000ff00u && f.Bmask == 0x000000ffu &&
            (f.Amask == 0 || f.Amask == 0xff000000u);
+}
+
+// A 32-bit pixel `d` with a colour blended over it, two byte lanes at a
+// time: `lowSrc` and `highSrc` are the colour's bytes 0 and 2, and 1 and 3,
+// each already multiplied by the colour's alpha a, and keep is 255 - a.
+// Each byte becomes (d * keep + src * a) / 255, rounded.
+inline std::uint32_t blendLanes(std::uint32_t d, std::uint32_t lowSrc, std::uint32_t highSrc, std::uint32_t keep) {
+    std::uint32_t low = (d & 0xff00ffu) * keep + lowSrc + 0x800080u;
+    low = ((low + ((low >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+    std::uint32_t high = ((d >> 8) & 0xff00ffu) * keep + highSrc + 0x800080u;
+    high = (high + ((high >> 8) & 0xff00ffu)) & 0xff00ff00u;
+    return low | high;
 }
 
 }  // namespace engine

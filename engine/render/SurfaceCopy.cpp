@@ -61,7 +61,7 @@ bool copySurfaceRect(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surfac
         sampleOffsets(rows, area.y, area.h, box.y, box.h, s.x, s.w, o.flipU, 4);
     }
 
-    // out = src * a + dst * (255 - a), two byte lanes at a time (as fills blend).
+    // out = (src * a + dst * (255 - a)) / 255, as fills blend (blendLanes).
     const auto* pixels = static_cast<const std::uint8_t*>(source->pixels);
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
     const std::uint32_t alpha = tint.a;
@@ -85,12 +85,7 @@ bool copySurfaceRect(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surfac
                 out[x] = 0xff000000u | rb | g << 8;
                 continue;
             }
-            const std::uint32_t d = out[x], keep = 255 - a;
-            std::uint32_t low = rb * a + (d & 0xff00ffu) * keep + 0x800080u;
-            low = ((low + ((low >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
-            std::uint32_t high = (0xff0000u | g) * a + ((d >> 8) & 0xff00ffu) * keep + 0x800080u;
-            high = (high + ((high >> 8) & 0xff00ffu)) & 0xff00ff00u;
-            out[x] = low | high;
+            out[x] = blendLanes(out[x], rb * a, (0xff0000u | g) * a, 255 - a);
         }
     }
     return true;

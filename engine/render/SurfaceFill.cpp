@@ -22,8 +22,7 @@ bool fillSurfaceRects(SDL_Surface* s, const SDL_Rect& clip, const SDL_FRect* rec
     const SDL_Rect bounds{0, 0, s->w, s->h};
     SDL_Rect limit;
     if (!SDL_IntersectRect(&clip, &bounds, &limit)) return true;
-    // Blending works on two byte lanes of the pixel at a time, the colour
-    // already weighted by its alpha: out = (dst * (255 - a) + src * a) / 255.
+    // The colour's two byte lanes, already weighted by its alpha (blendLanes).
     const std::uint32_t colour = SDL_MapRGBA(s->format, c.r, c.g, c.b, 255);
     const std::uint32_t a = c.a, keep = 255 - a;
     const std::uint32_t lowSrc = (colour & 0xff00ffu) * a, highSrc = ((colour >> 8) & 0xff00ffu) * a;
@@ -39,14 +38,7 @@ bool fillSurfaceRects(SDL_Surface* s, const SDL_Rect& clip, const SDL_FRect* rec
                 std::fill_n(row, d.w, colour);
                 continue;
             }
-            for (int x = 0; x < d.w; ++x) {
-                const std::uint32_t p = row[x];
-                std::uint32_t low = (p & 0xff00ffu) * keep + lowSrc + 0x800080u;
-                low = ((low + ((low >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
-                std::uint32_t high = ((p >> 8) & 0xff00ffu) * keep + highSrc + 0x800080u;
-                high = (high + ((high >> 8) & 0xff00ffu)) & 0xff00ff00u;
-                row[x] = low | high;
-            }
+            for (int x = 0; x < d.w; ++x) row[x] = blendLanes(row[x], lowSrc, highSrc, keep);
         }
     }
     return true;
