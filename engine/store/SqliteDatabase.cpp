@@ -83,17 +83,14 @@ bool SqlError::busy() const {
 }
 
 SqliteDatabase::DbPtr SqliteDatabase::open(const fs::path& file, Access access) {
-    auto attempt = [](const std::string& name, int flags) {
-        sqlite3* raw = nullptr;
-        const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
-        DbPtr db(raw);
-        if (rc != SQLITE_OK) throw SqlError(rc, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-        sqlite3_extended_result_codes(raw, 1);
-        sqlite3_busy_timeout(raw, kOpenBusyMs);
-        return db;
-    };
-    return attempt(file.string(),
-                   access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY);
+    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    DbPtr db(raw);
+    if (rc != SQLITE_OK) throw SqlError(rc, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, kOpenBusyMs);
+    return db;
 }
 
 SqliteDatabase::SqliteDatabase(const fs::path& file, Access access) : file_(file), db_(open(file, access)) {

@@ -28,6 +28,11 @@ fs::path asideName(const fs::path& file) {
     }
 }
 
+// A file that another process keeps locked: the folder is in use.
+[[noreturn]] void throwLocked(const fs::path& file, const SqlError& e) {
+    throw FolderInUse(file.string() + " is locked by another process (" + e.what() + ")");
+}
+
 // Failures that say the disk keeps nothing more, as opposed to a refused value.
 bool diskRefuses(int code) {
     switch (code & 0xff) {
@@ -63,7 +68,7 @@ void SqliteStore::open() {
             return;
         } catch (const SqlError& e) {
             mirror_.clear();
-            if (e.busy()) throw FolderInUse(file_.string() + " is locked by another process (" + e.what() + ")");
+            if (e.busy()) throwLocked(file_, e);
             if (e.damaged()) {
                 if (attempt == 0 && moveAside(e)) continue;
             } else if (openReadOnly(e)) {
@@ -103,7 +108,7 @@ bool SqliteStore::openReadOnly(const SqlError& why) {
         loadReadOnly();
     } catch (const SqlError& e) {
         mirror_.clear();
-        if (e.busy()) throw FolderInUse(file_.string() + " is locked by another process (" + e.what() + ")");
+        if (e.busy()) throwLocked(file_, e);
         return false;
     }
     unsavedBecause_ = why.what();
