@@ -16,6 +16,7 @@
 
 #include "Configs/Configs.h"
 #include "GameManager/GM.h"
+#include "engine/app/HostAnswers.h"
 #include "engine/core/Clock.h"
 #include "engine/core/LocalTime.h"
 #include "engine/core/Log.h"
@@ -102,7 +103,7 @@ struct FrameWorld {
 
     void frame(engine::Vec2 probe = {}) {
         const float dt = 1.0f / 60;
-        host.deliver([this](const engine::HostMessage& m) { scene->sendMessage(m.object, m.method, m.arg); });
+        engine::DeliverHostAnswers(host, *scene);
         scene->update(dt);
         engine::TweenManager::instance().step(dt);
         benchmark::DoNotOptimize(scene->hitTest(probe));
