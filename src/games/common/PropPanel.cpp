@@ -10,13 +10,6 @@
 #include "shell/Look.h"
 
 namespace td {
-namespace {
-
-void noTouch(engine::Node& n) {
-    if (auto* g = n.graphic()) g->setRaycastTarget(false);
-}
-
-}  // namespace
 
 engine::Node& PropPanel::Build(engine::Node& root, engine::Vec2 pos, const std::function<void(int)>& onProp) {
     const Style& style = Style::get();
@@ -29,17 +22,17 @@ engine::Node& PropPanel::Build(engine::Node& root, engine::Vec2 pos, const std::
                                           SkinRole::surface, "", "", [onProp, id] { onProp(id); });
         engine::Node& hl = Look::Box(item, "img01", {0, 0}, {192, 148}, Ink(SkinRole::accent, 0.35f),
                                      style.radius.button + 6);
-        noTouch(hl);
+        Look::NoTouch(hl);
         hl.setSiblingIndex(0);
         hl.setActive(false);
         // The icons are drawn in their own colours: a tint would muddy them.
         engine::Node& icon = Look::Box(item, "icon", {0, 18}, {84, 84}, engine::Color::white(), 0, icons[id - 1]);
-        noTouch(icon);
+        Look::NoTouch(icon);
         const int price = Constant::COMMON_CONFIG_PROP[id - 1];
         const float tagX = price == 0 ? 0 : -36;
         engine::Node& tag = Look::Box(item, "price_icon", {tagX, -44}, {36, 36}, engine::Color::white(), 0,
                                       price == 0 ? "icon_video" : "icon_diamond");
-        noTouch(tag);
+        Look::NoTouch(tag);
         if (price > 0) {
             engine::Text& label = Look::Label(item, "txt_price", {22, -44}, {76, 40}, std::to_string(price),
                                               style.type.caption, SkinRole::text, true);

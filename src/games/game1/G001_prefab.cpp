@@ -29,10 +29,6 @@ constexpr float kCaptionY = 556;  // the score's caption; the score below it
 constexpr float kSlotsY = -340;
 constexpr float kPropsY = -505;
 
-void noTouch(Node& n) {
-    if (auto* g = n.graphic()) g->setRaycastTarget(false);
-}
-
 // The pause button is the game list's (its return button above every game).
 void buildTopBar(Node& root, G001& game, const Style& style) {
     Look::KeyLabel(root, "lb_score", {0, kCaptionY}, {300, 40}, "TXT_NO_70001", style.type.caption,
@@ -44,14 +40,14 @@ void buildTopBar(Node& root, G001& game, const Style& style) {
     game.txt_score = score.node().handle();
 
     Node& gems = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond");
-    noTouch(gems);
+    Look::NoTouch(gems);
     engine::Text& gemText = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body,
                                         SkinRole::text, true);
     gemText.setAlignment(engine::TextAlign::MiddleLeft);
     game.txt_diamond = gemText.node().handle();
 
     Node& badge = Look::Box(root, "m_img_double", {220, 470}, {130, 64}, SkinRole::danger, 32);
-    noTouch(badge);
+    Look::NoTouch(badge);
     Look::Label(badge, "lb_combo", {-22, 0}, {60, 50}, "x", style.type.caption, SkinRole::textOnAccent, true);
     Look::Label(badge, "txt", {18, 0}, {70, 56}, "2", style.type.heading, SkinRole::textOnAccent, true);
     badge.setActive(false);
@@ -61,11 +57,11 @@ void buildTopBar(Node& root, G001& game, const Style& style) {
 void buildBoard(Node& root, G001& game, const Style& style) {
     Node& plate = Look::Box(root, "board", {0, kBoardY}, {kBoardPlate, kBoardPlate}, SkinRole::board,
                             style.radius.panel);
-    noTouch(plate);
+    Look::NoTouch(plate);
     for (int i = 0; i < G001::kCells; ++i) {
         Node& cell = Look::Box(plate, "cell_" + std::to_string(i), {(i % 5) * 120.0f - 240, (i / 5) * 120.0f - 240},
                                {112, 112}, SkinRole::cell, style.radius.cell);
-        noTouch(cell);
+        Look::NoTouch(cell);
     }
     Node& box = root.addChild("gameBox");
     box.setPosition({0, kBoardY});
@@ -77,7 +73,7 @@ void buildBoard(Node& root, G001& game, const Style& style) {
     // Where a dragged number would land: above the tiles (and the guide's
     // dimming layer), below the dragged number.
     Node& landing = Look::Box(root, "img_landing", {0, kBoardY}, {136, 136}, engine::Color::white(), 0, "cell_focus");
-    noTouch(landing);
+    Look::NoTouch(landing);
     landing.setSortingOrder(G001::kLandingLayer);
     landing.setActive(false);
     game.m_img_landing = landing.handle();
@@ -85,10 +81,10 @@ void buildBoard(Node& root, G001& game, const Style& style) {
 
 void buildSlots(Node& root, G001& game, const Style& style) {
     Node& tray = Look::Box(root, "blood_tray", {0, kSlotsY}, {660, 150}, SkinRole::surface, style.radius.panel);
-    noTouch(tray);
+    Look::NoTouch(tray);
     Node& first = Look::Box(root, "blood_first", {-230, kSlotsY}, {132, 132}, Ink(SkinRole::accent, 0.25f),
                             style.radius.tile + 6);
-    noTouch(first);
+    Look::NoTouch(first);
     Node& box = root.addChild("bloodBox");
     box.setPosition({0, kSlotsY});
     box.setSize({660, 150});
@@ -112,14 +108,14 @@ void buildProps(Node& root, G001& game) {
 
 void buildEffects(Node& root, G001& game, const Style& style) {
     Node& heart = Look::Box(root, "m_img_heart", {0, 0}, {84, 84}, engine::Color::white(), 0, "icon_heart");
-    noTouch(heart);
+    Look::NoTouch(heart);
     heart.setActive(false);
     game.m_img_heart = heart.handle();
 
     const char* icons[3] = {"icon_bomb", "icon_hammer", "icon_star_prop"};
     for (int i = 0; i < 3; ++i) {
         Node& img = Look::Box(root, "img_prop_" + std::to_string(i + 1), {0, 700}, {120, 120}, engine::Color::white(), 0, icons[i]);
-        noTouch(img);
+        Look::NoTouch(img);
         img.setActive(false);
         game.m_img_props[i] = img.handle();
     }
@@ -138,7 +134,7 @@ void buildEffects(Node& root, G001& game, const Style& style) {
     Node& finger = mask.addChild("m_figner");
     finger.setSize({110, 110});
     Node& hand = Look::Box(finger, "img", {-62, 8}, {110, 110}, engine::Color::white(), 0, "icon_finger");
-    noTouch(hand);
+    Look::NoTouch(hand);
     finger.setActive(false);
     mask.setActive(false);
     game.m_mask = mask.handle();
@@ -151,7 +147,7 @@ Node& buildG001(Node& parent) {
     root.setSize({720, 1280});
     auto& game = root.add<G001>();
     Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
-    noTouch(bg);
+    Look::NoTouch(bg);
     buildTopBar(root, game, style);
     buildBoard(root, game, style);
     buildSlots(root, game, style);
@@ -179,8 +175,8 @@ Node& buildNewBest(Node& parent) {
     sparks.sizeMax = 14;
     sparks.gravity = -350;
     sparks.playOnAwake = true;
-    noTouch(Look::Box(root, "rim", {0, 0}, kSize + Vec2{6, 6}, SkinRole::gold, kSize.y / 2 + 3));
-    noTouch(Look::Box(root, "bg", {0, 0}, kSize, engine::Color{0.09f, 0.1f, 0.13f, 1}, kSize.y / 2));
+    Look::NoTouch(Look::Box(root, "rim", {0, 0}, kSize + Vec2{6, 6}, SkinRole::gold, kSize.y / 2 + 3));
+    Look::NoTouch(Look::Box(root, "bg", {0, 0}, kSize, engine::Color{0.09f, 0.1f, 0.13f, 1}, kSize.y / 2));
     Look::KeyLabel(root, "txt_title", {0, 0}, {kSize.x - 32, kSize.y - 8}, "TXT_NO_75001", Style::get().type.button,
                    SkinRole::gold, true)
         .setWrap(false);

@@ -32,10 +32,6 @@ constexpr float kEndLineY = -372;    // world
 constexpr float kLauncherY = -440;   // world
 constexpr float kPropsY = -565;      // world
 
-void noTouch(Node& n) {
-    if (auto* g = n.graphic()) g->setRaycastTarget(false);
-}
-
 // Runs fn on the screen's G002 while it lives.
 template <class Fn>
 auto onGame(NodeHandle h, Fn fn) {
@@ -52,7 +48,7 @@ void buildTopBar(Node& root, G002& game, const Style& style) {
     game.txt_score = score.node().handle();
 
     Node& gems = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond");
-    noTouch(gems);
+    Look::NoTouch(gems);
     engine::Text& gemText = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body, SkinRole::text, true);
     gemText.setAlignment(engine::TextAlign::MiddleLeft);
     game.txt_diamond = gemText.node().handle();
@@ -70,10 +66,10 @@ void buildMap(Node& area, G002& game, const Style& style, NodeHandle screen) {
     touch.onDown.add(onGame(screen, &G002::OnTouchMap));
     Node& marker = Look::Box(map, "img_marker", {0, 0}, {kCell - 8, kCell - 8}, engine::Color::white().withAlpha(0.35f),
                              0, "g2_tile");
-    noTouch(marker);
+    Look::NoTouch(marker);
     marker.setActive(false);
     Node& coin = Look::Box(map, "m_img_coin", {0, 0}, {64, 64}, engine::Color::white(), 0, "icon_coin");
-    noTouch(coin);
+    Look::NoTouch(coin);
     coin.setActive(false);
     game.m_map = map.handle();
     game.m_img_marker = marker.handle();
@@ -82,10 +78,10 @@ void buildMap(Node& area, G002& game, const Style& style, NodeHandle screen) {
     // The cover the board hangs from, with its lower edge marked.
     Node& mask = Look::Box(area, "m_mask", {0, G002::kBoardHeight}, {kBoardW + 10, G002::kBoardHeight},
                            SkinRole::panelBorder, style.radius.cell);
-    noTouch(mask);
+    Look::NoTouch(mask);
     Node& edge = Look::Box(mask, "edge", {0, -G002::kBoardHeight / 2 + 4}, {kBoardW + 10, 8}, Ink(SkinRole::secondary, 0.7f),
                            4);
-    noTouch(edge);
+    Look::NoTouch(edge);
     game.m_mask = mask.handle();
 }
 
@@ -95,7 +91,7 @@ void buildPlate(Node& area, G002& game, const Style& style, NodeHandle screen) {
     const float plateH = kPlateTop - kPlateBottom;
     Node& plate = Look::Box(area, "board", {0, (kPlateTop + kPlateBottom) / 2 - kMapY}, {kBoardW + 30, plateH},
                             SkinRole::board, style.radius.panel);
-    noTouch(plate);
+    Look::NoTouch(plate);
     Node& lanes = area.addChild("lanes");
     const float lanesTop = kPlateTop - kMapY;
     const float lanesBottom = kLauncherY + kCell / 2 + 6 - kMapY;
@@ -112,7 +108,7 @@ void buildPlate(Node& area, G002& game, const Style& style, NodeHandle screen) {
     for (int i = 0; i < 14; ++i) {
         Node& dash = Look::Box(line, "dash_" + std::to_string(i), {-kBoardW / 2 + 20 + i * 39.2f, 0}, {24, 6},
                                SkinRole::danger, 3);
-        noTouch(dash);
+        Look::NoTouch(dash);
     }
     game.m_objEndPos = line.handle();
 
@@ -149,7 +145,7 @@ void buildBoard(Node& root, G002& game, const Style& style) {
 
 void buildOverlays(Node& root, G002& game, const Style& style) {
     Node& badge = Look::Box(root, "m_img_double", {200, 400}, {130, 64}, SkinRole::danger, 32);
-    noTouch(badge);
+    Look::NoTouch(badge);
     Look::Label(badge, "lb_combo", {-22, 0}, {60, 50}, "x", style.type.caption, SkinRole::textOnAccent, true);
     Look::Label(badge, "txt", {18, 0}, {70, 56}, "2", style.type.heading, SkinRole::textOnAccent, true);
     badge.setActive(false);
@@ -157,7 +153,7 @@ void buildOverlays(Node& root, G002& game, const Style& style) {
 
     Node& tips = Look::Box(root, "m_txt_tips", {0, -160}, {640, 110}, engine::Color::black().withAlpha(0.62f),
                            style.radius.panel);
-    noTouch(tips);
+    Look::NoTouch(tips);
     Look::KeyLabel(tips, "txt", {0, 0}, {600, 96}, "TXT_NO_50011", style.type.body, engine::Color::white(), true);
     game.m_txt_tips = tips.handle();
 
@@ -168,7 +164,7 @@ void buildOverlays(Node& root, G002& game, const Style& style) {
     finger.setPosition(Vec2{0, kLauncherY} + Vec2{70, -70});
     finger.setSize({110, 110});
     Node& hand = Look::Box(finger, "img", {-29, -8}, {110, 110}, engine::Color::white(), 0, "icon_finger");
-    noTouch(hand);
+    Look::NoTouch(hand);
     finger.setActive(false);
     game.m_img_finger = finger.handle();
 }
@@ -179,7 +175,7 @@ Node& buildG002(Node& parent) {
     root.setSize({720, 1280});
     auto& game = root.add<G002>();
     Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
-    noTouch(bg);
+    Look::NoTouch(bg);
     buildBoard(root, game, style);
     buildTopBar(root, game, style);
     const NodeHandle h = root.handle();

@@ -23,10 +23,6 @@ constexpr float kBoardY = 40;
 constexpr float kBoardScale = 1.2f;
 constexpr float kHand = 100;  // board-local units
 
-void noTouch(engine::Node& n) {
-    if (auto* g = n.graphic()) g->setRaycastTarget(false);
-}
-
 void buildTopBar(engine::Node& root, G00301& game, const Style& style) {
     engine::Text& caption = Look::KeyLabel(root, "lb_level", {0, 588}, {300, 36}, "TXT_NO_10007", style.type.caption,
                                            SkinRole::textMuted, true);
@@ -39,7 +35,7 @@ void buildTopBar(engine::Node& root, G00301& game, const Style& style) {
     chapter.setWrap(false);
     game.txt_chapter = chapter.node().handle();
 
-    noTouch(Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond"));
+    Look::NoTouch(Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond"));
     engine::Text& gems = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body, SkinRole::text, true);
     gems.setAlignment(engine::TextAlign::MiddleLeft);
     gems.setWrap(false);
@@ -52,12 +48,12 @@ void buildHand(engine::Node& box, G00301& game) {
     engine::Node& finger = box.addChild("guide_finger");
     finger.setSize({kHand, kHand});
     // The sprite's fingertip is at (56, 8) of 128 pixels.
-    noTouch(Look::Box(finger, "img", {kHand * (0.5f - 56.0f / 128), -kHand * (0.5f - 8.0f / 128)}, {kHand, kHand},
+    Look::NoTouch(Look::Box(finger, "img", {kHand * (0.5f - 56.0f / 128), -kHand * (0.5f - 8.0f / 128)}, {kHand, kHand},
                       engine::Color::white(), 0, "icon_finger"));
     engine::Node& badge = Look::Box(finger, "guide_target", {-kHand * 0.42f, kHand * 0.34f}, {kHand * 0.46f, kHand * 0.46f},
                             engine::Color::white(), kHand * 0.23f);
-    noTouch(badge);
-    noTouch(Look::Box(badge, "img_symbol", {0, 0}, {kHand * 0.3f, kHand * 0.3f}, SkinRole::symbol, 0, ""));
+    Look::NoTouch(badge);
+    Look::NoTouch(Look::Box(badge, "img_symbol", {0, 0}, {kHand * 0.3f, kHand * 0.3f}, SkinRole::symbol, 0, ""));
     finger.setActive(false);
     game.guide_finger = finger.handle();
     game.guide_target = badge.handle();
@@ -65,7 +61,7 @@ void buildHand(engine::Node& box, G00301& game) {
 
 void buildBoard(engine::Node& root, G00301& game, const Style& style) {
     const float plate = M00301::MAP_WIDTH * kBoardScale + 28;
-    noTouch(Look::Box(root, "board", {0, kBoardY}, {plate, plate}, SkinRole::board, style.radius.panel));
+    Look::NoTouch(Look::Box(root, "board", {0, kBoardY}, {plate, plate}, SkinRole::board, style.radius.panel));
     engine::Node& box = root.addChild("gameBox");
     box.setPosition({0, kBoardY});
     box.setSize({M00301::MAP_WIDTH, M00301::MAP_HEIGHT});
@@ -86,8 +82,8 @@ void buildBottom(engine::Node& root, G00301& game, const Style& style) {
                               "TXT_NO_73002", Look::Call(root.handle(), &G00301::OnClickPrompted));
     // The price sits on a tag at the button's right end.
     engine::Node& tag = Look::Box(hint, "price", {150, 52}, {116, 48}, SkinRole::surface, 24);
-    noTouch(tag);
-    noTouch(Look::Box(tag, "icon_diamond", {-30, 0}, {38, 38}, engine::Color::white(), 0, "icon_diamond"));
+    Look::NoTouch(tag);
+    Look::NoTouch(Look::Box(tag, "icon_diamond", {-30, 0}, {38, 38}, engine::Color::white(), 0, "icon_diamond"));
     engine::Text& price = Look::Label(tag, "txt_price", {18, 0}, {62, 44}, std::to_string(M00301::TIPS_PRICE),
                                       style.type.caption, SkinRole::text, true);
     price.setWrap(false);

@@ -12,10 +12,6 @@ namespace {
 
 using engine::Node;
 
-void noTouch(Node& n) {
-    if (auto* g = n.graphic()) g->setRaycastTarget(false);
-}
-
 Node& buildG00303(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G00303");
@@ -27,7 +23,7 @@ Node& buildG00303(Node& parent) {
     const float starY[3] = {218, 240, 218};
     const float starSize[3] = {96, 124, 96};
     for (int i = 0; i < 3; ++i)
-        noTouch(Look::Box(root, "img_star_" + std::to_string(i + 1), {starX[i], starY[i]}, {starSize[i], starSize[i]},
+        Look::NoTouch(Look::Box(root, "img_star_" + std::to_string(i + 1), {starX[i], starY[i]}, {starSize[i], starSize[i]},
                           engine::Color::white(), 0, "star"));
 
     Look::KeyLabel(root, "lb_level", {0, 138}, {480, 40}, "TXT_NO_10007", style.type.body, SkinRole::textMuted, true);
@@ -35,8 +31,8 @@ Node& buildG00303(Node& parent) {
     dialog.m_txt_level = level.node().handle();
 
     Node& award = Look::Box(root, "panel_award", {0, -10}, {320, 84}, SkinRole::background, style.radius.button);
-    noTouch(award);
-    noTouch(Look::Box(award, "icon_diamond", {-70, 0}, {60, 60}, engine::Color::white(), 0, "icon_diamond"));
+    Look::NoTouch(award);
+    Look::NoTouch(Look::Box(award, "icon_diamond", {-70, 0}, {60, 60}, engine::Color::white(), 0, "icon_diamond"));
     engine::Text& coin = Look::Label(award, "m_txt_coin", {40, 0}, {160, 70}, "+ 0", style.type.heading, SkinRole::gold, true);
     coin.setWrap(false);
     dialog.m_txt_coin = coin.node().handle();

@@ -19,10 +19,6 @@ constexpr float kWidth = 640;
 constexpr float kHeight = 132;
 constexpr float kBar = 330;
 
-void noTouch(Node& n) {
-    if (auto* g = n.graphic()) g->setRaycastTarget(false);
-}
-
 Node& buildG00305(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G00305");
@@ -36,11 +32,11 @@ Node& buildG00305(Node& parent) {
     item.Img_bg = bg.handle();
 
     Node& badge = Look::Box(root, "img_badge", {-252, 0}, {88, 88}, SkinRole::accent, 44);
-    noTouch(badge);
+    Look::NoTouch(badge);
     item.txt_number = Look::Label(badge, "txt_number", {0, 0}, {80, 80}, "1", style.type.heading,
                                   SkinRole::textOnAccent, true).node().handle();
     Node& lock = Look::Box(badge, "img_lock", {0, 2}, {60, 60}, engine::Color::white(), 0, "icon_lock");
-    noTouch(lock);
+    Look::NoTouch(lock);
     lock.setActive(false);
     item.img_lock = lock.handle();
 
@@ -53,13 +49,13 @@ Node& buildG00305(Node& parent) {
     Node& stars = root.addChild("Img_Star");
     stars.setPosition({212, 26});
     for (int i = 1; i <= 5; ++i) {
-        noTouch(Look::Box(stars, "img_star_" + std::to_string(i), {0, 0}, {30, 30}, engine::Color::white(), 0, "star"));
+        Look::NoTouch(Look::Box(stars, "img_star_" + std::to_string(i), {0, 0}, {30, 30}, engine::Color::white(), 0, "star"));
     }
     item.Img_Star = stars.handle();
 
-    noTouch(Look::Box(root, "img_track", {-30, -30}, {kBar, 18}, SkinRole::cell, 9));
+    Look::NoTouch(Look::Box(root, "img_track", {-30, -30}, {kBar, 18}, SkinRole::cell, 9));
     Node& fill = Look::Box(root, "Progress", {-30, -30}, {kBar, 18}, SkinRole::success, 9);
-    noTouch(fill);
+    Look::NoTouch(fill);
     if (auto* img = fill.get<engine::Image>()) {
         img->setFillMethod(engine::FillMethod::Horizontal);
         img->setFillAmount(0);
