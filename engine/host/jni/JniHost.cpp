@@ -85,10 +85,7 @@ jclass JniHost::loadClass(JNIEnv* env, const std::string& name) {
     if (loader_ && loadClass_) {
         cls = static_cast<jclass>(env->CallObjectMethod(loader_, loadClass_, ToJavaString(env, name)));
     } else {
-        std::string path = name;
-        for (char& c : path)
-            if (c == '.') c = '/';
-        cls = env->FindClass(path.c_str());
+        cls = env->FindClass(JniSlashedName(name).c_str());
     }
     if (env->ExceptionCheck()) {
         Log::once("host: no class " + name + " (" + JniTakeException(env) + ")");

@@ -9,12 +9,6 @@
 namespace engine {
 namespace {
 
-std::string slashed(std::string name) {
-    for (char& c : name)
-        if (c == '.') c = '/';
-    return name;
-}
-
 std::string argSignature(const HostArg& arg) {
     return std::visit(
         [](const auto& a) -> std::string {
@@ -36,7 +30,7 @@ std::vector<std::string> signatures(const std::string& className, const HostArgs
     case HostType::Bool: return {params + "Z"};
     case HostType::Int: return {params + "I"};
     case HostType::String: return {params + "Ljava/lang/String;"};
-    case HostType::Object: return {params + "L" + slashed(className) + ";", params + "Ljava/lang/Object;"};
+    case HostType::Object: return {params + "L" + JniSlashedName(className) + ";", params + "Ljava/lang/Object;"};
     }
     return {};
 }
@@ -59,6 +53,12 @@ std::string describe(const std::string& className, std::string_view method, cons
 }
 
 }  // namespace
+
+std::string JniSlashedName(std::string dotted) {
+    for (char& c : dotted)
+        if (c == '.') c = '/';
+    return dotted;
+}
 
 std::string JniTakeException(JNIEnv* env) {
     jthrowable error = env->ExceptionOccurred();

@@ -64,6 +64,8 @@ private:
     JniTarget target_;
 };
 
+// A dotted class name as JNI writes it ("com/example/Bridge").
+std::string JniSlashedName(std::string dotted);
 // The dotted name of a class ("" when Java cannot tell).
 std::string JniClassName(JNIEnv* env, jclass cls);
 // "Type: message" of a pending exception, which is cleared.
