@@ -28,11 +28,6 @@ constexpr float kViewY = 20;
 constexpr float kViewHeight = 660;
 constexpr float kRecordY = -196;
 
-void noTouchTree(Node& n) {
-    Look::NoTouch(n);
-    for (const auto& c : n.children()) noTouchTree(*c);
-}
-
 Node& card(Node& content, int page, const char* titleKey) {
     const Style& style = Style::get();
     Node& cell = content.addChild("page_" + std::to_string(page));
@@ -63,7 +58,7 @@ Node& recordTile(Node& parent, std::string name, Vec2 pos, float size, const cha
     holder.setSize({size, size});
     if (Node* view = engine::Prefabs::has(resource) ? engine::Prefabs::instantiate(resource, holder) : nullptr) {
         view->setScale(size / std::max(view->size().x, 1.0f));
-        noTouchTree(*view);
+        Look::NoTouchTree(*view);
     } else {
         MiniBoards::Game2Tile(holder, "tile", {0, 0}, size, number);
     }
@@ -85,7 +80,7 @@ void game1Card(Node& content, GameList& list) {
     if (Node* block = engine::Prefabs::instantiate("Prefabs/G00101", holder)) {
         if (auto* view = block->get<G00101>()) view->setNum(GameList::kMinRecord1);
         block->setScale(0.7f);
-        noTouchTree(*block);
+        Look::NoTouchTree(*block);
     }
     list.m_maxNumber01 = holder.handle();
     list.m_node001 = holder.handle();

@@ -21,6 +21,11 @@ void Look::NoTouch(engine::Node& n) {
     if (auto* g = n.graphic()) g->setRaycastTarget(false);
 }
 
+void Look::NoTouchTree(engine::Node& n) {
+    NoTouch(n);
+    for (const auto& c : n.children()) NoTouchTree(*c);
+}
+
 void Look::Apply(engine::Graphic& g, const Ink& ink) {
     g.setColor(ink.color);
     if (ink.themed) SkinComponent::Tint(g.node(), ink.role, dynamic_cast<engine::Text*>(&g) != nullptr);

@@ -61,6 +61,8 @@ struct Look {
     // The node's picture no longer takes touches (decoration over or beside
     // something that does).
     static void NoTouch(engine::Node& n);
+    // The same for the node and everything below it.
+    static void NoTouchTree(engine::Node& n);
     // Gives graphic g the colour of ink, themed when ink names a role.
     static void Apply(engine::Graphic& g, const Ink& ink);
     // A dialog panel with an outline and a title key (empty: no title), in the skin's panel colours.

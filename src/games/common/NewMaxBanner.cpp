@@ -30,27 +30,18 @@ void NewMaxBanner::Play(engine::Node& screen, const char* prefab, float hold,
     s.setTarget(*banner);
 }
 
-namespace {
-
-void noTouch(engine::Node& n) {
-    if (auto* g = n.graphic()) g->setRaycastTarget(false);
-    for (const auto& c : n.children()) noTouch(*c);
-}
-
-}  // namespace
-
 engine::Node& NewMaxBanner::Build(engine::Node& parent, const char* name, const char* tilePrefab) {
     engine::Node& root = parent.addChild(name);
     root.setPosition({0, 60});
     root.setSize({720, 240});
     // Dark in every skin, under the gold title.
     engine::Node& strip = Look::Box(root, "bg", {0, 0}, {720, 240}, engine::Color::black().withAlpha(0.8f));
-    strip.graphic()->setRaycastTarget(false);
+    Look::NoTouch(strip);
     Look::KeyLabel(root, "txt_title", {0, 80}, {640, 60}, "TXT_NO_70016", Style::get().type.heading, SkinRole::gold, true);
     if (engine::Node* tile = engine::Prefabs::instantiate(tilePrefab, root)) {
         tile->setPosition({0, -30});
         tile->setScale(1.1f);
-        noTouch(*tile);
+        Look::NoTouchTree(*tile);
     }
     return root;
 }
