@@ -28,9 +28,9 @@ Node& buildRow(Node& parent, int type, float y) {
     auto& item = row.add<AchiveItem>();
     item.type = type;
     item.sprites = {"medal_1", "medal_2", "medal_3", "medal_4", "medal_5"};
-    item.img_icon =
-        PageLook::NoTouch(Look::Box(row, "img_icon", {-262, 0}, {100, 100}, engine::Color::white(), 0, item.sprites.front()))
-            .handle();
+    Node& icon = Look::Box(row, "img_icon", {-262, 0}, {100, 100}, engine::Color::white(), 0, item.sprites.front());
+    Look::NoTouch(icon);
+    item.img_icon = icon.handle();
 
     auto leftLabel = [&row](const char* field, engine::Vec2 pos, engine::Vec2 size, int fontSize, SkinRole role) {
         engine::Text& t = Look::KeyLabel(row, field, pos, size, "TXT_NO_10001", fontSize, role, true);

@@ -35,28 +35,28 @@ Node& buildDay(Node& parent, int day, Vec2 pos, const CellLayout& at, const engi
     cell.setPosition(pos);
     cell.setSize(at.size);
     Node& ready = Look::Box(cell, "img_ready", {0, 0}, {at.size.x + 12, at.size.y + 12}, SkinRole::accent, r + 6);
-    PageLook::NoTouch(ready);
+    Look::NoTouch(ready);
     ready.setActive(false);
-    PageLook::NoTouch(Look::Box(cell, "shadow", {0, -5}, at.size, SkinRole::panelBorder, r));
-    PageLook::NoTouch(Look::Box(cell, "img_item_bg", {0, 0}, at.size, open, r));  // coloured by the calendar, by state
+    Look::NoTouch(Look::Box(cell, "shadow", {0, -5}, at.size, SkinRole::panelBorder, r));
+    Look::NoTouch(Look::Box(cell, "img_item_bg", {0, 0}, at.size, open, r));  // coloured by the calendar, by state
 
     engine::Text& desc = Look::KeyLabel(cell, "txt_desc01", at.desc, {180, 40}, "TXT_NO_33001", style.type.caption,
                                         SkinRole::text, true);
     desc.setWrap(false);
     Node& icon = Look::Box(cell, "img_icon", at.icon, {70, 70}, engine::Color::white(), 0, "icon_diamond");
-    PageLook::NoTouch(icon);
+    Look::NoTouch(icon);
     Node& pill = Look::Box(icon, "img_bg", {0, -52}, {112, 40}, SkinRole::background, 20);
-    PageLook::NoTouch(pill);
+    Look::NoTouch(pill);
     Look::Label(pill, "txt_value", {0, 0}, {104, 38}, "0", style.type.caption, SkinRole::text, true).setWrap(false);
 
     Node& button = Look::Box(cell, "button", at.button, {190, 54}, SkinRole::secondary, 27);
-    PageLook::NoTouch(button);
+    Look::NoTouch(button);
     Look::KeyLabel(button, "txt", {0, 0}, {184, 52}, "TXT_NO_20001", style.type.caption - 2, SkinRole::textOnAccent, true)
         .setWrap(false);
 
     Node& finish = Look::Box(cell, "img_finish", at.finish, {56, 56}, SkinRole::success, 28);
-    PageLook::NoTouch(finish);
-    PageLook::NoTouch(Look::Box(finish, "icon", {0, 0}, {38, 38}, SkinRole::textOnAccent, 0, "icon_check"));
+    Look::NoTouch(finish);
+    Look::NoTouch(Look::Box(finish, "icon", {0, 0}, {38, 38}, SkinRole::textOnAccent, 0, "icon_check"));
     finish.setActive(false);
     return cell;
 }
@@ -101,10 +101,10 @@ Node& buildAwards(Node& parent) {
     for (int i = 0; i < 6; ++i) {
         Node& ray = Look::Box(circle, "ray_" + std::to_string(i), {0, 0}, {320, 26}, Ink(SkinRole::gold, 0.35f), 13);
         ray.setRotation(i * 30.0f);
-        PageLook::NoTouch(ray);
+        Look::NoTouch(ray);
     }
     popup.m_img_circle = circle.handle();
-    PageLook::NoTouch(Look::Box(root, "img_icon", {0, 60}, {140, 140}, engine::Color::white(), 0, "icon_diamond"));
+    Look::NoTouch(Look::Box(root, "img_icon", {0, 60}, {140, 140}, engine::Color::white(), 0, "icon_diamond"));
     popup.m_txt_awards =
         Look::Label(root, "m_txt_awards", {0, -84}, {300, 76}, "+0", style.type.title, SkinRole::text, true).node().handle();
     popup.m_txt_day =
@@ -113,9 +113,8 @@ Node& buildAwards(Node& parent) {
             .handle();
     popup.m_languages = {"TXT_NO_33001", "TXT_NO_33002", "TXT_NO_33003", "TXT_NO_33004",
                          "TXT_NO_33005", "TXT_NO_33006", "TXT_NO_33007"};
-    popup.m_button = Look::Button(root, "m_button", {0, -226}, {280, style.button.height}, SkinRole::accent, "",
-                                  "TXT_NO_70013", Look::Call(root.handle(), &ActivityDialog::OnClickButton))
-                         .handle();
+    Look::Button(root, "m_button", {0, -226}, {280, style.button.height}, SkinRole::accent, "", "TXT_NO_70013",
+                 Look::Call(root.handle(), &ActivityDialog::OnClickButton));
     return root;
 }
 

@@ -26,12 +26,12 @@ engine::Node& PageLook::Page(engine::Node& parent, std::string name, std::string
 
     const float h = style.bars.topHeight;
     engine::Node& header = Look::Box(root, "header", {0, kHeaderY}, {720, h}, SkinRole::surface);
-    NoTouch(Look::Box(header, "line", {0, -h / 2}, {720, 3}, SkinRole::panelBorder));
+    Look::NoTouch(Look::Box(header, "line", {0, -h / 2}, {720, 3}, SkinRole::panelBorder));
     Look::Button(header, "btn_return", {-300, 0}, {96, 88}, SkinRole::secondary, "icon_back", "",
                  Look::Call(root.handle(), &MetaPage::OnClickReturn));
     Look::KeyLabel(header, "txt_title", {-20, 0}, {380, 80}, std::move(titleKey), style.type.heading, SkinRole::text, true)
         .setWrap(false);
-    NoTouch(Look::Box(header, "icon_gem", {200, 0}, {52, 52}, kUntinted, 0, "icon_diamond"));
+    Look::NoTouch(Look::Box(header, "icon_gem", {200, 0}, {52, 52}, kUntinted, 0, "icon_diamond"));
     engine::Text& purse = Look::Label(header, "txt_diamond", {282, 0}, {104, 56}, "0", style.type.body, SkinRole::text, true);
     purse.setAlignment(engine::TextAlign::MiddleLeft);
     purse.setWrap(false);
@@ -50,7 +50,7 @@ engine::Node& PageLook::Dialog(engine::Node& parent, std::string name, engine::V
 engine::Node& PageLook::VideoOffer(engine::Node& parent, engine::Vec2 pos, engine::NodeHandle page) {
     const Style& style = Style::get();
     engine::Node& card = Card(parent, "adsItem", pos, {660, 130});
-    NoTouch(Look::Box(card, "img_icon", {-260, 0}, {92, 92}, kUntinted, 0, "icon_diamond"));
+    Look::NoTouch(Look::Box(card, "img_icon", {-260, 0}, {92, 92}, kUntinted, 0, "icon_diamond"));
     engine::Text& title = Look::KeyLabel(card, "txt_title", {-60, 24}, {280, 46}, "TXT_NO_74009", style.type.body,
                                          SkinRole::text, true);
     title.setAlignment(engine::TextAlign::MiddleLeft);
@@ -67,15 +67,15 @@ engine::Node& PageLook::Card(engine::Node& parent, std::string name, engine::Vec
     engine::Node& card = parent.addChild(std::move(name));
     card.setPosition(pos);
     card.setSize(size);
-    NoTouch(Look::Box(card, "shadow", {0, -5}, size, SkinRole::panelBorder, r));
-    NoTouch(Look::Box(card, "img_item_bg", {0, 0}, size, SkinRole::surface, r));
+    Look::NoTouch(Look::Box(card, "shadow", {0, -5}, size, SkinRole::panelBorder, r));
+    Look::NoTouch(Look::Box(card, "img_item_bg", {0, 0}, size, SkinRole::surface, r));
     return card;
 }
 
 engine::Node& PageLook::Bar(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size) {
-    NoTouch(Look::Box(parent, name + "_bg", pos, size, SkinRole::cell, size.y / 2));
+    Look::NoTouch(Look::Box(parent, name + "_bg", pos, size, SkinRole::cell, size.y / 2));
     engine::Node& fill = Look::Box(parent, std::move(name), pos, size, SkinRole::accent, size.y / 2);
-    NoTouch(fill);
+    Look::NoTouch(fill);
     auto* img = fill.get<engine::Image>();
     img->setFillMethod(engine::FillMethod::Horizontal);
     img->setFillAmount(0);
@@ -84,7 +84,7 @@ engine::Node& PageLook::Bar(engine::Node& parent, std::string name, engine::Vec2
 
 engine::Text& PageLook::Reward(engine::Node& parent, std::string name, engine::Vec2 pos, int amount, int fontSize) {
     const float icon = fontSize * 1.3f;
-    NoTouch(Look::Box(parent, name + "_icon", {pos.x - 30, pos.y}, {icon, icon}, kUntinted, 0, "icon_diamond"));
+    Look::NoTouch(Look::Box(parent, name + "_icon", {pos.x - 30, pos.y}, {icon, icon}, kUntinted, 0, "icon_diamond"));
     engine::Text& t = Look::Label(parent, std::move(name), {pos.x + 30, pos.y}, {80, fontSize * 1.6f},
                                   std::to_string(amount), fontSize, SkinRole::text, true);
     t.setAlignment(engine::TextAlign::MiddleLeft);
@@ -112,11 +112,6 @@ engine::Node& PageLook::StateButton(engine::Node& row, std::string name, engine:
                                         std::move(onClick), Style::get().type.caption + 2);
     if (engine::Node* txt = button.find("txt")) caption = txt->handle();
     return button;
-}
-
-engine::Node& PageLook::NoTouch(engine::Node& n) {
-    if (auto* g = n.graphic()) g->setRaycastTarget(false);
-    return n;
 }
 
 }  // namespace td

@@ -45,8 +45,6 @@ struct PageLook {
     static engine::Node& StateButton(engine::Node& row, std::string name, engine::Vec2 pos, engine::Vec2 size,
                                      engine::Color color, std::string captionKey, std::function<void()> onClick,
                                      engine::NodeHandle& caption);
-    // n lets touches through to what lies under it; returns n.
-    static engine::Node& NoTouch(engine::Node& n);
 };
 
 }  // namespace td

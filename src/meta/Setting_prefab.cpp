@@ -23,7 +23,7 @@ using engine::Vec2;
 
 // A settings row: icon and label on the left; the caller adds its control on the right.
 void rowLabel(Node& root, const std::string& name, const char* icon, const char* key, float y) {
-    PageLook::NoTouch(Look::Box(root, "img_" + name, {-214, y}, {56, 56}, SkinRole::secondary, 0, icon));
+    Look::NoTouch(Look::Box(root, "img_" + name, {-214, y}, {56, 56}, SkinRole::secondary, 0, icon));
     engine::Text& label = Look::KeyLabel(root, "lb_" + name, {-52, y}, {250, 56}, key,
                                          Style::get().type.body, SkinRole::text, true);
     label.setAlignment(engine::TextAlign::MiddleLeft);
@@ -73,10 +73,10 @@ Node& buildLanguage(Node& parent) {
         name.setWrap(false);
         name.setFont(engine::Text::kDefaultFont);  // every language's own name, in the font that has them all
         name.setLanguage(choices[i].tag);
-        PageLook::NoTouch(Look::Box(row, "img_ring", {196, 0}, {50, 50}, SkinRole::switchOff, 25));
+        Look::NoTouch(Look::Box(row, "img_ring", {196, 0}, {50, 50}, SkinRole::switchOff, 25));
         Node& check = Look::Box(row, "img_check", {196, 0}, {50, 50}, SkinRole::success, 25);
-        PageLook::NoTouch(check);
-        PageLook::NoTouch(Look::Box(check, "icon", {0, 0}, {34, 34}, SkinRole::textOnAccent, 0, "icon_check"));
+        Look::NoTouch(check);
+        Look::NoTouch(Look::Box(check, "icon", {0, 0}, {34, 34}, SkinRole::textOnAccent, 0, "icon_check"));
         auto& toggle = row.add<engine::Toggle>();
         toggle.setCheckmark(check.handle());
         toggle.setGroup(&group);

@@ -31,8 +31,9 @@ const Way kWays[] = {
 Node& buildRow(Node& root, const Way& way, float y) {
     const Style& style = Style::get();
     Node& row = PageLook::Card(root, std::string("item_") + way.page, {0, y}, {660, 150});
-    Node& badge = PageLook::NoTouch(Look::Box(row, "img_icon_bg", {-262, 0}, {96, 96}, SkinRole::secondary, 48));
-    PageLook::NoTouch(Look::Box(badge, "img_icon", {0, 0}, {60, 60}, SkinRole::textOnAccent, 0, way.icon));
+    Node& badge = Look::Box(row, "img_icon_bg", {-262, 0}, {96, 96}, SkinRole::secondary, 48);
+    Look::NoTouch(badge);
+    Look::NoTouch(Look::Box(badge, "img_icon", {0, 0}, {60, 60}, SkinRole::textOnAccent, 0, way.icon));
     engine::Text& title = Look::KeyLabel(row, "txt_title", {-40, 30}, {330, 46}, way.title, style.type.body, SkinRole::text, true);
     title.setAlignment(engine::TextAlign::MiddleLeft);
     title.setWrap(false);
@@ -49,8 +50,8 @@ Node& buildRow(Node& root, const Way& way, float y) {
 void buildOffer(Node& root, Shop& shop) {
     const Style& style = Style::get();
     Node& card = PageLook::Card(root, "adsItem", {0, 310}, {660, 330});
-    PageLook::NoTouch(Look::Box(card, "img_glow", {-170, 10}, {250, 250}, Ink(SkinRole::gold, 0.45f), 0, "glow"));
-    PageLook::NoTouch(Look::Box(card, "img_icon", {-170, 10}, {170, 170}, engine::Color::white(), 0, "icon_diamond"));
+    Look::NoTouch(Look::Box(card, "img_glow", {-170, 10}, {250, 250}, Ink(SkinRole::gold, 0.45f), 0, "glow"));
+    Look::NoTouch(Look::Box(card, "img_icon", {-170, 10}, {170, 170}, engine::Color::white(), 0, "icon_diamond"));
     Look::KeyLabel(card, "txt_title", {110, 104}, {380, 56}, "TXT_NO_74009", style.type.heading, SkinRole::text, true)
         .setWrap(false);
     Look::Label(card, "txt_award", {110, 36}, {380, 70}, "+" + std::to_string(MetaPage::kVideoAward), style.type.title,
@@ -60,7 +61,6 @@ void buildOffer(Node& root, Shop& shop) {
     shop.m_video = Look::Button(card, "m_video", {110, -110}, {260, 84}, SkinRole::success, "icon_video", "TXT_NO_70015",
                                 Look::Call(root.handle(), &MetaPage::OnClickAds))
                        .handle();
-    shop.adsItem = card.handle();
 }
 
 Node& buildShop(Node& parent) {

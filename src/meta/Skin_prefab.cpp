@@ -23,19 +23,19 @@ const char* const kNames[2] = {"TXT_NO_74014", "TXT_NO_74015"};
 Node& buildEntry(Node& root, int id, Vec2 pos) {
     const Style& style = Style::get();
     const Vec2 size{316, 640};
-    PageLook::NoTouch(Look::Box(root, "shadow_" + std::to_string(id), {pos.x, pos.y - 5}, size, SkinRole::panelBorder,
-                      style.radius.panel));
+    Look::NoTouch(Look::Box(root, "shadow_" + std::to_string(id), {pos.x, pos.y - 5}, size, SkinRole::panelBorder,
+                  style.radius.panel));
     engine::NodeHandle page = root.handle();
     Node& entry = Look::Button(root, "skin_" + std::to_string(id), pos, size, SkinRole::surface, "", "", [page, id] {
         if (Node* n = page.get())
             if (auto* skin = n->get<Skin>()) skin->OnClickSkin(id);
     });
-    PageLook::NoTouch(Look::Box(entry, "img_preview", {0, 70}, {228, 380}, engine::Color::white(), 0, kPreviews[id - 1]));
+    Look::NoTouch(Look::Box(entry, "img_preview", {0, 70}, {228, 380}, engine::Color::white(), 0, kPreviews[id - 1]));
     Look::KeyLabel(entry, "txt_name", {0, -170}, {280, 56}, kNames[id - 1], style.type.heading, SkinRole::text, true)
         .setWrap(false);
     Look::KeyLabel(entry, "txt_status", {0, -230}, {280, 44}, "TXT_NO_74012", style.type.caption, SkinRole::textMuted, true)
         .setWrap(false);
-    PageLook::NoTouch(Look::Box(entry, "img_status", {118, 278}, {64, 64}, engine::Color::white(), 0, "skin_state_owned"));
+    Look::NoTouch(Look::Box(entry, "img_status", {118, 278}, {64, 64}, engine::Color::white(), 0, "skin_state_owned"));
     return entry;
 }
 
@@ -55,9 +55,9 @@ Node& buildUnlock(Node& parent) {
     auto& dialog = root.add<SkinUnLock>();
     dialog.m_skins = {kPreviews[0], kPreviews[1]};
     Node& icon = Look::Box(root, "m_skinIcon", {0, 88}, {192, 320}, engine::Color::white(), 0, kPreviews[1]);
-    PageLook::NoTouch(icon);
+    Look::NoTouch(icon);
     dialog.m_skinIcon = icon.handle();
-    PageLook::NoTouch(Look::Box(root, "img_diamond", {-46, -122}, {60, 60}, engine::Color::white(), 0, "icon_diamond"));
+    Look::NoTouch(Look::Box(root, "img_diamond", {-46, -122}, {60, 60}, engine::Color::white(), 0, "icon_diamond"));
     engine::Text& price = Look::Label(root, "m_skinPrice", {40, -122}, {130, 64}, "100", style.type.heading, SkinRole::text, true);
     price.setAlignment(engine::TextAlign::MiddleLeft);
     price.setWrap(false);
