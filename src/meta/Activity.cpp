@@ -1,5 +1,7 @@
 #include "meta/Activity.h"
 
+#include <array>
+
 #include "Configs/Configs.h"
 #include "GameManager/GM.h"
 #include "GameManager/GlobalEventHandle.h"
@@ -21,6 +23,13 @@ namespace {
 constexpr float kDimmed = 0.45f;
 
 const TActivity* dayRow(int day) { return Configs::TActivitys.find(day); }
+
+// The first day of days whose reward is ready (1-based), 0 when none is.
+int firstReady(const std::array<int, LoginData::DAYS>& days) {
+    for (std::size_t i = 0; i < days.size(); ++i)
+        if (days[i] == 1) return static_cast<int>(i) + 1;
+    return 0;
+}
 
 // Marks the day claimed and pays it, in one step: a kill keeps both or neither.
 void claimDay(int day) {
@@ -54,26 +63,20 @@ void Activity::onDestroy() {
     MetaPage::onDestroy();
 }
 
-int Activity::FirstReadyDay() {
-    const auto days = LoginData::GetInstance().GetSignInData();
-    for (std::size_t i = 0; i < days.size(); ++i)
-        if (days[i] == 1) return static_cast<int>(i) + 1;
-    return 0;
-}
+int Activity::FirstReadyDay() { return firstReady(LoginData::GetInstance().GetSignInData()); }
 
 void Activity::InitUI() {
     const auto days = LoginData::GetInstance().GetSignInData();
-    const int count = LoginData::GetInstance().GetSerialLoginCount();
     for (std::size_t i = 0; i < days.size() && i < m_items.size(); ++i)
-        ShowLogin(m_items[i], count, days[i], static_cast<int>(i) + 1);
+        ShowLogin(m_items[i], days[i], static_cast<int>(i) + 1);
     // The claim buttons recede while no day is ready.
-    const float alpha = FirstReadyDay() == 0 ? kDimmed : 1.0f;
+    const float alpha = firstReady(days) == 0 ? kDimmed : 1.0f;
     for (const char* name : {"btn_claim", "btn_claim_video"})
         if (engine::Node* b = node().findDescendant(name))
             if (auto* group = b->get<engine::AlphaGroup>()) group->setAlpha(alpha);
 }
 
-void Activity::ShowLogin(const engine::NodeHandle& obj, int, int status, int id) {
+void Activity::ShowLogin(const engine::NodeHandle& obj, int status, int id) {
     engine::Node* cell = obj.get();
     if (!cell) return;
     const auto& colors = MetaRows::ColorsOfSkin(m_colors, m_colors2);

@@ -25,7 +25,7 @@ public:
     void OnClickButton(int id);  // claims day id (the caller knows it is ready)
     void OnClickNo();            // claims the first ready day
     void OnClickVedio();         // claims the first ready day after a video
-    void ShowLogin(const engine::NodeHandle& obj, int count, int status, int id);
+    void ShowLogin(const engine::NodeHandle& obj, int status, int id);
     void ShowAwards(int day);
 
     std::string m_template_dialog = "Prefabs/activityDialog";  // the reward popup

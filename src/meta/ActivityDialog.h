@@ -17,7 +17,6 @@ public:
 
     engine::NodeHandle m_txt_awards;
     engine::NodeHandle m_txt_day;
-    engine::NodeHandle m_button;
     engine::NodeHandle m_img_circle;
     std::vector<std::string> m_languages;  // the day's name key, day 1 first
 };

@@ -25,14 +25,7 @@ void Shop::receiveMessage(std::string_view method, std::string_view arg) {
 void Shop::InitUI() { PlayAdsTipAni(); }
 
 void Shop::EntranceAni() {
-    isPlaying = true;
-    engine::NodeHandle self = nodeHandle();
-    entrance_
-        .Play(items, [](engine::Vec2 home, const engine::Node& row) { return engine::Vec2{-row.size().x, home.y}; })
-        .onComplete([self] {
-            if (engine::Node* n = self.get())
-                if (auto* shop = n->get<Shop>()) shop->isPlaying = false;
-        });
+    entrance_.Play(items, [](engine::Vec2 home, const engine::Node& row) { return engine::Vec2{-row.size().x, home.y}; });
 }
 
 }  // namespace td

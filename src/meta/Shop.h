@@ -23,10 +23,8 @@ public:
     int Type() const { return m_type; }
     void Type(int type) { m_type = type; }
 
-    engine::NodeHandle adsItem;
     std::vector<engine::NodeHandle> items;  // the offer rows
     int m_type = 1;                         // 1 opened as "shop", 2 as "shop02"
-    bool isPlaying = false;                 // while the rows slide in
 
 private:
     Entrance entrance_;
