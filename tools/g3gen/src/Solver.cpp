@@ -197,7 +197,6 @@ Solver::Solver(const Board& board) : board_(board) {
 }
 
 int Solver::count(int limit) {
-    runs_ = 0;
     found_.clear();
     const Encoding enc(board_);
     if (!enc.possible()) return 0;
@@ -205,7 +204,6 @@ int Solver::count(int limit) {
     s.set("quiet", 1);
     enc.write(s);
     while (static_cast<int>(found_.size()) < limit) {
-        ++runs_;
         if (s.solve() != 10) break;
         Parts parts(enc.cells());
         std::vector<int> on;

@@ -18,7 +18,6 @@
 // Boards whose chessboard shades do not add up, or whose lines would have
 // to cross between end points on the edge, have no solution without a SAT
 // run.
-#include <cstdint>
 #include <vector>
 
 #include "Board.h"
@@ -32,13 +31,9 @@ public:
     int count(int limit = 2);
     // Colour per cell of each solution found by the last count().
     const std::vector<std::vector<int>>& found() const { return found_; }
-    // SAT runs made by the last count(), those that ended in a loop cut
-    // included.
-    std::uint64_t runs() const { return runs_; }
 
 private:
     Board board_;
-    std::uint64_t runs_ = 0;
     std::vector<std::vector<int>> found_;
 };
 
