@@ -10,6 +10,7 @@
 #include "Utils/Utils.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "meta/MetaColors.h"
 #include "meta/MetaRows.h"
 #include "shell/Confirm.h"
 #include "shell/ToastManager.h"
@@ -28,7 +29,7 @@ void AchiveItem::BindDataToUI() {
     const int tier = std::min(row->ID % 100, static_cast<int>(sprites.size()));
     if (engine::Node* icon = img_icon.get(); icon && tier >= 1)
         if (auto* img = icon->get<engine::Image>()) img->setSprite(sprites[static_cast<std::size_t>(tier - 1)]);
-    MetaRows::ShowStatus(btn_get, m_btn_txt, MetaRows::ColorsOfSkin(m_btnColors, m_btnColors2), progress.status,
+    MetaRows::ShowStatus(btn_get, m_btn_txt, MetaColors::StateButtons(GM::GetInstance().SkinID()), progress.status,
                          "TXT_NO_20001");
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Geometry.h"
 #include "engine/scene/NodeHandle.h"
 #include "meta/ProgressRow.h"
 
@@ -26,8 +25,6 @@ public:
     engine::NodeHandle img_icon;
     int type = 0;                       // chain type 1 to 6
     std::vector<std::string> sprites;   // tier icons, first tier first
-    std::vector<engine::Color> m_btnColors;   // by state: 0 in progress, 1 claimable, 2 all claimed
-    std::vector<engine::Color> m_btnColors2;  // the same for skin 2
 };
 
 }  // namespace td

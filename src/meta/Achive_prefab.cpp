@@ -43,9 +43,8 @@ Node& buildRow(Node& parent, int type, float y) {
     item.txt_src = PageLook::Count(row, "txt_src", {74, -46}, {116, 36}, "0/0", style.type.caption - 2).node().handle();
     item.txt_awards = PageLook::Reward(row, "txt_awards", {210, 38}, 0, style.type.caption + 2).node().handle();
 
-    item.m_btnColors = MetaColors::StateButtons(1);
-    item.m_btnColors2 = MetaColors::StateButtons(2);
-    item.btn_get = PageLook::StateButton(row, "btn_get_" + name, {222, -28}, {164, 68}, item.m_btnColors[0], "TXT_NO_20001",
+    item.btn_get = PageLook::StateButton(row, "btn_get_" + name, {222, -28}, {164, 68}, MetaColors::StateButtons(1)[0],
+                                         "TXT_NO_20001",
                                          Look::Call(row.handle(), &AchiveItem::OnClickButton), item.m_btn_txt)
                        .handle();
     return row;

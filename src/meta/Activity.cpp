@@ -11,6 +11,7 @@
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Node.h"
 #include "meta/ActivityDialog.h"
+#include "meta/MetaColors.h"
 #include "meta/MetaDialogs.h"
 #include "meta/MetaRows.h"
 #include "platform/AdsManager.h"
@@ -79,7 +80,7 @@ void Activity::InitUI() {
 void Activity::ShowLogin(const engine::NodeHandle& obj, int status, int id) {
     engine::Node* cell = obj.get();
     if (!cell) return;
-    const auto& colors = MetaRows::ColorsOfSkin(m_colors, m_colors2);
+    const std::vector<engine::Color> colors = MetaColors::DayCells(GM::GetInstance().SkinID());
     auto part = [cell](const char* path) {
         engine::Node* n = cell->find(path);
         return n ? n->handle() : engine::NodeHandle();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Geometry.h"
 #include "engine/scene/NodeHandle.h"
 #include "meta/MetaPage.h"
 
@@ -30,8 +29,6 @@ public:
 
     std::string m_template_dialog = "Prefabs/activityDialog";  // the reward popup
     std::vector<engine::NodeHandle> m_items;  // day cells, day 1 first
-    std::vector<engine::Color> m_colors;      // cell backgrounds: 1 open, 2 claimed
-    std::vector<engine::Color> m_colors2;     // the same for skin 2
     engine::NodeHandle m_btn_return;          // hidden while the calendar is a dialog
 
 private:

@@ -3,6 +3,7 @@
 // reward popup ("Prefabs/activityDialog").
 #include <string>
 
+#include "GameManager/GM.h"
 #include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/AlphaGroup.h"
@@ -11,7 +12,6 @@
 #include "meta/Activity.h"
 #include "meta/ActivityDialog.h"
 #include "meta/MetaColors.h"
-#include "meta/MetaRows.h"
 #include "meta/PageLook.h"
 #include "shell/Look.h"
 
@@ -76,9 +76,7 @@ Node& buildActivity(Node& parent) {
     cal.m_video = PageLook::VideoOffer(root, {0, 438}, root.handle()).handle();
     Look::KeyLabel(root, "txt_tips", {0, 334}, {640, 48}, "TXT_NO_74021", style.type.caption, SkinRole::textMuted, true);
 
-    cal.m_colors = MetaColors::DayCells(1);
-    cal.m_colors2 = MetaColors::DayCells(2);
-    const engine::Color open = MetaRows::ColorsOfSkin(cal.m_colors, cal.m_colors2)[1];
+    const engine::Color open = MetaColors::DayCells(GM::GetInstance().SkinID())[1];
     for (int day = 1; day <= 7; ++day) {
         const bool wide = day == 7;
         const Vec2 pos = wide ? Vec2{0, -246} : Vec2{((day - 1) % 3 - 1) * 215.0f, day <= 3 ? 196.0f : -34.0f};

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "GameManager/AchiveData.h"
-#include "GameManager/GM.h"
 #include "GameManager/TaskData.h"
 #include "Utils/LanguageComponent.h"
 #include "engine/scene/Image.h"
@@ -11,11 +10,6 @@
 #include "engine/scene/Text.h"
 
 namespace td {
-
-const std::vector<engine::Color>& MetaRows::ColorsOfSkin(const std::vector<engine::Color>& first,
-                                                         const std::vector<engine::Color>& second) {
-    return GM::GetInstance().SkinID() == 2 ? second : first;
-}
 
 void MetaRows::Tint(const engine::NodeHandle& h, const std::vector<engine::Color>& colors, int i) {
     if (i < 0 || i >= static_cast<int>(colors.size())) return;

@@ -9,9 +9,6 @@
 namespace td {
 
 struct MetaRows {
-    // The colour list of the current skin: `second` for skin 2, else `first`.
-    static const std::vector<engine::Color>& ColorsOfSkin(const std::vector<engine::Color>& first,
-                                                          const std::vector<engine::Color>& second);
     // Entry i of colors on the image of h (keeping its alpha); nothing when i is out of range.
     static void Tint(const engine::NodeHandle& h, const std::vector<engine::Color>& colors, int i);
     static void SetText(const engine::NodeHandle& h, const std::string& text);

@@ -9,6 +9,7 @@
 #include "GameManager/GlobalEventHandle.h"
 #include "GameManager/StoreText.h"
 #include "GameManager/TaskData.h"
+#include "meta/MetaColors.h"
 #include "meta/MetaRows.h"
 #include "shell/ToastManager.h"
 
@@ -41,7 +42,8 @@ void TaskItem::BindDataToUI() {
     MetaRows::SetText(txt_awards, std::to_string(row->Item));
     MetaRows::SetKey(txt_desc, row->Desc);
     MetaRows::ShowProgress(img_pregress, txt_progress, std::min(row->Value, progress.value), progress.value, row->Value);
-    MetaRows::ShowStatus(button, btn_txt, MetaRows::ColorsOfSkin(m_colors, m_colors2), progress.status, "TXT_NO_20002");
+    MetaRows::ShowStatus(button, btn_txt, MetaColors::StateButtons(GM::GetInstance().SkinID()), progress.status,
+                         "TXT_NO_20002");
 }
 
 void TaskItem::OnClickButton() {

@@ -1,11 +1,8 @@
 #pragma once
 // One daily task row: description, progress bar and count, reward, and a
 // button that sends the player to play, claims the reward, or says it was
-// claimed. Its button colours come from one of two lists by the skin.
-#include <vector>
-
+// claimed. Its button colours follow the skin.
 #include "engine/core/Event.h"
-#include "engine/scene/Geometry.h"
 #include "engine/scene/NodeHandle.h"
 #include "meta/ProgressRow.h"
 
@@ -26,8 +23,6 @@ public:
     engine::NodeHandle btn_txt;
     engine::NodeHandle txt_progress;
     engine::NodeHandle txt_awards;
-    std::vector<engine::Color> m_colors;   // by state: 0 in progress, 1 claimable, 2 claimed
-    std::vector<engine::Color> m_colors2;  // the same for skin 2
     int id = 0;
 
 private:

@@ -33,9 +33,8 @@ Node& buildRow(Node& parent, const TTask& task, float y) {
             .node()
             .handle();
     item.txt_awards = PageLook::Reward(row, "txt_awards", {210, 38}, task.Item, style.type.caption + 2).node().handle();
-    item.m_colors = MetaColors::StateButtons(1);
-    item.m_colors2 = MetaColors::StateButtons(2);
-    item.button = PageLook::StateButton(row, "btn_task_" + id, {220, -28}, {176, 72}, item.m_colors[0], "TXT_NO_20002",
+    item.button = PageLook::StateButton(row, "btn_task_" + id, {220, -28}, {176, 72}, MetaColors::StateButtons(1)[0],
+                                        "TXT_NO_20002",
                                         Look::Call(row.handle(), &TaskItem::OnClickButton), item.btn_txt)
                       .handle();
     return row;
