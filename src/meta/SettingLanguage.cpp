@@ -36,11 +36,7 @@ int SettingLanguage::ToggleOf(int code) {
     return 0;
 }
 
-void SettingLanguage::start() {
-    const auto& choices = Choices();
-    for (std::size_t i = 0; i < choices.size(); ++i) m_dicts[static_cast<int>(i)] = choices[i].code;
-    SelectLanguage();
-}
+void SettingLanguage::start() { SelectLanguage(); }
 
 void SettingLanguage::SelectLanguage() {
     Hide();
@@ -52,10 +48,10 @@ void SettingLanguage::SelectLanguage() {
 void SettingLanguage::OnClickToggle(bool isOn) {
     // The group turns the old toggle off as well; only the one turned on switches.
     if (!isOn) return;
-    for (std::size_t i = 0; i < m_toggles.size(); ++i) {
+    const auto& choices = Choices();
+    for (std::size_t i = 0; i < m_toggles.size() && i < choices.size(); ++i) {
         engine::Toggle* t = toggleOf(m_toggles[i]);
-        auto code = m_dicts.find(static_cast<int>(i));
-        if (t && t->isOn() && code != m_dicts.end()) Language::GetInstance().Set(code->second);
+        if (t && t->isOn()) Language::GetInstance().Set(choices[i].code);
     }
 }
 

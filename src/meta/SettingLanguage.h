@@ -2,7 +2,6 @@
 // The language dialog: seven toggles in one group, one per language the game
 // offers; choosing one switches the whole game to it at once.
 #include <array>
-#include <map>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
@@ -34,7 +33,6 @@ public:
     void Hide();  // every toggle off, without switching language
 
     std::vector<engine::NodeHandle> m_toggles;  // in the order of Choices()
-    std::map<int, int> m_dicts;                 // toggle index -> language code
 };
 
 }  // namespace td

@@ -21,7 +21,6 @@ public:
     void EntranceAni();
 
     int Type() const { return m_type; }
-    void Type(int type) { m_type = type; }
 
     std::vector<engine::NodeHandle> items;  // the offer rows
     int m_type = 1;                         // 1 opened as "shop", 2 as "shop02"

@@ -19,9 +19,6 @@ public:
     void OnClickClose();
     void SetOnUnlockSuccess(std::function<void(int)> callfunc) { OnUnlockSuccess = std::move(callfunc); }
 
-    int SkinID() const { return m_skinID; }
-    void SkinID(int id) { m_skinID = id; }
-
     std::vector<std::string> m_skins;  // one preview per skin
     engine::NodeHandle m_skinIcon;
     engine::NodeHandle m_skinPrice;
