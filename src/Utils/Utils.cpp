@@ -9,7 +9,6 @@
 #include "engine/scene/Node.h"
 #include "meta/SignInWindow.h"
 #include "platform/ADSimulator.h"
-#include "platform/AdsManager.h"
 #include "shell/Confirm.h"
 #include "shell/DialogManager.h"
 #include "shell/Pause.h"

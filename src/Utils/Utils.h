@@ -9,7 +9,6 @@
 #include <type_traits>
 #include <variant>
 
-#include "engine/core/Services.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostCall.h"
 

@@ -1,5 +1,7 @@
 // Utils' calls into the host's SDK helper classes.
 #include "Utils/Utils.h"
+
+#include "engine/core/Services.h"
 #include "platform/HostSettings.h"
 
 namespace td {
