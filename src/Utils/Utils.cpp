@@ -1,9 +1,6 @@
 #include "Utils/Utils.h"
 
-#include <algorithm>
-
 #include "GameManager/GM.h"
-#include "GameManager/LoginData.h"
 #include "engine/app/Application.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
@@ -88,10 +85,7 @@ Pause* Utils::ShowPause(int score, std::function<void()> homeCallFunc, std::func
 }
 
 void Utils::ShowLoginRewards() {
-    if (GM::GetInstance().IsNewUser()) return;
-    auto days = LoginData::GetInstance().GetSignInData();
-    if (std::find(days.begin(), days.end(), 1) == days.end()) return;
-    SignInWindow::Request();
+    if (!GM::GetInstance().IsNewUser()) SignInWindow::Request();
 }
 
 void Utils::ShowWinAds(std::function<void()> onFinish, std::function<void()> onCancel) {

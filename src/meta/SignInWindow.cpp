@@ -28,7 +28,7 @@ bool startScreenShowing() {
 
 void SignInWindow::Request() {
     DialogManager* dm = DialogManager::GetInstance();
-    if (!dm || !engine::Prefabs::has(Activity::kPrefab) || IsOpen()) return;
+    if (!dm || !dayReady() || !engine::Prefabs::has(Activity::kPrefab) || IsOpen()) return;
     if (MayOpen()) {
         Open();
         return;

@@ -12,7 +12,7 @@ class SignInWindow final : public engine::Behaviour {
 public:
     static constexpr const char* kWaiting = "signin_waiting";
 
-    // Opens the window now, or once it may open; the caller has checked that a day is ready.
+    // Opens the window now, or once it may open, when a day's reward is ready.
     static void Request();
 
     void update(float dt) override;
