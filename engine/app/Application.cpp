@@ -31,8 +31,10 @@ Application* g_current = nullptr;
 
 static_assert(SDLK_ESCAPE == kBackKeyCode, "the back key is SDL's Escape");
 
-// 540 x 960 unless the screen is smaller: then 90 % of its usable height.
-SDL_Point defaultWindowSize() {
+// The size asked for; else 540 x 960 unless the screen is smaller: then 90 %
+// of its usable height.
+SDL_Point windowSize(const AppOptions& options) {
+    if (options.window) return {options.window->width, options.window->height};
     SDL_Point size{540, 960};
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h * 9 / 10 < size.y) {
@@ -107,7 +109,7 @@ Application::Application(const AppOptions& options) : options_(options) {
     if (options_.headless) {
         renderer_ = std::make_unique<Renderer>(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
     } else {
-        const SDL_Point size = defaultWindowSize();
+        const SDL_Point size = windowSize(options_);
         window_.reset(SDL_CreateWindow("Tessel Drop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                        SDL_WINDOW_RESIZABLE));
         if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
@@ -150,6 +152,8 @@ void Application::step(double dt) {
     CpuStopwatch frame, phase;
     FrameSample sample{};
     auto lap = [&](FramePhase p) { sample[static_cast<std::size_t>(p)] += phase.lap(); };
+    scene_->startPending();
+    lap(FramePhase::Update);
     for (const PointerInput& p : input_.beginFrame()) dispatchPointer(p);
     lap(FramePhase::HitTests);
     if (Host* host = services().host) DeliverHostAnswers(*host, *scene_);

@@ -56,14 +56,25 @@ void Scene::update(float dt) {
     advanceLoads();
     frameBehaviours_.clear();
     collectBehaviours(*root_, frameBehaviours_);
+    startCollected();
+    for (Behaviour* b : frameBehaviours_)
+        if (b->started_ && b->isActiveAndEnabled()) b->update(dt);
+    frameBehaviours_.clear();
+}
+
+void Scene::startPending() {
+    frameBehaviours_.clear();
+    collectBehaviours(*root_, frameBehaviours_);
+    startCollected();
+    frameBehaviours_.clear();
+}
+
+void Scene::startCollected() {
     for (Behaviour* b : frameBehaviours_)
         if (!b->started_ && b->isActiveAndEnabled()) {
             b->started_ = true;
             b->start();
         }
-    for (Behaviour* b : frameBehaviours_)
-        if (b->started_ && b->isActiveAndEnabled()) b->update(dt);
-    frameBehaviours_.clear();
 }
 
 void Scene::endFrame() { Node::sweepDestroyed(); }

@@ -34,6 +34,10 @@ public:
     // every active and enabled behaviour, in tree order. Behaviours added
     // meanwhile start on the next frame. Background loads advance first.
     void update(float dt);
+    // Runs start() of the active and enabled behaviours that have not
+    // started. A frame does this before it delivers touches and messages, so
+    // that no behaviour receives one before its start().
+    void startPending();
     // Frees what was destroyed during the frame.
     void endFrame();
 
@@ -82,6 +86,7 @@ public:
     std::shared_ptr<Load> loadInBackground(Build build, Node& parent);
 
 private:
+    void startCollected();  // start() of the unstarted ones in frameBehaviours_
     struct PointerState {
         bool down = false;
         bool dragging = false;

@@ -86,6 +86,24 @@ TEST_F(AppTest, BackKeyReleaseIsSeenInExactlyOneFrame) {
     EXPECT_EQ(rec.backFrames, (std::vector<std::uint64_t>{2}));
 }
 
+// A screen opened between frames gets the next frame's touches only after
+// its start(), which sets it up (a game-2 screen tapped at once crashed).
+TEST_F(AppTest, ATouchInAScreensFirstFrameArrivesAfterItsStart) {
+    struct Screen : Behaviour {
+        bool started = false;
+        void start() override { started = true; }
+    };
+    Node& pad = root().addChild("pad");
+    pad.setSize({400, 400});
+    pad.add<Image>();
+    auto& screen = pad.add<Screen>();
+    std::vector<bool> startedAtTouch;
+    pad.add<PointerEvents>().onDown.add([&](const PointerEvent&) { startedAtTouch.push_back(screen.started); });
+    app().input().queuePointer(PointerPhase::Down, 0, 0);
+    app().step(Application::kFixedStep);
+    EXPECT_EQ(startedAtTouch, (std::vector<bool>{true}));
+}
+
 TEST_F(AppTest, OnlyOneTouchAtATime) {
     Node& pad = root().addChild("pad");
     pad.setSize({400, 400});
