@@ -34,9 +34,9 @@ FPS = 60
 class Driver:
     """The binary reading commands from a pipe; counts the game time asked for."""
 
-    def __init__(self, binary, data, seed):
+    def __init__(self, binary, data, seed, extra=()):
         args = [binary, "--bare", "--data-dir", data, "--seed", str(seed), "--clock", "2025-01-10 12:00:00",
-                "--script", "-"]
+                "--script", "-", *extra]
         if not os.environ.get("DISPLAY"):
             args = ["xvfb-run", "-a", "-s", "-screen 0 720x1280x24"] + args
         self.p = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
@@ -105,7 +105,10 @@ def play2(d, rnd, seconds):
         d.send(f"tap lane_{rnd.randrange(5)}", "wait 0.7")
 
 
-def play3(d, rnd, seconds, assets):
+def play3(d, rnd, seconds, assets, transitions=None):
+    """With a list for transitions, each change to the next board (the win
+    dialog, then the new board) is timed as a span of its own and its stats
+    appended; the spans of the driver's `stats` then start anew at each."""
     boards = load_boards(assets)
     board = 30001
     while d.seconds < seconds and board in boards:
@@ -114,7 +117,11 @@ def play3(d, rnd, seconds, assets):
             for first, last, steps in legs(n, line):
                 (x1, y1), (x2, y2) = cell3(n, first), cell3(n, last)
                 d.send(f"drag {x1} {y1} {x2} {y2} {steps * 6}", "wait 0.2")
+        if transitions is not None:
+            d.ask("stats")
         d.send("until G00303 5", "wait 1", "tap btn_next", "wait 1")  # the next board opens
+        if transitions is not None:
+            transitions.append(d.ask("stats"))
         board += 1
 
 

@@ -3,11 +3,29 @@
 #include <charconv>
 
 namespace engine {
+namespace {
+
+// "WxH", each side a whole number of pixels from 1 to 16384.
+std::optional<WindowSize> parseWindowSize(const std::string& v) {
+    const auto x = v.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    auto side = [](const char* first, const char* last) -> std::optional<int> {
+        int n = 0;
+        auto [end, ec] = std::from_chars(first, last, n);
+        if (ec != std::errc{} || end != last || first == last || n < 1 || n > 16384) return std::nullopt;
+        return n;
+    };
+    const auto w = side(v.data(), v.data() + x), h = side(v.data() + x + 1, v.data() + v.size());
+    if (!w || !h) return std::nullopt;
+    return WindowSize{*w, *h};
+}
+
+}  // namespace
 
 std::string commandLineUsage() {
     return "usage: tessel-drop [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]\n"
            "                   [--clock \"YYYY-MM-DD HH:MM:SS\"] [--bare] [--assets DIR] [--sample]\n"
-           "                   [--audio] [--stats FILE]\n";
+           "                   [--audio] [--stats FILE] [--window WxH]\n";
 }
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
@@ -50,6 +68,14 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             auto v = value();
             if (!v) return r;
             o.statsFile = *v;
+        } else if (name == "--window") {
+            auto v = value();
+            if (!v) return r;
+            o.window = parseWindowSize(*v);
+            if (!o.window) {
+                r.error = "--window needs a size in pixels as WxH, got \"" + *v + "\"";
+                return r;
+            }
         } else if (name == "--assets") {
             auto v = value();
             if (!v) return r;

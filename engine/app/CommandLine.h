@@ -2,7 +2,7 @@
 // The binary's command line:
 //   tessel-drop [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]
 //               [--clock "YYYY-MM-DD HH:MM:SS"] [--bare] [--assets DIR] [--sample]
-//               [--audio] [--stats FILE]
+//               [--audio] [--stats FILE] [--window WxH]
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -12,6 +12,11 @@
 #include "engine/core/LocalTime.h"
 
 namespace engine {
+
+struct WindowSize {
+    int width = 0, height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
 
 struct AppOptions {
     bool headless = false;
@@ -24,6 +29,7 @@ struct AppOptions {
     bool sample = false;  // boot the engine sample scene instead of the game
     bool audio = false;   // headless: open a sound device all the same (windows always do)
     std::optional<std::filesystem::path> statsFile;  // frame times written here at quit
+    std::optional<WindowSize> window;  // the window's size in pixels (default: fitted to the screen)
     bool help = false;
 };
 

@@ -18,12 +18,13 @@ TEST(CommandLine, EmptyMeansAWindowWithDefaults) {
     EXPECT_FALSE(r.options.sample);
     EXPECT_FALSE(r.options.audio);
     EXPECT_FALSE(r.options.statsFile);
+    EXPECT_FALSE(r.options.window);
 }
 
 TEST(CommandLine, ReadsEveryOption) {
     auto r = parseCommandLine({"--headless", "--script", "-", "--data-dir", "/tmp/d", "--seed", "42", "--clock",
                                "2024-03-05 10:00:00", "--bare", "--assets=/opt/a", "--sample", "--audio", "--stats",
-                               "/tmp/s.json"});
+                               "/tmp/s.json", "--window", "1080x2340"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_TRUE(r.options.bare);
@@ -36,6 +37,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(r.options.sample);
     EXPECT_TRUE(r.options.audio);
     EXPECT_EQ(r.options.statsFile, "/tmp/s.json");
+    EXPECT_EQ(r.options.window, (WindowSize{1080, 2340}));
 }
 
 TEST(CommandLine, RejectsMalformedInput) {
@@ -53,6 +55,14 @@ TEST(CommandLine, RejectsMalformedInput) {
         {{"--clock", "yesterday"}, "--clock"},
         {{"--clock", "2024-13-01 00:00:00"}, "--clock"},
         {{"--headless=yes"}, "unknown argument"},
+        {{"--window"}, "--window needs a value"},
+        {{"--window", "1080"}, "--window"},
+        {{"--window", "1080x"}, "--window"},
+        {{"--window", "x2340"}, "--window"},
+        {{"--window", "0x2340"}, "--window"},
+        {{"--window", "1080x-5"}, "--window"},
+        {{"--window", "1080x2340x2"}, "--window"},
+        {{"--window", "99999x100"}, "--window"},
         {{"--frobnicate"}, "unknown argument"},
         {{"game.txt"}, "unknown argument"},
     };
