@@ -283,8 +283,8 @@ void FrameRecord::drawCall(SDL_Renderer* r, SDL_Surface* pixels, const Call& c, 
 
 void FrameRecord::replay(SDL_Renderer* r, SDL_Surface* pixels) const { replay(r, {fullArea()}, pixels); }
 
-std::size_t FrameRecord::firstVisibleCall(const SDL_Rect& area, const SDL_Surface* pixels) const {
-    if (!argbLayout(pixels)) return 0;  // fills go through SDL, which lays rectangles on pixels its own way
+std::optional<std::size_t> FrameRecord::coveringFill(const SDL_Rect& area, const SDL_Surface* pixels) const {
+    if (!argbLayout(pixels)) return std::nullopt;  // fills go through SDL, which lays rectangles on pixels its own way
     for (std::size_t i = calls_.size(); i-- > 0;) {
         const Call& c = calls_[i];
         if (c.kind != Kind::Fill || c.color.a != 255 || !contains(c.bounds, area)) continue;
@@ -294,21 +294,37 @@ std::size_t FrameRecord::firstVisibleCall(const SDL_Rect& area, const SDL_Surfac
             if (contains(covered, area)) return i;
         }
     }
-    return 0;
+    return std::nullopt;
+}
+
+void FrameRecord::drawCanvas(SDL_Renderer* r, SDL_Surface* pixels, const SDL_Rect& area) const {
+    const SDL_FRect whole{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    if (!argbLayout(pixels)) {
+        fill(r, pixels, &whole, 1, SDL_Color{0, 0, 0, 255}, SDL_BLENDMODE_NONE, area);
+        fill(r, pixels, &design_, 1, background_, SDL_BLENDMODE_NONE, area);
+        return;
+    }
+    // Written directly, each pixel once: the strips around the design area, then the area.
+    const SDL_Rect d = snapToPixels(design_);
+    const SDL_Rect strips[] = {{0, 0, width_, d.y},
+                               {0, d.y + d.h, width_, height_ - d.y - d.h},
+                               {0, d.y, d.x, d.h},
+                               {d.x + d.w, d.y, width_ - d.x - d.w, d.h}};
+    for (const SDL_Rect& s : strips) {
+        if (s.w <= 0 || s.h <= 0) continue;
+        const SDL_FRect f{static_cast<float>(s.x), static_cast<float>(s.y), static_cast<float>(s.w), static_cast<float>(s.h)};
+        fill(r, pixels, &f, 1, SDL_Color{0, 0, 0, 255}, SDL_BLENDMODE_NONE, area);
+    }
+    fill(r, pixels, &design_, 1, background_, SDL_BLENDMODE_NONE, area);
 }
 
 void FrameRecord::replay(SDL_Renderer* r, const std::vector<SDL_Rect>& areas, SDL_Surface* pixels) const {
-    const SDL_FRect black{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
     for (const SDL_Rect& area : areas) {
         // What an opaque fill covers whole is not drawn: a page over the
-        // main screen hides it.
-        const std::size_t first = firstVisibleCall(area, pixels);
-        if (first == 0) {
-            // The letterbox and the design area's background, as a whole frame starts.
-            fill(r, pixels, &black, 1, SDL_Color{0, 0, 0, 255}, SDL_BLENDMODE_NONE, area);
-            fill(r, pixels, &design_, 1, background_, SDL_BLENDMODE_NONE, area);
-        }
-        for (std::size_t i = first; i < calls_.size(); ++i) {
+        // main screen hides it, and the screen's own background hides the canvas.
+        const std::optional<std::size_t> covering = coveringFill(area, pixels);
+        if (!covering) drawCanvas(r, pixels, area);
+        for (std::size_t i = covering.value_or(0); i < calls_.size(); ++i) {
             const Call& c = calls_[i];
             if (!overlaps(c.bounds, area)) continue;
             SDL_Rect clip = area;

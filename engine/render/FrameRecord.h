@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/render/SurfaceCopy.h"
@@ -76,9 +77,12 @@ private:
     bool sameCanvas(const FrameRecord& o) const;
     // Whether call i of this record draws exactly what call j of `o` draws.
     bool sameCall(std::size_t i, const FrameRecord& o, std::size_t j) const;
-    // The first call whose pixels can show inside `area`: the last opaque
-    // fill that covers it whole, or 0 (pixels: as for replay).
-    std::size_t firstVisibleCall(const SDL_Rect& area, const SDL_Surface* pixels) const;
+    // The last opaque fill that covers `area` whole, where the calls whose
+    // pixels can show there start; none when no fill does (pixels: as for replay).
+    std::optional<std::size_t> coveringFill(const SDL_Rect& area, const SDL_Surface* pixels) const;
+    // What every frame starts with inside `area`: the design area's
+    // background, black around it (pixels: as for replay).
+    void drawCanvas(SDL_Renderer* r, SDL_Surface* pixels, const SDL_Rect& area) const;
     // Draws c inside clip (pixels: as for replay).
     void drawCall(SDL_Renderer* r, SDL_Surface* pixels, const Call& c, const SDL_Rect& clip) const;
     void fill(SDL_Renderer* r, SDL_Surface* pixels, const SDL_FRect* rects, std::size_t count, SDL_Color color,

@@ -5,15 +5,10 @@
 #include <vector>
 
 #include "engine/render/PixelGrid.h"
+#include "engine/render/PixelSpan.h"
 
 namespace engine {
 namespace {
-
-// x * y / 255 for bytes, rounded.
-std::uint32_t mul255(std::uint32_t x, std::uint32_t y) {
-    const std::uint32_t v = x * y + 128;
-    return (v + (v >> 8)) >> 8;
-}
 
 // For the target pixels first .. first + count - 1 of a copy `length` pixels
 // long that starts at `start`, the byte offset of each one's source pixel
@@ -61,32 +56,32 @@ bool copySurfaceRect(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surfac
         sampleOffsets(rows, area.y, area.h, box.y, box.h, s.x, s.w, o.flipU, 4);
     }
 
-    // out = (src * a + dst * (255 - a)) / 255, as fills blend (blendLanes).
+    // Each target row blends one source row (or column), sampled into
+    // `line` unless it lies in the picture as it is; rows that sample the
+    // same source row as the one before reuse it.
+    static thread_local std::vector<std::uint32_t> line;
     const auto* pixels = static_cast<const std::uint8_t*>(source->pixels);
     const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
-    const std::uint32_t alpha = tint.a;
+    const bool straight = !o.transpose && !o.flipU && s.w == box.w && !tinted;  // a run of the source row itself
+    const std::uint32_t tintColour = static_cast<std::uint32_t>(tint.r) << 16 | static_cast<std::uint32_t>(tint.g) << 8 | tint.b;
+    line.resize(static_cast<std::size_t>(area.w));
+    std::ptrdiff_t sampled = -1;  // the source row in `line`
     for (int y = 0; y < area.h; ++y) {
         auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
                                                      static_cast<std::ptrdiff_t>(area.y + y) * target->pitch) +
                     area.x;
-        const std::uint8_t* row = pixels + rows[static_cast<std::size_t>(y)];
-        for (int x = 0; x < area.w; ++x) {
-            std::uint32_t p;
-            std::memcpy(&p, row + cols[static_cast<std::size_t>(x)], sizeof p);
-            std::uint32_t a = p >> 24;
-            if (alpha != 255) a = mul255(a, alpha);
-            if (a == 0) continue;
-            std::uint32_t rb = p & 0xff00ffu, g = (p >> 8) & 0xffu;
-            if (tinted) {
-                rb = mul255((p >> 16) & 0xffu, tint.r) << 16 | mul255(p & 0xffu, tint.b);
-                g = mul255(g, tint.g);
-            }
-            if (a == 255) {
-                out[x] = 0xff000000u | rb | g << 8;
-                continue;
-            }
-            out[x] = blendLanes(out[x], rb * a, (0xff0000u | g) * a, 255 - a);
+        const std::ptrdiff_t from = rows[static_cast<std::size_t>(y)];
+        const std::uint8_t* row = pixels + from;
+        if (straight) {
+            blendPixelSpan(out, reinterpret_cast<const std::uint32_t*>(row + cols[0]), area.w, tint.a);
+            continue;
         }
+        if (from != sampled) {
+            for (int x = 0; x < area.w; ++x) std::memcpy(&line[static_cast<std::size_t>(x)], row + cols[static_cast<std::size_t>(x)], 4);
+            if (tinted) tintSpan(line.data(), line.data(), area.w, tintColour);
+            sampled = from;
+        }
+        blendPixelSpan(out, line.data(), area.w, tint.a);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/render/PixelGrid.h"
+#include "engine/render/PixelSpan.h"
 
 namespace engine {
 namespace {
@@ -22,10 +23,7 @@ bool fillSurfaceRects(SDL_Surface* s, const SDL_Rect& clip, const SDL_FRect* rec
     const SDL_Rect bounds{0, 0, s->w, s->h};
     SDL_Rect limit;
     if (!SDL_IntersectRect(&clip, &bounds, &limit)) return true;
-    // The colour's two byte lanes, already weighted by its alpha (blendLanes).
     const std::uint32_t colour = SDL_MapRGBA(s->format, c.r, c.g, c.b, 255);
-    const std::uint32_t a = c.a, keep = 255 - a;
-    const std::uint32_t lowSrc = (colour & 0xff00ffu) * a, highSrc = ((colour >> 8) & 0xff00ffu) * a;
     for (std::size_t i = 0; i < count; ++i) {
         SDL_Rect r = snapToPixels(rects[i]);
         r.w = std::max(r.w, 1);
@@ -34,11 +32,10 @@ bool fillSurfaceRects(SDL_Surface* s, const SDL_Rect& clip, const SDL_FRect* rec
         if (!SDL_IntersectRect(&r, &limit, &d)) continue;
         for (int y = d.y; y < d.y + d.h; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch) + d.x;
-            if (a == 255) {
+            if (c.a == 255)
                 std::fill_n(row, d.w, colour);
-                continue;
-            }
-            for (int x = 0; x < d.w; ++x) row[x] = blendLanes(row[x], lowSrc, highSrc, keep);
+            else
+                blendColourSpan(row, d.w, colour, c.a);
         }
     }
     return true;

@@ -1,0 +1,120 @@
+#include "engine/render/PixelSpan.h"
+
+#include <cstring>
+
+#include "engine/render/PixelGrid.h"
+
+namespace engine {
+namespace {
+
+// One pixel as blendLanes blends it: all four bytes of `colour` at alpha a over d.
+std::uint32_t blendColour(std::uint32_t d, std::uint32_t colour, std::uint32_t a) {
+    return blendLanes(d, (colour & 0xff00ffu) * a, ((colour >> 8) & 0xff00ffu) * a, 255 - a);
+}
+
+// A source pixel's colour at alpha a over d; its alpha byte counts as 255.
+std::uint32_t blendOne(std::uint32_t d, std::uint32_t s, std::uint32_t a) { return blendColour(d, s | 0xff000000u, a); }
+
+std::uint32_t tintOne(std::uint32_t p, std::uint32_t tint) {
+    return (p & 0xff000000u) | mul255((p >> 16) & 0xffu, (tint >> 16) & 0xffu) << 16 |
+           mul255((p >> 8) & 0xffu, (tint >> 8) & 0xffu) << 8 | mul255(p & 0xffu, tint & 0xffu);
+}
+
+}  // namespace
+
+#if defined(__GNUC__)  // GCC and Clang: vector types that map to SSE2, NEON or WebAssembly SIMD
+
+// The helpers below take and return vectors wider than the target's
+// baseline registers; they are all inlined here, so no call passes one.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace {
+
+// Four pixels; as bytes; each byte widened to 16 bits.
+typedef std::uint32_t Px4 __attribute__((vector_size(16)));
+typedef std::uint8_t Bytes16 __attribute__((vector_size(16)));
+typedef std::uint16_t Wide16 __attribute__((vector_size(32)));
+typedef std::int32_t Mask4 __attribute__((vector_size(16)));  // a comparison's lanes: all ones or zero
+constexpr int kLanes = 4;
+
+Px4 load(const std::uint32_t* p) {
+    Px4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void store(std::uint32_t* p, Px4 v) { std::memcpy(p, &v, sizeof v); }
+
+Wide16 widen(Px4 v) { return __builtin_convertvector((Bytes16)v, Wide16); }
+
+Px4 narrow(Wide16 v) { return (Px4)__builtin_convertvector(v, Bytes16); }
+
+// Each pixel's low byte copied into all four of its bytes.
+Px4 spread(Px4 a) { return a | a << 8 | a << 16 | a << 24; }
+
+// (x + (x >> 8)) >> 8 of x = value + 128: the rounded division by 255.
+Wide16 div255(Wide16 x) { return (x + (x >> 8)) >> 8; }
+
+bool all(Mask4 mask) { return (mask[0] & mask[1] & mask[2] & mask[3]) != 0; }
+
+}  // namespace
+
+void blendColourSpan(std::uint32_t* out, int n, std::uint32_t colour, std::uint32_t a) {
+    const Wide16 src = widen(Px4{} + colour) * static_cast<std::uint16_t>(a) + 128;
+    const Wide16 keep = Wide16{} + static_cast<std::uint16_t>(255 - a);
+    int i = 0;
+    for (; i + kLanes <= n; i += kLanes) store(out + i, narrow(div255(widen(load(out + i)) * keep + src)));
+    for (; i < n; ++i) out[i] = blendColour(out[i], colour, a);
+}
+
+void blendPixelSpan(std::uint32_t* out, const std::uint32_t* src, int n, std::uint32_t alpha) {
+    int i = 0;
+    for (; i + kLanes <= n; i += kLanes) {
+        const Px4 s = load(src + i);
+        Px4 a = s >> 24;
+        if (alpha != 255) {
+            const Px4 v = a * alpha + 128;
+            a = (v + (v >> 8)) >> 8;
+        }
+        if (all(a == 0)) continue;
+        const Px4 opaque = s | 0xff000000u;
+        if (all(a == 255)) {
+            store(out + i, opaque);
+            continue;
+        }
+        const Wide16 wa = widen(spread(a));
+        store(out + i, narrow(div255(widen(load(out + i)) * (255 - wa) + widen(opaque) * wa + 128)));
+    }
+    for (; i < n; ++i) {
+        const std::uint32_t a = alpha == 255 ? src[i] >> 24 : mul255(src[i] >> 24, alpha);
+        out[i] = blendOne(out[i], src[i], a);
+    }
+}
+
+void tintSpan(std::uint32_t* out, const std::uint32_t* src, int n, std::uint32_t tint) {
+    const Wide16 t = widen(Px4{} + (tint | 0xff000000u));
+    int i = 0;
+    for (; i + kLanes <= n; i += kLanes) store(out + i, narrow(div255(widen(load(src + i)) * t + 128)));
+    for (; i < n; ++i) out[i] = tintOne(src[i], tint);
+}
+
+#else  // other compilers: a pixel at a time
+
+void blendColourSpan(std::uint32_t* out, int n, std::uint32_t colour, std::uint32_t a) {
+    for (int i = 0; i < n; ++i) out[i] = blendColour(out[i], colour, a);
+}
+
+void blendPixelSpan(std::uint32_t* out, const std::uint32_t* src, int n, std::uint32_t alpha) {
+    for (int i = 0; i < n; ++i) {
+        const std::uint32_t a = alpha == 255 ? src[i] >> 24 : mul255(src[i] >> 24, alpha);
+        out[i] = blendOne(out[i], src[i], a);
+    }
+}
+
+void tintSpan(std::uint32_t* out, const std::uint32_t* src, int n, std::uint32_t tint) {
+    for (int i = 0; i < n; ++i) out[i] = tintOne(src[i], tint);
+}
+
+#endif
+
+}  // namespace engine
