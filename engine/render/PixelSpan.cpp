@@ -28,13 +28,22 @@ std::uint32_t tintOne(std::uint32_t p, std::uint32_t tint) {
 // baseline registers; they are all inlined here, so no call passes one.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
+// On x86-64 Linux each span function is also built for AVX2, which holds all
+// 16 lanes of four pixels in one register; the loader picks the build the
+// processor runs.
+#if defined(__x86_64__) && defined(__gnu_linux__)
+#define TD_SPAN_TARGETS __attribute__((target_clones("avx2", "default")))
+#else
+#define TD_SPAN_TARGETS
+#endif
+
 namespace {
 
 // Four pixels; as bytes; each byte widened to 16 bits.
 typedef std::uint32_t Px4 __attribute__((vector_size(16)));
 typedef std::uint8_t Bytes16 __attribute__((vector_size(16)));
 typedef std::uint16_t Wide16 __attribute__((vector_size(32)));
-typedef std::int32_t Mask4 __attribute__((vector_size(16)));  // a comparison's lanes: all ones or zero
+typedef std::uint64_t Halves __attribute__((vector_size(16)));
 constexpr int kLanes = 4;
 
 Px4 load(const std::uint32_t* p) {
@@ -55,11 +64,22 @@ Px4 spread(Px4 a) { return a | a << 8 | a << 16 | a << 24; }
 // (x + (x >> 8)) >> 8 of x = value + 128: the rounded division by 255.
 Wide16 div255(Wide16 x) { return (x + (x >> 8)) >> 8; }
 
-bool all(Mask4 mask) { return (mask[0] & mask[1] & mask[2] & mask[3]) != 0; }
+// Whether all four lanes are zero (read as two halves: fewer extractions than four lanes).
+bool zero(Px4 v) {
+    const Halves h = (Halves)v;
+    return (h[0] | h[1]) == 0;
+}
 
 }  // namespace
 
-void blendColourSpan(std::uint32_t* out, int n, std::uint32_t colour, std::uint32_t a) {
+TD_SPAN_TARGETS void fillSpan(std::uint32_t* out, int n, std::uint32_t colour) {
+    const Px4 c = Px4{} + colour;
+    int i = 0;
+    for (; i + kLanes <= n; i += kLanes) store(out + i, c);
+    for (; i < n; ++i) out[i] = colour;
+}
+
+TD_SPAN_TARGETS void blendColourSpan(std::uint32_t* out, int n, std::uint32_t colour, std::uint32_t a) {
     const Wide16 src = widen(Px4{} + colour) * static_cast<std::uint16_t>(a) + 128;
     const Wide16 keep = Wide16{} + static_cast<std::uint16_t>(255 - a);
     int i = 0;
@@ -67,7 +87,7 @@ void blendColourSpan(std::uint32_t* out, int n, std::uint32_t colour, std::uint3
     for (; i < n; ++i) out[i] = blendColour(out[i], colour, a);
 }
 
-void blendPixelSpan(std::uint32_t* out, const std::uint32_t* src, int n, std::uint32_t alpha) {
+TD_SPAN_TARGETS void blendPixelSpan(std::uint32_t* out, const std::uint32_t* src, int n, std::uint32_t alpha) {
     int i = 0;
     for (; i + kLanes <= n; i += kLanes) {
         const Px4 s = load(src + i);
@@ -76,9 +96,9 @@ void blendPixelSpan(std::uint32_t* out, const std::uint32_t* src, int n, std::ui
             const Px4 v = a * alpha + 128;
             a = (v + (v >> 8)) >> 8;
         }
-        if (all(a == 0)) continue;
+        if (zero(a)) continue;
         const Px4 opaque = s | 0xff000000u;
-        if (all(a == 255)) {
+        if (zero(a ^ 255)) {
             store(out + i, opaque);
             continue;
         }
@@ -91,7 +111,7 @@ void blendPixelSpan(std::uint32_t* out, const std::uint32_t* src, int n, std::ui
     }
 }
 
-void tintSpan(std::uint32_t* out, const std::uint32_t* src, int n, std::uint32_t tint) {
+TD_SPAN_TARGETS void tintSpan(std::uint32_t* out, const std::uint32_t* src, int n, std::uint32_t tint) {
     const Wide16 t = widen(Px4{} + (tint | 0xff000000u));
     int i = 0;
     for (; i + kLanes <= n; i += kLanes) store(out + i, narrow(div255(widen(load(src + i)) * t + 128)));
@@ -99,6 +119,10 @@ void tintSpan(std::uint32_t* out, const std::uint32_t* src, int n, std::uint32_t
 }
 
 #else  // other compilers: a pixel at a time
+
+void fillSpan(std::uint32_t* out, int n, std::uint32_t colour) {
+    for (int i = 0; i < n; ++i) out[i] = colour;
+}
 
 void blendColourSpan(std::uint32_t* out, int n, std::uint32_t colour, std::uint32_t a) {
     for (int i = 0; i < n; ++i) out[i] = blendColour(out[i], colour, a);

@@ -14,6 +14,9 @@ inline std::uint32_t mul255(std::uint32_t x, std::uint32_t y) {
     return (v + (v >> 8)) >> 8;
 }
 
+// n pixels of one colour.
+void fillSpan(std::uint32_t* out, int n, std::uint32_t colour);
+
 // One colour at alpha a over n pixels, all four of its bytes blended (its
 // alpha byte as the target's layout has it: 255 where it has one).
 void blendColourSpan(std::uint32_t* out, int n, std::uint32_t colour, std::uint32_t a);

@@ -33,7 +33,7 @@ bool fillSurfaceRects(SDL_Surface* s, const SDL_Rect& clip, const SDL_FRect* rec
         for (int y = d.y; y < d.y + d.h; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch) + d.x;
             if (c.a == 255)
-                std::fill_n(row, d.w, colour);
+                fillSpan(row, d.w, colour);
             else
                 blendColourSpan(row, d.w, colour, c.a);
         }

@@ -45,6 +45,10 @@ TEST(PixelSpan, BlendsAsOnePixelAtATimeForEveryAlphaAndLength) {
             const std::uint32_t colour = rnd();
 
             std::vector<std::uint32_t> got = target;
+            fillSpan(got.data(), n, colour);
+            for (int i = 0; i < n; ++i) ASSERT_EQ(got[i], colour) << "fill, n " << n << " at " << i;
+
+            got = target;
             blendColourSpan(got.data(), n, colour, alpha);
             for (int i = 0; i < n; ++i) ASSERT_EQ(got[i], colourOver(target[i], colour, alpha)) << "colour, n " << n << " at " << i;
 
