@@ -99,7 +99,9 @@ const TextRenderer::Picture& TextRenderer::render(const Text& t, float pxPerUnit
         e.pixels.reset();
         e.picture = {};
         Picture layout;
-        if (SurfacePtr s = draw(e.key, layout)) {
+        SurfacePtr s = draw(e.key, layout);
+        fonts_.endText();
+        if (s) {
             e.owned.reset(SDL_CreateTextureFromSurface(renderer_, s.get()));
             if (e.owned) {
                 SDL_SetTextureBlendMode(e.owned.get(), SDL_BLENDMODE_BLEND);

@@ -69,43 +69,65 @@ TTF_Font* Fonts::get(std::string_view resource, int pixelSize, bool bold, std::s
     if (!initialised_ || pixelSize <= 0) return nullptr;
     std::string name(resource);
     const std::string suffix(faceSuffix(language));
-    const std::string id = name + (suffix.empty() ? "" : "#" + suffix);
-    auto it = cache_.find(std::make_tuple(id, pixelSize, bold));
-    if (it == cache_.end()) {
-        const bool missing = cache_.contains(std::make_tuple(id, 0, false));
-        Face face;
-        bool styleBold = false;
-        auto file = bold ? fontFile(name + "_bold") : std::nullopt;
-        if (!file) {
-            file = fontFile(name);
-            styleBold = bold;
+    auto key = std::make_pair(name + (suffix.empty() ? "" : "#" + suffix), bold);
+    auto it = cache_.find(key);
+    if (it != cache_.end() && it->second.empty()) return nullptr;  // missing
+    if (it != cache_.end()) {
+        std::vector<Face>& faces = it->second;
+        Face* free = nullptr;  // the open face unused longest, when none is in use
+        for (Face& f : faces) {
+            if (f.size == pixelSize) {
+                f.lastUsed = use_;
+                return f.font.get();
+            }
+            if (f.lastUsed < use_ && (!free || f.lastUsed < free->lastUsed)) free = &f;
         }
-        if (file && !missing) face.font.reset(TTF_OpenFontIndex(file->string().c_str(), pixelSize, faceIndex(file->string(), language)));
-        if (face.font) {
-            if (styleBold) TTF_SetFontStyle(face.font.get(), TTF_STYLE_BOLD);
-        } else if (!missing) {
-            Log::line("Fonts: cannot open \"" + name + "\"" + (file ? std::string(": ") + TTF_GetError() : ""));
-            cache_.emplace(std::make_tuple(id, 0, false), Face{});  // log a missing face once
+        if (free && TTF_SetFontSize(free->font.get(), pixelSize) == 0) {
+            free->size = pixelSize;
+            free->lastUsed = use_;
+            return free->font.get();
         }
-        if (!face.font) return nullptr;
-        it = cache_.emplace(std::make_tuple(id, pixelSize, bold), std::move(face)).first;
     }
-    it->second.lastUsed = frame_;
-    return it->second.font.get();
+    bool styleBold = false;
+    auto file = bold ? fontFile(name + "_bold") : std::nullopt;
+    if (!file) {
+        file = fontFile(name);
+        styleBold = bold;
+    }
+    FontPtr font;
+    if (file) font.reset(TTF_OpenFontIndex(file->string().c_str(), pixelSize, faceIndex(file->string(), language)));
+    std::vector<Face>& faces = cache_[key];
+    if (!font) {
+        Log::line("Fonts: cannot open \"" + name + "\"" + (file ? std::string(": ") + TTF_GetError() : ""));
+        return nullptr;  // the empty list logs a missing face once
+    }
+    if (styleBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+    faces.push_back(Face{std::move(font), pixelSize, use_});
+    return faces.back().font.get();
 }
 
 std::size_t Fonts::openFaces() const {
-    return static_cast<std::size_t>(std::count_if(cache_.begin(), cache_.end(), [](const auto& kv) { return kv.second.font != nullptr; }));
+    std::size_t n = 0;
+    for (const auto& kv : cache_) n += kv.second.size();
+    return n;
 }
+
+void Fonts::endText() { ++use_; }
 
 void Fonts::endFrame() {
     for (std::size_t open = openFaces(); open > kKeep; --open) {
-        auto oldest = cache_.end();
+        auto list = cache_.end();
+        std::size_t oldest = 0;
         for (auto it = cache_.begin(); it != cache_.end(); ++it)
-            if (it->second.font && (oldest == cache_.end() || it->second.lastUsed < oldest->second.lastUsed)) oldest = it;
-        cache_.erase(oldest);
+            for (std::size_t i = 0; i < it->second.size(); ++i)
+                if (list == cache_.end() || it->second[i].lastUsed < list->second[oldest].lastUsed) {
+                    list = it;
+                    oldest = i;
+                }
+        list->second.erase(list->second.begin() + static_cast<std::ptrdiff_t>(oldest));
+        if (list->second.empty()) cache_.erase(list);  // an empty list would read as missing
     }
-    ++frame_;
+    endText();
 }
 
 }  // namespace engine

@@ -7,9 +7,12 @@
 // HK, as the pan-CJK families name them), else its first face. A missing
 // resource is logged once and reads as null.
 //
-// An open CJK face holds a few megabytes, and fitted texts come in many
-// sizes: endFrame() closes the faces used longest ago beyond kKeep, so a
-// face from get() is good until the end of the frame.
+// Opening a face takes a millisecond or more (a CJK collection's tables are
+// large), changing the size of an open one a few microseconds: a size not
+// open is given by an open face of the same font that is not in use, set to
+// that size. A face from get() is in use, at its size, until the next
+// endText() or endFrame(). An open CJK face holds a few megabytes: endFrame()
+// closes the faces used longest ago beyond kKeep.
 #include <map>
 #include <string>
 #include <string_view>
@@ -34,7 +37,9 @@ public:
     void setFallbacks(std::vector<std::string> resources) { fallbacks_ = std::move(resources); }
     const std::vector<std::string>& fallbacks() const { return fallbacks_; }
 
-    // Closes the least recently used faces beyond kKeep.
+    // The faces handed out so far are no longer in use.
+    void endText();
+    // Closes the least recently used faces beyond kKeep; ends their use too.
     void endFrame();
     std::size_t openFaces() const;
     static constexpr std::size_t kKeep = 16;
@@ -46,11 +51,14 @@ private:
     int faceIndex(const std::string& file, std::string_view language);
 
     struct Face {
-        FontPtr font;  // null: the resource is missing (logged once)
-        std::uint64_t lastUsed = 0;
+        FontPtr font;
+        int size = 0;
+        std::uint64_t lastUsed = 0;  // the use (see use_) it was last handed out in
     };
-    std::map<std::tuple<std::string, int, bool>, Face, std::less<>> cache_;  // by resource#face suffix, size, bold
-    std::uint64_t frame_ = 0;
+    // The open faces by resource#face suffix and bold; an empty list: the
+    // resource is missing (logged once).
+    std::map<std::pair<std::string, bool>, std::vector<Face>, std::less<>> cache_;
+    std::uint64_t use_ = 1;  // counts the ends of uses
     std::map<std::pair<std::string, std::string>, int, std::less<>> faces_;  // (file, suffix) -> face index
     std::vector<std::string> fallbacks_{"font/font_common", "font/font_hi"};
     bool initialised_ = false;

@@ -66,6 +66,36 @@ TEST(FontsTest, FacesUsedLongestAgoCloseAtTheEndOfAFrame) {
     EXPECT_LT(TTF_FontHeight(reopened), TTF_FontHeight(last));
 }
 
+// Opening a face of the CJK collection takes a millisecond or more: a new
+// size is given by an open face that is not in use, resized, and a face in
+// use keeps its size until the use ends.
+TEST(FontsTest, ANewSizeResizesAnOpenFaceNotInUse) {
+    Resources::setRoot(TD_ASSET_DIR);
+    Fonts fonts;
+    TTF_Font* small = fonts.get("font/font_common", 20, false);
+    ASSERT_NE(small, nullptr);
+    const int smallHeight = TTF_FontHeight(small);
+    TTF_Font* large = fonts.get("font/font_common", 40, false);  // the 20 is in use: a second face
+    ASSERT_NE(large, nullptr);
+    EXPECT_NE(large, small);
+    EXPECT_EQ(TTF_FontHeight(small), smallHeight);
+    EXPECT_EQ(fonts.openFaces(), 2u);
+
+    fonts.endText();
+    TTF_Font* middle = fonts.get("font/font_common", 30, false);
+    EXPECT_TRUE(middle == small || middle == large);
+    EXPECT_EQ(fonts.openFaces(), 2u);
+    FontPtr fresh(TTF_OpenFont((Resources::root() / "font/font_common.ttc").string().c_str(), 30));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(TTF_FontHeight(middle), TTF_FontHeight(fresh.get()));
+    EXPECT_EQ(TTF_FontAscent(middle), TTF_FontAscent(fresh.get()));
+    int w = 0, h = 0, freshW = 0, freshH = 0;
+    TTF_SizeUTF8(middle, "Tessel Drop", &w, &h);
+    TTF_SizeUTF8(fresh.get(), "Tessel Drop", &freshW, &freshH);
+    EXPECT_EQ(w, freshW);
+    EXPECT_EQ(fonts.get("font/font_common", 30, false), middle);  // the size it has now
+}
+
 // A second cache did not open the library but closed it: the first cache's
 // faces were then closed after the library and the process crashed.
 TEST(FontsTest, EachCacheKeepsTheLibraryOpenWhileItLives) {
