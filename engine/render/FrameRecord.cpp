@@ -366,14 +366,19 @@ std::vector<SDL_Rect> FrameRecord::damageSince(const FrameRecord& o, const SDL_S
             }
         }
     }
+    // A call that an opaque fill drawn after it covers whole shows nothing
+    // in its frame (a screen built under a page that still hides it).
     std::vector<SDL_Rect> areas;
-    auto add = [&](const Call& c) {
-        if (c.bounds.w > 0 && c.bounds.h > 0) areas.push_back(c.bounds);
+    auto add = [&](const FrameRecord& r, std::size_t i) {
+        const SDL_Rect touched = r.footprint(r.calls_[i], target);
+        if (touched.w <= 0 || touched.h <= 0) return;
+        const std::optional<std::size_t> covering = r.coveringFill(touched, target);
+        if (!covering || *covering <= i) areas.push_back(touched);
     };
     for (std::size_t i = 0; i < n; ++i)
-        if (!oldMatched[i]) add(o.calls_[head + i]);
+        if (!oldMatched[i]) add(o, head + i);
     for (std::size_t j = 0; j < m; ++j)
-        if (!newMatched[j]) add(calls_[head + j]);
+        if (!newMatched[j]) add(*this, head + j);
     if (areas.empty()) return areas;
     mergeAreas(areas);
     holdScaledCopiesWhole(areas, target);
@@ -404,6 +409,24 @@ void FrameRecord::holdScaledCopiesWhole(std::vector<SDL_Rect>& areas, const SDL_
         }
         if (grown) mergeAreas(areas);
     }
+}
+
+SDL_Rect FrameRecord::footprint(const Call& c, const SDL_Surface* target) const {
+    const bool direct = c.kind == Kind::Fill ? argbLayout(target) : c.kind == Kind::Copy && canCopyDirect(target, c.source);
+    if (!direct) return c.bounds;
+    // The pixels the renderer's own fills and copies write (PixelGrid.h).
+    SDL_Rect all{};
+    for (std::uint32_t k = c.first; k < c.first + c.count; ++k) {
+        SDL_Rect r = snapToPixels(dst_[k]);
+        if (c.kind == Kind::Fill) {
+            r.w = std::max(r.w, 1);
+            r.h = std::max(r.h, 1);
+        }
+        if (r.w > 0 && r.h > 0) all = all.w > 0 ? unite(all, r) : r;
+    }
+    const SDL_Rect whole = fullArea();
+    if (!SDL_IntersectRect(&all, &whole, &all) || (c.clipped && !SDL_IntersectRect(&all, &c.clip, &all))) return SDL_Rect{};
+    return all;
 }
 
 bool FrameRecord::sameCanvas(const FrameRecord& o) const {

@@ -75,6 +75,9 @@ private:
     void finish(Call& c);
     // The same target size, design area and background.
     bool sameCanvas(const FrameRecord& o) const;
+    // The pixels that c may touch when drawn into `target`: exactly those
+    // for the calls drawn directly, its bounds for those SDL draws.
+    SDL_Rect footprint(const Call& c, const SDL_Surface* target) const;
     // Whether call i of this record draws exactly what call j of `o` draws.
     bool sameCall(std::size_t i, const FrameRecord& o, std::size_t j) const;
     // The last opaque fill that covers `area` whole, where the calls whose

@@ -32,6 +32,8 @@ class PartialRedrawTest : public ::testing::Test {
 protected:
     // 540 x 960, the default window: every sprite is drawn scaled.
     static constexpr int kWidth = 540, kHeight = 960;
+    // A phone's shape (1080 x 2340 halved): the design area is letterboxed.
+    static constexpr int kPhoneHeight = 1170;
 
     void SetUp() override { Resources::setRoot(TD_ASSET_DIR); }
 
@@ -45,12 +47,13 @@ protected:
 
     // Draws the scene's changed areas into `partial` and the whole scene into
     // `whole`; returns the pixels the partial draw drew.
-    std::uint64_t drawBoth() {
-        const std::uint64_t before = partial.pixelsDrawn();
-        partial.drawIfChanged(scene);
-        whole.draw(scene);
-        EXPECT_EQ(firstDifference(partial.readPixels(), whole.readPixels(), kWidth), "");
-        return partial.pixelsDrawn() - before;
+    std::uint64_t drawBoth() { return drawBoth(partial, whole); }
+    std::uint64_t drawBoth(Renderer& part, Renderer& all) {
+        const std::uint64_t before = part.pixelsDrawn();
+        part.drawIfChanged(scene);
+        all.draw(scene);
+        EXPECT_EQ(firstDifference(part.readPixels(), all.readPixels(), all.width()), "");
+        return part.pixelsDrawn() - before;
     }
 
     Scene scene;
@@ -157,6 +160,46 @@ TEST_F(PartialRedrawTest, SmallPartsOverLargeScaledSpritesRedrawOnlyAroundThemse
         SCOPED_TRACE("step " + std::to_string(step));
         EXPECT_LT(drawBoth(), full / 16);
     }
+}
+
+// A screen built under a page that hides it, and changing there, costs no
+// redraw; the page fading out over it (a curtain) shows the screen as a whole
+// redraw does, on a letterboxed target too.
+TEST_F(PartialRedrawTest, AScreenUnderAnOpaquePageRedrawsOnlyWhereItShows) {
+    Renderer part{kWidth, kPhoneHeight}, all{kWidth, kPhoneHeight};
+    Node& root = scene.root();
+    Node& screen = root.addChild("screen");
+    screen.setSize({720, 1280});
+    image(screen, "bg", {0, 0}, {720, 1280}, Color::rgb(0xf0f4fa));
+    image(screen, "glow", {0, 60}, {1000, 1000}, Color::rgb(0x80c0ff, 0.08f), "glow");
+    Node& card = image(screen, "card", {0, 0}, {440, 620}, Color::white());
+    card.get<Image>()->setCornerRadius(40);
+    Node& hand = image(screen, "hand", {100, -100}, {110, 140}, Color::white(), "icon_finger");
+    Node& page = image(root, "page", {0, 0}, {720, 1280}, Color::rgb(0xf4f6fb));
+    auto& fade = page.add<AlphaGroup>(1.0f);
+    image(page, "page_glow", {0, 120}, {900, 900}, Color::rgb(0xff8040, 0.16f), "glow");
+    Node& logo = image(page, "logo", {0, 150}, {264, 278}, Color::white(), "logo_mark");
+
+    const std::uint64_t full = static_cast<std::uint64_t>(kWidth) * kPhoneHeight;
+    EXPECT_EQ(drawBoth(part, all), full);
+    screen.setActive(false);
+    EXPECT_EQ(drawBoth(part, all), 0u);  // hidden under the page: nothing to draw
+    screen.setActive(true);
+    EXPECT_EQ(drawBoth(part, all), 0u);
+    for (int step = 0; step < 12; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        hand.setPosition({100 + 9.5f * step, -100 + 4.25f * step});
+        if (step == 3) card.get<Image>()->setColor(Color::rgb(0xffe0c0));
+        if (step >= 4) fade.setAlpha(1 - 0.1f * static_cast<float>(step - 3));
+        logo.setScale(1 + 0.02f * static_cast<float>(step));
+        const std::uint64_t drawn = drawBoth(part, all);
+        if (step < 4) {
+            EXPECT_LT(drawn, full / 8);  // only the logo, over the page
+        }
+    }
+    page.setActive(false);
+    drawBoth(part, all);
+    EXPECT_EQ(drawBoth(part, all), 0u);
 }
 
 }  // namespace
