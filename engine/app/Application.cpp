@@ -29,6 +29,10 @@ namespace {
 
 Application* g_current = nullptr;
 
+// A window's frame that has spent less CPU time than this makes pictures for
+// coming frames (a screen loading in the background) until it has.
+constexpr double kPrepareBudgetMs = 1.0;
+
 static_assert(SDLK_ESCAPE == kBackKeyCode, "the back key is SDL's Escape");
 
 // The size asked for; else 540 x 960 unless the screen is smaller: then 90 %
@@ -140,7 +144,11 @@ int Application::run(GameHooks& game) {
     return status;
 }
 
-void Application::boot(GameHooks& game) { game.boot(*this, options_.bare); }
+void Application::boot(GameHooks& game) {
+    game.boot(*this, options_.bare);
+    // The first screen's pictures are made before its first frame.
+    if (!options_.headless) renderer_->prepare(*scene_, true, [] { return false; });
+}
 
 void Application::step(double dt) {
     dt = std::clamp(dt, 0.0, kMaxFrameStep);
@@ -165,7 +173,11 @@ void Application::step(double dt) {
     phase.lap();  // the sweep counts in the frame only
     // A headless run draws only when a screenshot asks for the frame; a
     // window presents only a frame that shows something new.
-    if (!options_.headless && renderer_->drawIfChanged(*scene_)) renderer_->present();
+    if (!options_.headless) {
+        if (renderer_->drawIfChanged(*scene_)) renderer_->present();
+        if (frame.elapsed() < kPrepareBudgetMs)
+            renderer_->prepare(*scene_, false, [&] { return frame.elapsed() >= kPrepareBudgetMs; });
+    }
     lap(FramePhase::Draw);
     sample[static_cast<std::size_t>(FramePhase::Frame)] = frame.lap();
     stats_.add(sample);

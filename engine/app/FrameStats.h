@@ -51,6 +51,7 @@ class CpuStopwatch {
 public:
     CpuStopwatch() : last_(now()) {}
     double lap();
+    double elapsed() const { return now() - last_; }  // since the last lap, which it does not end
 
 private:
     static double now();

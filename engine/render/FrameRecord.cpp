@@ -117,9 +117,10 @@ bool FrameRecord::Call::operator==(const Call& o) const {
     return sameSettings(o) && first == o.first && firstIndex == o.firstIndex;
 }
 
-void FrameRecord::begin(int width, int height, const SDL_FRect& design, SDL_Color background) {
+void FrameRecord::begin(int width, int height, const SDL_FRect& design, SDL_Color background, const SDL_Surface* target) {
     width_ = width;
     height_ = height;
+    target_ = target;
     design_ = design;
     background_ = background;
     clipped_ = false;
@@ -216,6 +217,7 @@ void FrameRecord::finish(Call& c) {
     const SDL_Rect target{0, 0, width_, height_};
     if (!SDL_IntersectRect(&b, &target, &b) || (c.clipped && !SDL_IntersectRect(&b, &c.clip, &b))) b = SDL_Rect{};
     c.bounds = b;
+    c.touched = footprint(c);
 }
 
 bool FrameRecord::sameCall(std::size_t i, const FrameRecord& o, std::size_t j) const {
@@ -370,7 +372,7 @@ std::vector<SDL_Rect> FrameRecord::damageSince(const FrameRecord& o, const SDL_S
     // in its frame (a screen built under a page that still hides it).
     std::vector<SDL_Rect> areas;
     auto add = [&](const FrameRecord& r, std::size_t i) {
-        const SDL_Rect touched = r.footprint(r.calls_[i], target);
+        const SDL_Rect& touched = r.calls_[i].touched;
         if (touched.w <= 0 || touched.h <= 0) return;
         const std::optional<std::size_t> covering = r.coveringFill(touched, target);
         if (!covering || *covering <= i) areas.push_back(touched);
@@ -411,8 +413,8 @@ void FrameRecord::holdScaledCopiesWhole(std::vector<SDL_Rect>& areas, const SDL_
     }
 }
 
-SDL_Rect FrameRecord::footprint(const Call& c, const SDL_Surface* target) const {
-    const bool direct = c.kind == Kind::Fill ? argbLayout(target) : c.kind == Kind::Copy && canCopyDirect(target, c.source);
+SDL_Rect FrameRecord::footprint(const Call& c) const {
+    const bool direct = c.kind == Kind::Fill ? argbLayout(target_) : c.kind == Kind::Copy && canCopyDirect(target_, c.source);
     if (!direct) return c.bounds;
     // The pixels the renderer's own fills and copies write (PixelGrid.h).
     SDL_Rect all{};

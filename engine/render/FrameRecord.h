@@ -17,8 +17,9 @@ namespace engine {
 class FrameRecord {
 public:
     // Starts a frame of a width x height target: black, with the design area
-    // filled with the background colour.
-    void begin(int width, int height, const SDL_FRect& design, SDL_Color background);
+    // filled with the background colour. `target` is the surface it will be
+    // drawn into (null: none), which tells the calls drawn directly.
+    void begin(int width, int height, const SDL_FRect& design, SDL_Color background, const SDL_Surface* target = nullptr);
     // Clips the calls that follow; null: no clip.
     void setClip(const SDL_Rect* clip);
     // Rectangles of one colour.
@@ -64,6 +65,7 @@ private:
         std::uint32_t first = 0, count = 0;            // rectangles or vertices
         std::uint32_t firstIndex = 0, indexCount = 0;  // triangles only
         SDL_Rect bounds{};                             // the pixels it may touch (inside its clip)
+        SDL_Rect touched{};                            // those it touches in the target, as far as known
         std::uint64_t hash = 0;                        // of everything it draws, for matching
         // Alike in all but the rectangles or vertices drawn and where they are kept.
         bool sameSettings(const Call& o) const;
@@ -75,9 +77,10 @@ private:
     void finish(Call& c);
     // The same target size, design area and background.
     bool sameCanvas(const FrameRecord& o) const;
-    // The pixels that c may touch when drawn into `target`: exactly those
-    // for the calls drawn directly, its bounds for those SDL draws.
-    SDL_Rect footprint(const Call& c, const SDL_Surface* target) const;
+    // The pixels that c touches in the target: exactly those for the calls
+    // drawn directly, its bounds for those SDL draws. While recording only:
+    // a text picture may be gone by the time the frame is compared.
+    SDL_Rect footprint(const Call& c) const;
     // Whether call i of this record draws exactly what call j of `o` draws.
     bool sameCall(std::size_t i, const FrameRecord& o, std::size_t j) const;
     // The last opaque fill that covers `area` whole, where the calls whose
@@ -95,6 +98,7 @@ private:
     void holdScaledCopiesWhole(std::vector<SDL_Rect>& areas, const SDL_Surface* target) const;
 
     int width_ = 0, height_ = 0;
+    const SDL_Surface* target_ = nullptr;
     SDL_FRect design_{};
     SDL_Color background_{};
     bool clipped_ = false;

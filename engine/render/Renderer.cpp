@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -14,6 +12,7 @@
 #include "engine/core/SdlPtr.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/res/Fonts.h"
+#include "engine/res/Png.h"
 #include "engine/res/Textures.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
@@ -263,12 +262,17 @@ Renderer::Renderer(SDL_Window* window) : impl_(std::make_unique<Impl>()) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     impl_->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     impl_->windowSurface = impl_->keepsPicture = impl_->renderer != nullptr;
+    // Its memory is mapped on first touch: cleared now, at start, rather than
+    // page by page in the first frame.
+    if (impl_->windowSurface) SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 0);
     if (!impl_->renderer) {
         Log::line(std::string("Renderer: no window surface (") + SDL_GetError() + "); every changed frame is drawn whole");
         impl_->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     }
     if (!impl_->renderer) Log::line(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());
     impl_->init();
+    // A window draws screen after screen: their sprites are decoded meanwhile.
+    impl_->textures->decodeAhead();
 }
 
 Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>()) {
@@ -284,7 +288,7 @@ Renderer::~Renderer() = default;
 void Renderer::Impl::record(const Scene& scene, Color clearColor) {
     measure();
     const SDL_FRect design{offsetX, offsetY, Scene::kDesignWidth * scale, Scene::kDesignHeight * scale};
-    frame.begin(width, height, design, toSdl(clearColor));
+    frame.begin(width, height, design, toSdl(clearColor), pixels());
     for (const DrawItem& item : scene.drawList()) {
         const Node& node = *item.node;
         const Graphic* g = node.graphic();
@@ -330,6 +334,34 @@ bool Renderer::drawIfChanged(const Scene& scene) {
     return true;
 }
 
+void Renderer::prepare(const Scene& scene, bool whole, const std::function<bool()>& enough) {
+    Impl& m = *impl_;
+    if (!m.renderer) return;
+    m.measure();
+    // True when a picture was made and that is enough.
+    auto visit = [&](const Node& n) {
+        const std::uint64_t made = m.texts->renders();
+        const std::size_t loaded = m.textures->loaded();
+        if (const auto* img = dynamic_cast<const Image*>(n.graphic()); img && !img->sprite().empty())
+            m.textures->get(img->sprite());
+        else if (const auto* text = dynamic_cast<const Text*>(n.graphic()))
+            m.texts->render(*text, m.scale);
+        return (m.texts->renders() != made || m.textures->loaded() != loaded) && enough();
+    };
+    const std::vector<const Node*> roots = whole ? std::vector<const Node*>{&scene.root()} : scene.waitingLoads();
+    std::vector<const Node*> stack;
+    for (const Node* root : roots) {
+        stack.assign(1, root);
+        while (!stack.empty()) {
+            const Node* n = stack.back();
+            stack.pop_back();
+            if (visit(*n)) return;
+            for (auto it = n->children().rbegin(); it != n->children().rend(); ++it)
+                if (whole || (*it)->activeSelf()) stack.push_back(it->get());
+        }
+    }
+}
+
 void Renderer::invalidate() { impl_->stale = true; }
 
 void Renderer::present() {
@@ -360,8 +392,8 @@ bool Renderer::writePng(const std::filesystem::path& file) {
         }
         source = shot.get();
     }
-    if (IMG_SavePNG(source, file.string().c_str()) != 0) {
-        Log::line("Renderer: cannot write " + file.string() + ": " + IMG_GetError());
+    if (std::string error; !savePng(*source, file, error)) {
+        Log::line("Renderer: " + error);
         return false;
     }
     return true;

@@ -10,6 +10,7 @@
 // accelerated renderer redraws every changed frame whole.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,13 @@ public:
     // drawn (all of it when the target cannot keep its picture). True when it
     // drew. A window presents only then, so an idle screen costs no raster work.
     bool drawIfChanged(const Scene& scene);
+    // Makes the text pictures and sprite textures that coming frames draw,
+    // ahead of them: those of the subtrees built in the background that wait
+    // for their activation, and with `whole` those of every node of the scene,
+    // active or not (a first screen that shows its parts one after another).
+    // After each picture made it asks `enough` whether to stop; a later call
+    // goes on with those still missing.
+    void prepare(const Scene& scene, bool whole, const std::function<bool()>& enough);
     // The target lost the last picture (window exposed, resized, restored,
     // renderer reset): the next drawIfChanged draws.
     void invalidate();

@@ -4,9 +4,18 @@
 // software target copies from it directly). A sprite that cannot be loaded is
 // logged once and reads as null from then on (the image then draws as a plain
 // rectangle).
+//
+// decodeAhead() reads and decodes every sprite file on a thread of its own,
+// so that a screen's first frame finds its pictures decoded; get() waits for
+// the thread only for the sprite it asks for, which the thread takes next.
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "engine/core/SdlPtr.h"
 
@@ -22,8 +31,13 @@ public:
     };
 
     explicit Textures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~Textures();
+    Textures(const Textures&) = delete;
+    Textures& operator=(const Textures&) = delete;
 
     const Entry& get(std::string_view name);
+    void decodeAhead();
+    std::size_t loaded() const { return cache_.size(); }  // sprites asked for so far
 
 private:
     struct Slot {
@@ -31,8 +45,23 @@ private:
         SurfacePtr pixels;
         Entry entry;
     };
+    struct Decoded {
+        SurfacePtr pixels;
+        std::string error;
+    };
+    Decoded decoded(const std::string& name);  // from the thread, or read here
+    void decodeAll(std::vector<std::string> names);
+
     SDL_Renderer* renderer_;
     std::map<std::string, Slot, std::less<>> cache_;
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> queue_;          // still to decode, the next at the back
+    std::set<std::string> decoding_;          // on the thread now
+    std::map<std::string, Decoded> ready_;    // decoded, not yet taken
+    bool stop_ = false;
+    std::thread worker_;
 };
 
 }  // namespace engine

@@ -186,6 +186,14 @@ std::shared_ptr<Scene::Load> Scene::loadInBackground(Build build, Node& parent) 
     return load;
 }
 
+std::vector<const Node*> Scene::waitingLoads() const {
+    std::vector<const Node*> roots;
+    for (const auto& load : loads_)
+        if (load->built_ && !load->done_)
+            if (const Node* root = load->root_.get()) roots.push_back(root);
+    return roots;
+}
+
 void Scene::advanceLoads() {
     auto loads = loads_;  // completion handlers may start further loads
     for (const auto& load : loads) {

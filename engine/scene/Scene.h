@@ -84,6 +84,8 @@ public:
         bool done_ = false;
     };
     std::shared_ptr<Load> loadInBackground(Build build, Node& parent);
+    // The roots of the loads built and waiting for their activation.
+    std::vector<const Node*> waitingLoads() const;
 
 private:
     void startCollected();  // start() of the unstarted ones in frameBehaviours_

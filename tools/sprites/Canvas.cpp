@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include "engine/res/Png.h"
 
 namespace sprites {
 
@@ -84,8 +84,7 @@ bool savePng(const Canvas& canvas, const std::string& path, std::string& error) 
         error = SDL_GetError();
         return false;
     }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) error = IMG_GetError();
+    const bool ok = engine::savePng(*s, path, error);
     SDL_FreeSurface(s);
     return ok;
 }

@@ -10,7 +10,6 @@
 #include <string>
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "AppIcon.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include "engine/res/Png.h"
 #include <gtest/gtest.h>
 
 #include "Canvas.h"
@@ -112,9 +112,9 @@ TEST(Png, WrittenPixelsReadBack) {
     const auto path = std::filesystem::temp_directory_path() / "tessel_sprite_roundtrip.png";
     std::string error;
     ASSERT_TRUE(savePng(c, path.string(), error)) << error;
-    SDL_Surface* raw = IMG_Load(path.string().c_str());
-    ASSERT_NE(raw, nullptr) << IMG_GetError();
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    engine::SurfacePtr raw = engine::loadPng(path, error);
+    ASSERT_NE(raw, nullptr) << error;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0);
     const auto* px = static_cast<const std::uint8_t*>(s->pixels);
     EXPECT_EQ(s->w, 16);
     EXPECT_EQ(s->h, 8);
@@ -123,7 +123,6 @@ TEST(Png, WrittenPixelsReadBack) {
     EXPECT_EQ(px[2 * s->pitch + 2 * 4 + 3], 255);
     EXPECT_EQ(px[2 * s->pitch + 12 * 4 + 3], 0);
     SDL_FreeSurface(s);
-    SDL_FreeSurface(raw);
     std::filesystem::remove(path);
 }
 

@@ -1,6 +1,5 @@
 // Sprites turned by quarter turns or mirrored are drawn as copies of whole
 // pixels; each must show its picture the way its transform turns it.
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/render/Renderer.h"
+#include "engine/res/Png.h"
 #include "engine/res/Resources.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -30,7 +30,8 @@ protected:
                 const Uint32 c = y < 16 ? (x < 16 ? 0xffff0000u : 0xff00ff00u) : (x < 16 ? 0xff0000ffu : 0xffffff00u);
                 *reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4) = c;
             }
-        ASSERT_EQ(IMG_SavePNG(s, (root / "sprites" / "quarters.png").c_str()), 0);
+        std::string error;
+        ASSERT_TRUE(savePng(*s, root / "sprites" / "quarters.png", error)) << error;
         SDL_FreeSurface(s);
         Resources::setRoot(root);
     }
