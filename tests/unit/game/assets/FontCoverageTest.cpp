@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Utils/Theme.h"
+#include "engine/render/TextLayout.h"
 #include "engine/res/Fonts.h"
 #include "engine/res/Resources.h"
 
@@ -73,7 +74,10 @@ TEST_F(FontCoverage, EveryLanguageColumnHasEveryGlyph) {
         int missing = 0;
         for (const auto& row : rows) {
             ASSERT_TRUE(row.contains(column)) << row.at("ID") << " has no " << column;
-            const std::string s = row.at(column);
+            // Phrase marks are never drawn.
+            std::u32string text = engine::TextLayout::decode(row.at(column).get<std::string>());
+            std::erase(text, engine::TextLayout::kPhraseMark);
+            const std::string s = engine::TextLayout::encode(text);
             for (char32_t cp : codePoints(s)) {
                 if (cp == '\n' || cp == '\r' || cp == '\t') continue;
                 if (TTF_GlyphIsProvided32(font, cp) || TTF_GlyphIsProvided32(fallback, cp)) continue;
