@@ -48,8 +48,9 @@ SDL_Rect boundingBox(const std::vector<SDL_Rect>& areas) {
     return all;
 }
 
-// Unites overlapping or nearby rectangles; too many become one.
-void mergeAreas(std::vector<SDL_Rect>& areas) {
+}  // namespace
+
+void FrameRecord::mergeAreas(std::vector<SDL_Rect>& areas) {
     if (areas.size() > 4 * kMaxAreas) areas.assign(1, boundingBox(areas));
     for (bool merged = true; merged;) {
         merged = false;
@@ -64,6 +65,8 @@ void mergeAreas(std::vector<SDL_Rect>& areas) {
     }
     if (areas.size() > kMaxAreas) areas.assign(1, boundingBox(areas));
 }
+
+namespace {
 
 std::uint64_t mix(std::uint64_t h, const void* data, std::size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
@@ -283,11 +286,17 @@ void FrameRecord::drawCall(SDL_Renderer* r, SDL_Surface* pixels, const Call& c, 
     }
 }
 
-void FrameRecord::replay(SDL_Renderer* r, SDL_Surface* pixels) const { replay(r, {fullArea()}, pixels); }
+void FrameRecord::replay(SDL_Renderer* r, SDL_Surface* pixels) const { replay(r, {fullArea()}, pixels, calls_.size()); }
 
-std::optional<std::size_t> FrameRecord::coveringFill(const SDL_Rect& area, const SDL_Surface* pixels) const {
+bool FrameRecord::covers(const Call& c, const SDL_Rect& area) const {
+    if (c.kind != Kind::Fill || c.count != 1) return false;
+    SDL_Rect covered = snapToPixels(dst_[c.first]);
+    return (!c.clipped || SDL_IntersectRect(&covered, &c.clip, &covered)) && contains(covered, area);
+}
+
+std::optional<std::size_t> FrameRecord::coveringFill(const SDL_Rect& area, const SDL_Surface* pixels, std::size_t end) const {
     if (!argbLayout(pixels)) return std::nullopt;  // fills go through SDL, which lays rectangles on pixels its own way
-    for (std::size_t i = calls_.size(); i-- > 0;) {
+    for (std::size_t i = std::min(end, calls_.size()); i-- > 0;) {
         const Call& c = calls_[i];
         if (c.kind != Kind::Fill || c.color.a != 255 || !contains(c.bounds, area)) continue;
         for (std::uint32_t k = c.first; k < c.first + c.count; ++k) {
@@ -320,34 +329,89 @@ void FrameRecord::drawCanvas(SDL_Renderer* r, SDL_Surface* pixels, const SDL_Rec
     fill(r, pixels, &design_, 1, background_, SDL_BLENDMODE_NONE, area);
 }
 
-void FrameRecord::replay(SDL_Renderer* r, const std::vector<SDL_Rect>& areas, SDL_Surface* pixels) const {
+void FrameRecord::replay(SDL_Renderer* r, const std::vector<SDL_Rect>& areas, SDL_Surface* pixels, std::size_t end) const {
+    end = std::min(end, calls_.size());
     for (const SDL_Rect& area : areas) {
         // What an opaque fill covers whole is not drawn: a page over the
         // main screen hides it, and the screen's own background hides the canvas.
-        const std::optional<std::size_t> covering = coveringFill(area, pixels);
+        const std::optional<std::size_t> covering = coveringFill(area, pixels, end);
         if (!covering) drawCanvas(r, pixels, area);
-        for (std::size_t i = covering.value_or(0); i < calls_.size(); ++i) {
-            const Call& c = calls_[i];
-            if (!overlaps(c.bounds, area)) continue;
-            SDL_Rect clip = area;
-            if (c.clipped && !SDL_IntersectRect(&c.clip, &area, &clip)) continue;
-            drawCall(r, pixels, c, clip);
-        }
+        drawCalls(r, pixels, area, covering.value_or(0), end);
     }
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderFlush(r);
 }
 
+void FrameRecord::replayOver(SDL_Renderer* r, const std::vector<SDL_Rect>& areas, SDL_Surface* pixels, const SDL_Surface* under,
+                             std::size_t first) const {
+    for (const SDL_Rect& area : areas) {
+        const std::optional<std::size_t> covering = coveringFill(area, pixels);
+        if (covering && *covering >= first) {
+            drawCalls(r, pixels, area, *covering, calls_.size());
+            continue;
+        }
+        if (!under) {
+            drawCalls(r, pixels, area, first, calls_.size());
+            continue;
+        }
+        SDL_RenderFlush(r);
+        if (first < calls_.size() && covers(calls_[first], area)) {
+            const Call& c = calls_[first];
+            fillSurfaceOver(*under, *pixels, area, c.color);
+            drawCalls(r, pixels, area, first + 1, calls_.size());
+            continue;
+        }
+        copyPixels(*under, *pixels, area);
+        drawCalls(r, pixels, area, first, calls_.size());
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_RenderFlush(r);
+}
+
+void FrameRecord::drawCalls(SDL_Renderer* r, SDL_Surface* pixels, const SDL_Rect& area, std::size_t first, std::size_t end) const {
+    for (std::size_t i = first; i < end; ++i) {
+        const Call& c = calls_[i];
+        if (!overlaps(c.bounds, area)) continue;
+        SDL_Rect clip = area;
+        if (c.clipped && !SDL_IntersectRect(&c.clip, &area, &clip)) continue;
+        drawCall(r, pixels, c, clip);
+    }
+}
+
+bool FrameRecord::drawnDirectly(const SDL_Surface* target) const {
+    return argbLayout(target) && std::none_of(calls_.begin(), calls_.end(), [&](const Call& c) {
+               return c.kind == Kind::Copy && !canCopyDirect(target, c.source);
+           });
+}
+
+void copyPixels(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& area) {
+    for (int y = area.y; y < area.y + area.h; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(to.pixels) + static_cast<std::ptrdiff_t>(y) * to.pitch + area.x * 4,
+                    static_cast<const std::uint8_t*>(from.pixels) + static_cast<std::ptrdiff_t>(y) * from.pitch + area.x * 4,
+                    static_cast<std::size_t>(area.w) * 4);
+}
+
 std::vector<SDL_Rect> FrameRecord::damageSince(const FrameRecord& o, const SDL_Surface* target) const {
-    if (!sameCanvas(o)) return {fullArea()};
+    return damage(o, matchWith(o), target, o.calls_.size(), calls_.size());
+}
+
+FrameRecord::Match FrameRecord::matchWith(const FrameRecord& o) const {
+    Match match;
+    match.sameCanvas = sameCanvas(o);
     const std::size_t na = o.calls_.size(), nb = calls_.size();
+    match.oldMatched.assign(na, 0);
+    match.newMatched.assign(nb, 0);
+    if (!match.sameCanvas) return match;
     // Calls alike at both ends are matched at once; the middle by the longest common subsequence.
     std::size_t head = 0;
     while (head < na && head < nb && sameCall(head, o, head)) ++head;
     std::size_t tail = 0;
     while (tail < na - head && tail < nb - head && sameCall(nb - 1 - tail, o, na - 1 - tail)) ++tail;
+    for (std::size_t k = 0; k < head; ++k) match.oldMatched[k] = match.newMatched[k] = 1;
+    for (std::size_t k = 1; k <= tail; ++k) match.oldMatched[na - k] = match.newMatched[nb - k] = 1;
     const std::size_t n = na - head - tail, m = nb - head - tail;  // old and new middle
-    std::vector<char> oldMatched(n, 0), newMatched(m, 0);
+    char* oldMatched = match.oldMatched.data() + head;
+    char* newMatched = match.newMatched.data() + head;
     if (n > 0 && m > 0 && n * m <= kMaxMatchCells) {
         std::vector<std::uint32_t> len((n + 1) * (m + 1), 0);
         auto at = [&](std::size_t i, std::size_t j) -> std::uint32_t& { return len[i * (m + 1) + j]; };
@@ -368,19 +432,31 @@ std::vector<SDL_Rect> FrameRecord::damageSince(const FrameRecord& o, const SDL_S
             }
         }
     }
+    return match;
+}
+
+std::size_t FrameRecord::changedTail(const Match& match) const {
+    std::size_t t = calls_.size();
+    while (t > 0 && !match.newMatched[t - 1]) --t;
+    return t;
+}
+
+std::vector<SDL_Rect> FrameRecord::damage(const FrameRecord& o, const Match& match, const SDL_Surface* target, std::size_t oldEnd,
+                                          std::size_t newEnd) const {
+    if (!match.sameCanvas) return {fullArea()};
     // A call that an opaque fill drawn after it covers whole shows nothing
     // in its frame (a screen built under a page that still hides it).
     std::vector<SDL_Rect> areas;
-    auto add = [&](const FrameRecord& r, std::size_t i) {
+    auto add = [&](const FrameRecord& r, std::size_t i, std::size_t end) {
         const SDL_Rect& touched = r.calls_[i].touched;
         if (touched.w <= 0 || touched.h <= 0) return;
-        const std::optional<std::size_t> covering = r.coveringFill(touched, target);
+        const std::optional<std::size_t> covering = r.coveringFill(touched, target, end);
         if (!covering || *covering <= i) areas.push_back(touched);
     };
-    for (std::size_t i = 0; i < n; ++i)
-        if (!oldMatched[i]) add(o, head + i);
-    for (std::size_t j = 0; j < m; ++j)
-        if (!newMatched[j]) add(*this, head + j);
+    for (std::size_t i = 0; i < oldEnd; ++i)
+        if (!match.oldMatched[i]) add(o, i, oldEnd);
+    for (std::size_t j = 0; j < newEnd; ++j)
+        if (!match.newMatched[j]) add(*this, j, newEnd);
     if (areas.empty()) return areas;
     mergeAreas(areas);
     holdScaledCopiesWhole(areas, target);

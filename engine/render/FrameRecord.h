@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -37,9 +38,23 @@ public:
     // when given, is the renderer's target surface: fills are written into it
     // directly (much faster than SDL's software fills).
     void replay(SDL_Renderer* renderer, SDL_Surface* pixels = nullptr) const;
-    // Makes the calls only inside `areas`, leaving the rest of the target as it is.
-    void replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& areas, SDL_Surface* pixels = nullptr) const;
+    // Makes the calls before `end` only inside `areas`, leaving the rest of
+    // the target as it is.
+    void replay(SDL_Renderer* renderer, const std::vector<SDL_Rect>& areas, SDL_Surface* pixels = nullptr,
+                std::size_t end = SIZE_MAX) const;
+    // Inside `areas`: the picture `under` (of the same size and layout as
+    // `pixels`; null: the target itself), which shows the calls before
+    // `first`, then the calls from `first` on drawn over it (or from the last
+    // opaque fill after it that covers an area). A translucent fill that
+    // covers an area first is blended from `under` straight into the target.
+    void replayOver(SDL_Renderer* renderer, const std::vector<SDL_Rect>& areas, SDL_Surface* pixels, const SDL_Surface* under,
+                    std::size_t first) const;
+    // Whether every call is drawn directly into `target` or is a triangle,
+    // whose pixels SDL finds the same however it is clipped; a picture of
+    // some of the calls then stays right wherever it is cut.
+    bool drawnDirectly(const SDL_Surface* target) const;
     bool operator==(const FrameRecord& o) const;
+    std::size_t calls() const { return calls_.size(); }
 
     // The pixel areas (a few rectangles) where this frame's picture can differ
     // from `shown`'s; empty when both draw the same picture. Calls that both
@@ -50,6 +65,24 @@ public:
     // it whole, since SDL samples a clipped one differently from a whole one.
     std::vector<SDL_Rect> damageSince(const FrameRecord& shown, const SDL_Surface* target = nullptr) const;
     SDL_Rect fullArea() const { return {0, 0, width_, height_}; }
+
+    // Which calls of this frame and of `shown` are the same call: the longest
+    // pairing in the same order (at both ends at once, in the middle by the
+    // longest common subsequence). Frames of different canvases pair none.
+    struct Match {
+        bool sameCanvas = false;
+        std::vector<char> oldMatched, newMatched;  // per call of shown, of this frame
+    };
+    Match matchWith(const FrameRecord& shown) const;
+    // damageSince, counting only the calls before oldEnd in `shown` and
+    // before newEnd here (as if the others were not drawn).
+    std::vector<SDL_Rect> damage(const FrameRecord& shown, const Match& match, const SDL_Surface* target, std::size_t oldEnd,
+                                 std::size_t newEnd) const;
+    // Where the run of calls at the end that have no twin in `shown` starts
+    // (the number of calls when the last one has one).
+    std::size_t changedTail(const Match& match) const;
+    // Unites overlapping or nearby areas; too many become their bounding box.
+    static void mergeAreas(std::vector<SDL_Rect>& areas);
 
 private:
     enum class Kind : std::uint8_t { Fill, Copy, Triangles };
@@ -85,10 +118,14 @@ private:
     bool sameCall(std::size_t i, const FrameRecord& o, std::size_t j) const;
     // The last opaque fill that covers `area` whole, where the calls whose
     // pixels can show there start; none when no fill does (pixels: as for replay).
-    std::optional<std::size_t> coveringFill(const SDL_Rect& area, const SDL_Surface* pixels) const;
+    std::optional<std::size_t> coveringFill(const SDL_Rect& area, const SDL_Surface* pixels, std::size_t end = SIZE_MAX) const;
     // What every frame starts with inside `area`: the design area's
     // background, black around it (pixels: as for replay).
     void drawCanvas(SDL_Renderer* r, SDL_Surface* pixels, const SDL_Rect& area) const;
+    // Whether c is a fill of one rectangle that covers `area` whole (drawn directly).
+    bool covers(const Call& c, const SDL_Rect& area) const;
+    // The calls from first to before end that touch `area`, drawn inside it.
+    void drawCalls(SDL_Renderer* r, SDL_Surface* pixels, const SDL_Rect& area, std::size_t first, std::size_t end) const;
     // Draws c inside clip (pixels: as for replay).
     void drawCall(SDL_Renderer* r, SDL_Surface* pixels, const Call& c, const SDL_Rect& clip) const;
     void fill(SDL_Renderer* r, SDL_Surface* pixels, const SDL_FRect* rects, std::size_t count, SDL_Color color,
@@ -109,5 +146,8 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };
+
+// Copies the pixels of `area` between two 32-bit surfaces of the same size.
+void copyPixels(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& area);
 
 }  // namespace engine

@@ -79,12 +79,12 @@ TD_SPAN_TARGETS void fillSpan(std::uint32_t* out, int n, std::uint32_t colour) {
     for (; i < n; ++i) out[i] = colour;
 }
 
-TD_SPAN_TARGETS void blendColourSpan(std::uint32_t* out, int n, std::uint32_t colour, std::uint32_t a) {
+TD_SPAN_TARGETS void blendColourSpan(std::uint32_t* out, const std::uint32_t* under, int n, std::uint32_t colour, std::uint32_t a) {
     const Wide16 src = widen(Px4{} + colour) * static_cast<std::uint16_t>(a) + 128;
     const Wide16 keep = Wide16{} + static_cast<std::uint16_t>(255 - a);
     int i = 0;
-    for (; i + kLanes <= n; i += kLanes) store(out + i, narrow(div255(widen(load(out + i)) * keep + src)));
-    for (; i < n; ++i) out[i] = blendColour(out[i], colour, a);
+    for (; i + kLanes <= n; i += kLanes) store(out + i, narrow(div255(widen(load(under + i)) * keep + src)));
+    for (; i < n; ++i) out[i] = blendColour(under[i], colour, a);
 }
 
 TD_SPAN_TARGETS void blendPixelSpan(std::uint32_t* out, const std::uint32_t* src, int n, std::uint32_t alpha) {
@@ -124,8 +124,8 @@ void fillSpan(std::uint32_t* out, int n, std::uint32_t colour) {
     for (int i = 0; i < n; ++i) out[i] = colour;
 }
 
-void blendColourSpan(std::uint32_t* out, int n, std::uint32_t colour, std::uint32_t a) {
-    for (int i = 0; i < n; ++i) out[i] = blendColour(out[i], colour, a);
+void blendColourSpan(std::uint32_t* out, const std::uint32_t* under, int n, std::uint32_t colour, std::uint32_t a) {
+    for (int i = 0; i < n; ++i) out[i] = blendColour(under[i], colour, a);
 }
 
 void blendPixelSpan(std::uint32_t* out, const std::uint32_t* src, int n, std::uint32_t alpha) {

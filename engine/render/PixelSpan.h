@@ -17,9 +17,10 @@ inline std::uint32_t mul255(std::uint32_t x, std::uint32_t y) {
 // n pixels of one colour.
 void fillSpan(std::uint32_t* out, int n, std::uint32_t colour);
 
-// One colour at alpha a over n pixels, all four of its bytes blended (its
-// alpha byte as the target's layout has it: 255 where it has one).
-void blendColourSpan(std::uint32_t* out, int n, std::uint32_t colour, std::uint32_t a);
+// One colour at alpha a over the n pixels `under`, written to out (which
+// may be under), all four of its bytes blended (its alpha byte as the
+// target's layout has it: 255 where it has one).
+void blendColourSpan(std::uint32_t* out, const std::uint32_t* under, int n, std::uint32_t colour, std::uint32_t a);
 
 // n source pixels over n target pixels, each at its own alpha times `alpha`
 // (mul255). A source pixel of alpha 0 leaves its target pixel as it is.

@@ -70,6 +70,15 @@ struct Renderer::Impl {
     std::vector<SDL_Rect> unpresented;  // drawn since the last present
     bool unpresentedAll = false;
     std::uint64_t pixelsDrawn = 0;
+    // A still screen under a layer that changes a large area every frame (a
+    // curtain lifting, a dialog fading in): the picture of the calls of
+    // `shown` before backdropCalls, the canvas under them included, inside
+    // backdropArea. Such a frame copies it instead of drawing the screen again.
+    SurfacePtr backdrop;
+    SDL_Rect backdropArea{};
+    std::size_t backdropCalls = 0;
+    bool backdropValid = false;
+    int layeredFrames = 0;  // frames in a row whose large damage came from a changed run of calls at the end
 
     void init() {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
@@ -241,8 +250,30 @@ struct Renderer::Impl {
     }
     void replayAreas(const std::vector<SDL_Rect>& areas) {
         frame.replay(renderer.get(), areas, pixels());
+        drew(areas);
+    }
+    void drew(const std::vector<SDL_Rect>& areas) {
         unpresented.insert(unpresented.end(), areas.begin(), areas.end());
         for (const SDL_Rect& a : areas) pixelsDrawn += static_cast<std::uint64_t>(a.w) * static_cast<std::uint64_t>(a.h);
+    }
+    // Draws where the frame differs from `shown`; false when nowhere.
+    bool drawChanges();
+    // Draws the frame's changes over the backdrop and keeps it up to date;
+    // none when the backdrop does not hold what the frame shows under its
+    // changed calls at the end. True when it drew.
+    std::optional<bool> drawOverBackdrop(const FrameRecord::Match& match);
+    // Draws `areas`, keeping the picture of the calls before `tail` inside
+    // their bounding box as the backdrop.
+    void makeBackdrop(const std::vector<SDL_Rect>& areas, std::size_t tail);
+    // A backdrop of the target's size and layout, its memory touched (mapped) now.
+    SDL_Surface* allocateBackdrop() {
+        const SDL_Surface* target = pixels();
+        if (!target) return nullptr;
+        if (!backdrop || backdrop->w != target->w || backdrop->h != target->h || backdrop->format->format != target->format->format) {
+            backdrop.reset(SDL_CreateRGBSurfaceWithFormat(0, target->w, target->h, 32, target->format->format));
+            if (backdrop) SDL_FillRect(backdrop.get(), nullptr, 0);
+        }
+        return backdrop.get();
     }
     void drawParticles(const DrawItem& item, const ParticleBurst& burst) {
         for (const ParticleBurst::Particle& p : burst.particles()) {
@@ -264,7 +295,10 @@ Renderer::Renderer(SDL_Window* window) : impl_(std::make_unique<Impl>()) {
     impl_->windowSurface = impl_->keepsPicture = impl_->renderer != nullptr;
     // Its memory is mapped on first touch: cleared now, at start, rather than
     // page by page in the first frame.
-    if (impl_->windowSurface) SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 0);
+    if (impl_->windowSurface) {
+        SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 0);
+        impl_->allocateBackdrop();
+    }
     if (!impl_->renderer) {
         Log::line(std::string("Renderer: no window surface (") + SDL_GetError() + "); every changed frame is drawn whole");
         impl_->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -311,6 +345,7 @@ void Renderer::Impl::record(const Scene& scene, Color clearColor) {
 void Renderer::draw(const Scene& scene) {
     Impl& m = *impl_;
     if (!m.renderer) return;
+    m.backdropValid = false;
     m.record(scene, clearColor);
     m.replayAll();
     std::swap(m.frame, m.shown);  // the swap keeps both records' storage for reuse
@@ -323,15 +358,82 @@ bool Renderer::drawIfChanged(const Scene& scene) {
     m.record(scene, clearColor);
     if (m.stale || !m.keepsPicture) {
         if (!m.stale && m.frame == m.shown) return false;
+        m.backdropValid = false;
         m.replayAll();
-    } else {
-        const std::vector<SDL_Rect> areas = m.frame.damageSince(m.shown, m.pixels());
-        if (areas.empty()) return false;
-        m.replayAreas(areas);
+    } else if (!m.drawChanges()) {
+        return false;
     }
     std::swap(m.frame, m.shown);
     m.stale = false;
     return true;
+}
+
+bool Renderer::Impl::drawChanges() {
+    const FrameRecord::Match match = frame.matchWith(shown);
+    const std::size_t tail = frame.changedTail(match);
+    if (backdropValid)
+        if (const std::optional<bool> drawn = drawOverBackdrop(match)) return *drawn;
+    backdropValid = false;
+    const std::vector<SDL_Rect> areas = frame.damage(shown, match, pixels(), shown.calls(), frame.calls());
+    if (areas.empty()) return false;
+    std::uint64_t changed = 0;
+    for (const SDL_Rect& a : areas) changed += static_cast<std::uint64_t>(a.w) * static_cast<std::uint64_t>(a.h);
+    const bool layered = tail > 0 && tail < frame.calls() && 4 * changed >= static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) &&
+                         frame.drawnDirectly(pixels());
+    layeredFrames = layered ? layeredFrames + 1 : 0;
+    // The second such frame in a row keeps the still screen under the layer.
+    if (layeredFrames >= 2)
+        makeBackdrop(areas, tail);
+    else
+        replayAreas(areas);
+    return true;
+}
+
+std::optional<bool> Renderer::Impl::drawOverBackdrop(const FrameRecord::Match& match) {
+    SDL_Surface* target = pixels();
+    if (!frame.drawnDirectly(target)) return std::nullopt;
+    // The screen under the layer: up to the last call paired with one of the
+    // backdrop's (pairs keep their order, so none beyond pairs with one of it).
+    const std::size_t paired = static_cast<std::size_t>(std::count(match.oldMatched.begin(),
+                                                                   match.oldMatched.begin() + static_cast<std::ptrdiff_t>(backdropCalls), 1));
+    std::size_t tail = 0;
+    for (std::size_t seen = 0; seen < paired; ++tail) seen += match.newMatched[tail];
+    if (tail == 0) return std::nullopt;
+    const std::vector<SDL_Rect> under = frame.damage(shown, match, target, backdropCalls, tail);
+    std::vector<SDL_Rect> areas = frame.damage(shown, match, target, shown.calls(), frame.calls());
+    if (areas.empty() && under.empty()) return false;
+    auto inside = [&](const SDL_Rect& a) {
+        SDL_Rect both;
+        return SDL_IntersectRect(&a, &backdropArea, &both) && SDL_RectEquals(&both, &a);
+    };
+    if (!std::all_of(under.begin(), under.end(), inside) || !std::all_of(areas.begin(), areas.end(), inside)) return std::nullopt;
+    // The screen under the layer changed there: drawn, then kept. The layer
+    // is drawn again there too.
+    frame.replay(renderer.get(), under, target, tail);
+    for (const SDL_Rect& a : under) copyPixels(*target, *backdrop, a);
+    areas.insert(areas.end(), under.begin(), under.end());
+    FrameRecord::mergeAreas(areas);
+    frame.replayOver(renderer.get(), areas, target, backdrop.get(), tail);
+    drew(areas);
+    backdropCalls = tail;
+    return true;
+}
+
+void Renderer::Impl::makeBackdrop(const std::vector<SDL_Rect>& areas, std::size_t tail) {
+    SDL_Surface* target = pixels();
+    SDL_Rect box = areas.front();
+    for (const SDL_Rect& a : areas) SDL_UnionRect(&box, &a, &box);
+    if (!allocateBackdrop()) {
+        replayAreas(areas);
+        return;
+    }
+    frame.replay(renderer.get(), {box}, target, tail);
+    copyPixels(*target, *backdrop, box);
+    frame.replayOver(renderer.get(), {box}, target, nullptr, tail);
+    drew({box});
+    backdropArea = box;
+    backdropCalls = tail;
+    backdropValid = true;
 }
 
 void Renderer::prepare(const Scene& scene, bool whole, const std::function<bool()>& enough) {

@@ -35,10 +35,19 @@ bool fillSurfaceRects(SDL_Surface* s, const SDL_Rect& clip, const SDL_FRect* rec
             if (c.a == 255)
                 fillSpan(row, d.w, colour);
             else
-                blendColourSpan(row, d.w, colour, c.a);
+                blendColourSpan(row, row, d.w, colour, c.a);
         }
     }
     return true;
+}
+
+void fillSurfaceOver(const SDL_Surface& under, SDL_Surface& target, const SDL_Rect& area, SDL_Color c) {
+    const std::uint32_t colour = SDL_MapRGBA(target.format, c.r, c.g, c.b, 255);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + y * target.pitch) + area.x;
+        const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(under.pixels) + y * under.pitch) + area.x;
+        blendColourSpan(out, in, area.w, colour, c.a);
+    }
 }
 
 }  // namespace engine

@@ -13,4 +13,9 @@ namespace engine {
 // drawing nothing, when the surface is not 32 bits a pixel with 8-bit channels.
 bool fillSurfaceRects(SDL_Surface* surface, const SDL_Rect& clip, const SDL_FRect* rects, std::size_t count, SDL_Color color);
 
+// The pixels of `area` that the colour blended over `under`'s gives (under
+// of the target's size and layout), written into the target: a copy of
+// `under` then fillSurfaceRects over the area, in one pass.
+void fillSurfaceOver(const SDL_Surface& under, SDL_Surface& target, const SDL_Rect& area, SDL_Color color);
+
 }  // namespace engine

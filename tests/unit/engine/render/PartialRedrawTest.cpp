@@ -175,6 +175,7 @@ TEST_F(PartialRedrawTest, AScreenUnderAnOpaquePageRedrawsOnlyWhereItShows) {
     Node& card = image(screen, "card", {0, 0}, {440, 620}, Color::white());
     card.get<Image>()->setCornerRadius(40);
     Node& hand = image(screen, "hand", {100, -100}, {110, 140}, Color::white(), "icon_finger");
+    image(screen, "bar", {0, 560}, {720, 160}, Color::rgb(0x3060c0));  // still, between the hand and the page
     Node& page = image(root, "page", {0, 0}, {720, 1280}, Color::rgb(0xf4f6fb));
     auto& fade = page.add<AlphaGroup>(1.0f);
     image(page, "page_glow", {0, 120}, {900, 900}, Color::rgb(0xff8040, 0.16f), "glow");

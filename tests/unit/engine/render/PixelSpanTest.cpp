@@ -49,8 +49,11 @@ TEST(PixelSpan, BlendsAsOnePixelAtATimeForEveryAlphaAndLength) {
             for (int i = 0; i < n; ++i) ASSERT_EQ(got[i], colour) << "fill, n " << n << " at " << i;
 
             got = target;
-            blendColourSpan(got.data(), n, colour, alpha);
+            blendColourSpan(got.data(), got.data(), n, colour, alpha);
             for (int i = 0; i < n; ++i) ASSERT_EQ(got[i], colourOver(target[i], colour, alpha)) << "colour, n " << n << " at " << i;
+            got.assign(static_cast<std::size_t>(n), 0);
+            blendColourSpan(got.data(), source.data(), n, colour, alpha);
+            for (int i = 0; i < n; ++i) ASSERT_EQ(got[i], colourOver(source[i], colour, alpha)) << "colour over, n " << n << " at " << i;
 
             got = target;
             blendPixelSpan(got.data(), source.data(), n, alpha);
