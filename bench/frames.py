@@ -9,13 +9,15 @@ CASE is one of (all by default):
   start    a first start: the start screen, its change to the main screen, the
            main screen's opening curtain and first-launch guide (7 s)
   restart  a second start on the same data folder (the curtain, no guide; 6 s)
-  game1    S seconds of game 1, from opening its screen (bench/play_stats.py's player)
-  game2    S seconds of game 2
-  game3    game 3 from the main screen (its curtain, then the saved run's
-           board), boards solved one after another for S seconds; each change
-           to the next board (win dialog, new board) is also timed on its own
-           (the row "game3 next": the worst of those spans)
-Every run is timed from its first frame to its last (the driver's --stats).
+  game1    a start (guides done), Play on the main screen's first card, then S
+           seconds of game 1 (bench/play_stats.py's player)
+  game2    the same with the second card (one swipe) and game 2
+  game3    a start on a saved game-3 run, which the main screen opens after
+           its curtain, then boards solved one after another for S seconds;
+           each change to the next board (win dialog, new board) is also
+           timed on its own (the row "game3 next": the worst of those spans)
+Every run is timed from its first frame to its last (the driver's --stats),
+as a player meets it: start screen, main screen, the game.
 The figures are the main thread's CPU time per frame in milliseconds: the
 median, the 99th percentile and the longest frame. The bare loop
 (bench/bare_window: clear and present at 60 fps) runs S seconds at each size.
@@ -39,7 +41,10 @@ from play_stats import seed_store  # noqa: E402
 
 CLOCK = "2025-01-10 12:00:00"
 SEED = 7
-GUIDES_DONE = {"LocalData_guide_game0102": ("int", 1), "LocalData_guide_game02": ("int", 1)}
+GUIDES_DONE = {"LocalData_guide_game01": ("int", 1), "LocalData_guide_game0102": ("int", 1), "LocalData_guide_game02": ("int", 1)}
+# From the start to the main screen with its curtain lifted; then to each game's screen.
+START = "wait 4.5"
+OPEN = {1: ["tap m_btn_start", "wait 1"], 2: ["drag -100 20 200 20 10", "wait 1", "tap m_btn_start", "wait 1"], 3: []}
 # A run of game 3's first checkpoint, at the top level (no level-up dialog).
 GAME3_RUN = {"LocalData_GameId": ("int", 3), "LocalData_OldScore": ("string", "0,0,30001"), "LocalData_Lv": ("int", 120)}
 CASES = ["start", "restart", "game1", "game2", "game3"]
@@ -61,17 +66,17 @@ def game_run(binary, data, size, game, seconds):
     seed_store(data, GUIDES_DONE)
     if game == 3:
         seed_store(data, GAME3_RUN)
-    d = play_stats.Driver(binary, data, SEED, ["--window", size, "--stats", stats])
-    d.send(f"open {play_stats.SCREENS[game]}")
+    d = play_stats.Driver(binary, data, SEED, ["--window", size, "--stats", stats], bare=False)
+    d.send(START, *OPEN[game])
     rnd = random.Random(SEED)
     spans = []
+    until = d.seconds + seconds  # of game time, after the start
     if game == 1:
-        play_stats.play1(d, rnd, seconds)
+        play_stats.play1(d, rnd, until)
     elif game == 2:
-        play_stats.play2(d, rnd, seconds)
+        play_stats.play2(d, rnd, until)
     else:
-        d.send("wait 3.2")  # the curtain lifts on the saved run's board
-        play_stats.play3(d, rnd, seconds, os.path.join(os.path.dirname(binary), "assets"), spans)
+        play_stats.play3(d, rnd, until, os.path.join(os.path.dirname(binary), "assets"), spans)
     d.close()
     with open(stats) as f:
         whole = json.load(f)

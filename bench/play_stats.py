@@ -34,9 +34,9 @@ FPS = 60
 class Driver:
     """The binary reading commands from a pipe; counts the game time asked for."""
 
-    def __init__(self, binary, data, seed, extra=()):
-        args = [binary, "--bare", "--data-dir", data, "--seed", str(seed), "--clock", "2025-01-10 12:00:00",
-                "--script", "-", *extra]
+    def __init__(self, binary, data, seed, extra=(), bare=True):
+        args = [binary, *(["--bare"] if bare else []), "--data-dir", data, "--seed", str(seed), "--clock",
+                "2025-01-10 12:00:00", "--script", "-", *extra]
         if not os.environ.get("DISPLAY"):
             args = ["xvfb-run", "-a", "-s", "-screen 0 720x1280x24"] + args
         self.p = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)

@@ -17,6 +17,9 @@ constexpr std::size_t kMaxMatchCells = 1u << 20;
 constexpr std::size_t kMaxAreas = 8;
 // Rectangles closer than this (pixels) are drawn as one.
 constexpr int kMergeGap = 8;
+// Opaque fills' rectangles of at least this many pixels are looked at for
+// covering what is drawn before them (smaller ones would rarely hide a call).
+constexpr int kMinCover = 64 * 64;
 
 bool overlaps(const SDL_Rect& a, const SDL_Rect& b, int gap = 0) {
     if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) return false;
@@ -68,10 +71,17 @@ void FrameRecord::mergeAreas(std::vector<SDL_Rect>& areas) {
 
 namespace {
 
+// FNV-1a over 64-bit words (then the bytes left): equal data, equal hashes.
 std::uint64_t mix(std::uint64_t h, const void* data, std::size_t size) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 0x100000001b3ull;  // FNV-1a
-    return h;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        h = (h ^ w) * 0x100000001b3ull;
+    }
+    for (; i < size; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+    return h ^ (h >> 32);
 }
 
 // SDL's rectangles, colours and vertices are plain values without padding.
@@ -128,6 +138,7 @@ void FrameRecord::begin(int width, int height, const SDL_FRect& design, SDL_Colo
     background_ = background;
     clipped_ = false;
     calls_.clear();
+    covers_.clear();
     dst_.clear();
     src_.clear();
     vertices_.clear();
@@ -184,13 +195,16 @@ void FrameRecord::triangles(SDL_Texture* texture, std::uint64_t textureId, const
 }
 
 void FrameRecord::finish(Call& c) {
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // The extent of what it draws; for rectangles also their last left and top edges.
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0, lastLeft = 0, lastTop = 0;
     bool any = false;
     auto include = [&](float l, float t, float r, float b) {
         x0 = any ? std::min(x0, l) : l;
         y0 = any ? std::min(y0, t) : t;
         x1 = any ? std::max(x1, r) : r;
         y1 = any ? std::max(y1, b) : b;
+        lastLeft = any ? std::max(lastLeft, l) : l;
+        lastTop = any ? std::max(lastTop, t) : t;
         any = true;
     };
     std::uint64_t h = 0xcbf29ce484222325ull;
@@ -220,7 +234,13 @@ void FrameRecord::finish(Call& c) {
     const SDL_Rect target{0, 0, width_, height_};
     if (!SDL_IntersectRect(&b, &target, &b) || (c.clipped && !SDL_IntersectRect(&b, &c.clip, &b))) b = SDL_Rect{};
     c.bounds = b;
-    c.touched = footprint(c);
+    c.touched = any ? footprint(c, x0, y0, x1, y1, lastLeft, lastTop) : SDL_Rect{};
+    if (c.kind == Kind::Fill && c.color.a == 255)
+        for (std::uint32_t k = c.first; k < c.first + c.count; ++k) {
+            SDL_Rect covered = snapToPixels(dst_[k]);
+            if (c.clipped && !SDL_IntersectRect(&covered, &c.clip, &covered)) continue;
+            if (covered.w * covered.h >= kMinCover) covers_.push_back({static_cast<std::uint32_t>(calls_.size() - 1), covered});
+        }
 }
 
 bool FrameRecord::sameCall(std::size_t i, const FrameRecord& o, std::size_t j) const {
@@ -296,15 +316,8 @@ bool FrameRecord::covers(const Call& c, const SDL_Rect& area) const {
 
 std::optional<std::size_t> FrameRecord::coveringFill(const SDL_Rect& area, const SDL_Surface* pixels, std::size_t end) const {
     if (!argbLayout(pixels)) return std::nullopt;  // fills go through SDL, which lays rectangles on pixels its own way
-    for (std::size_t i = std::min(end, calls_.size()); i-- > 0;) {
-        const Call& c = calls_[i];
-        if (c.kind != Kind::Fill || c.color.a != 255 || !contains(c.bounds, area)) continue;
-        for (std::uint32_t k = c.first; k < c.first + c.count; ++k) {
-            SDL_Rect covered = snapToPixels(dst_[k]);
-            if (c.clipped && !SDL_IntersectRect(&covered, &c.clip, &covered)) continue;
-            if (contains(covered, area)) return i;
-        }
-    }
+    for (auto c = covers_.rbegin(); c != covers_.rend(); ++c)
+        if (c->call < end && contains(c->rect, area)) return c->call;
     return std::nullopt;
 }
 
@@ -435,6 +448,19 @@ FrameRecord::Match FrameRecord::matchWith(const FrameRecord& o) const {
     return match;
 }
 
+std::uint64_t FrameRecord::drawingCost(const std::vector<SDL_Rect>& areas, std::size_t end) const {
+    std::uint64_t cost = 0;
+    for (std::size_t i = 0; i < std::min(end, calls_.size()); ++i) {
+        const Call& c = calls_[i];
+        const std::uint64_t weight = c.kind == Kind::Fill && c.color.a == 255 ? 1 : 3;
+        for (const SDL_Rect& a : areas) {
+            SDL_Rect both;
+            if (SDL_IntersectRect(&c.touched, &a, &both)) cost += weight * static_cast<std::uint64_t>(both.w) * static_cast<std::uint64_t>(both.h);
+        }
+    }
+    return cost;
+}
+
 std::size_t FrameRecord::changedTail(const Match& match) const {
     std::size_t t = calls_.size();
     while (t > 0 && !match.newMatched[t - 1]) --t;
@@ -489,19 +515,20 @@ void FrameRecord::holdScaledCopiesWhole(std::vector<SDL_Rect>& areas, const SDL_
     }
 }
 
-SDL_Rect FrameRecord::footprint(const Call& c) const {
+SDL_Rect FrameRecord::footprint(const Call& c, float x0, float y0, float x1, float y1, float lastLeft, float lastTop) const {
     const bool direct = c.kind == Kind::Fill ? argbLayout(target_) : c.kind == Kind::Copy && canCopyDirect(target_, c.source);
     if (!direct) return c.bounds;
-    // The pixels the renderer's own fills and copies write (PixelGrid.h).
-    SDL_Rect all{};
-    for (std::uint32_t k = c.first; k < c.first + c.count; ++k) {
-        SDL_Rect r = snapToPixels(dst_[k]);
-        if (c.kind == Kind::Fill) {
-            r.w = std::max(r.w, 1);
-            r.h = std::max(r.h, 1);
-        }
-        if (r.w > 0 && r.h > 0) all = all.w > 0 ? unite(all, r) : r;
+    // The pixels the renderer's own fills and copies write (PixelGrid.h):
+    // from the first edge to the last, a fill's rectangles a pixel wide and
+    // high at least (a copy that covers no whole pixel draws nothing; its
+    // edges count all the same).
+    const int left = pixelEdge(x0), top = pixelEdge(y0);
+    int right = pixelEdge(x1), bottom = pixelEdge(y1);
+    if (c.kind == Kind::Fill) {
+        right = std::max(right, pixelEdge(lastLeft) + 1);
+        bottom = std::max(bottom, pixelEdge(lastTop) + 1);
     }
+    SDL_Rect all{left, top, right - left, bottom - top};
     const SDL_Rect whole = fullArea();
     if (!SDL_IntersectRect(&all, &whole, &all) || (c.clipped && !SDL_IntersectRect(&all, &c.clip, &all))) return SDL_Rect{};
     return all;

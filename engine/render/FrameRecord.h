@@ -81,6 +81,9 @@ public:
     // Where the run of calls at the end that have no twin in `shown` starts
     // (the number of calls when the last one has one).
     std::size_t changedTail(const Match& match) const;
+    // About what drawing the calls before `end` costs inside `areas`, in
+    // pixels copied: an opaque fill one a pixel, anything else three.
+    std::uint64_t drawingCost(const std::vector<SDL_Rect>& areas, std::size_t end) const;
     // Unites overlapping or nearby areas; too many become their bounding box.
     static void mergeAreas(std::vector<SDL_Rect>& areas);
 
@@ -113,11 +116,14 @@ private:
     // The pixels that c touches in the target: exactly those for the calls
     // drawn directly, its bounds for those SDL draws. While recording only:
     // a text picture may be gone by the time the frame is compared.
-    SDL_Rect footprint(const Call& c) const;
+    // From the call's extent: its first and last edges and, for rectangles,
+    // the last left and top edges.
+    SDL_Rect footprint(const Call& c, float x0, float y0, float x1, float y1, float lastLeft, float lastTop) const;
     // Whether call i of this record draws exactly what call j of `o` draws.
     bool sameCall(std::size_t i, const FrameRecord& o, std::size_t j) const;
-    // The last opaque fill that covers `area` whole, where the calls whose
-    // pixels can show there start; none when no fill does (pixels: as for replay).
+    // The last opaque fill before `end` that covers `area` whole with one of
+    // its large rectangles, where the calls whose pixels can show there
+    // start; none when no fill does (pixels: as for replay).
     std::optional<std::size_t> coveringFill(const SDL_Rect& area, const SDL_Surface* pixels, std::size_t end = SIZE_MAX) const;
     // What every frame starts with inside `area`: the design area's
     // background, black around it (pixels: as for replay).
@@ -141,6 +147,11 @@ private:
     bool clipped_ = false;
     SDL_Rect clip_{};
     std::vector<Call> calls_;
+    struct Cover {
+        std::uint32_t call;  // an opaque fill
+        SDL_Rect rect;       // one of its rectangles, as it lies on the target
+    };
+    std::vector<Cover> covers_;  // the large ones, in call order
     std::vector<SDL_FRect> dst_;
     std::vector<SDL_Rect> src_;  // one per dst_ entry (unused by fills)
     std::vector<SDL_Vertex> vertices_;

@@ -26,6 +26,9 @@ namespace {
 
 // A pressed button's picture is drawn this much darker.
 constexpr float kPressedShade = 0.8f;
+// A still screen under a changing layer is kept as a picture when drawing it
+// costs at least this many times copying it (FrameRecord::drawingCost).
+constexpr std::uint64_t kBackdropGain = 3;
 
 SDL_Color toSdl(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -378,8 +381,10 @@ bool Renderer::Impl::drawChanges() {
     if (areas.empty()) return false;
     std::uint64_t changed = 0;
     for (const SDL_Rect& a : areas) changed += static_cast<std::uint64_t>(a.w) * static_cast<std::uint64_t>(a.h);
+    // Worth it where the screen under the layer costs well more to draw
+    // than to copy (a copy a pixel for the backdrop, and its upkeep).
     const bool layered = tail > 0 && tail < frame.calls() && 4 * changed >= static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) &&
-                         frame.drawnDirectly(pixels());
+                         frame.drawnDirectly(pixels()) && frame.drawingCost(areas, tail) >= kBackdropGain * changed;
     layeredFrames = layered ? layeredFrames + 1 : 0;
     // The second such frame in a row keeps the still screen under the layer.
     if (layeredFrames >= 2)
