@@ -461,10 +461,12 @@ std::uint64_t FrameRecord::drawingCost(const std::vector<SDL_Rect>& areas, std::
     return cost;
 }
 
-std::size_t FrameRecord::changedTail(const Match& match) const {
-    std::size_t t = calls_.size();
-    while (t > 0 && !match.newMatched[t - 1]) --t;
-    return t;
+std::size_t FrameRecord::firstLargeChange(const Match& match, std::uint64_t pixels) const {
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+        const SDL_Rect& t = calls_[i].touched;
+        if (!match.newMatched[i] && static_cast<std::uint64_t>(t.w) * static_cast<std::uint64_t>(t.h) >= pixels) return i;
+    }
+    return calls_.size();
 }
 
 std::vector<SDL_Rect> FrameRecord::damage(const FrameRecord& o, const Match& match, const SDL_Surface* target, std::size_t oldEnd,

@@ -78,9 +78,10 @@ public:
     // before newEnd here (as if the others were not drawn).
     std::vector<SDL_Rect> damage(const FrameRecord& shown, const Match& match, const SDL_Surface* target, std::size_t oldEnd,
                                  std::size_t newEnd) const;
-    // Where the run of calls at the end that have no twin in `shown` starts
-    // (the number of calls when the last one has one).
-    std::size_t changedTail(const Match& match) const;
+    // The first call without a twin in `shown` that touches at least
+    // `pixels` pixels (the number of calls when none does): where a layer
+    // that changes as a whole (a curtain, a dialog's mask) starts.
+    std::size_t firstLargeChange(const Match& match, std::uint64_t pixels) const;
     // About what drawing the calls before `end` costs inside `areas`, in
     // pixels copied: an opaque fill one a pixel, anything else three.
     std::uint64_t drawingCost(const std::vector<SDL_Rect>& areas, std::size_t end) const;

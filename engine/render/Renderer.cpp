@@ -373,7 +373,6 @@ bool Renderer::drawIfChanged(const Scene& scene) {
 
 bool Renderer::Impl::drawChanges() {
     const FrameRecord::Match match = frame.matchWith(shown);
-    const std::size_t tail = frame.changedTail(match);
     if (backdropValid)
         if (const std::optional<bool> drawn = drawOverBackdrop(match)) return *drawn;
     backdropValid = false;
@@ -381,10 +380,13 @@ bool Renderer::Impl::drawChanges() {
     if (areas.empty()) return false;
     std::uint64_t changed = 0;
     for (const SDL_Rect& a : areas) changed += static_cast<std::uint64_t>(a.w) * static_cast<std::uint64_t>(a.h);
-    // Worth it where the screen under the layer costs well more to draw
-    // than to copy (a copy a pixel for the backdrop, and its upkeep).
-    const bool layered = tail > 0 && tail < frame.calls() && 4 * changed >= static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) &&
-                         frame.drawnDirectly(pixels()) && frame.drawingCost(areas, tail) >= kBackdropGain * changed;
+    // A layer changing a quarter of the target or more, over a screen under
+    // it that costs well more to draw than to copy (a copy a pixel for the
+    // backdrop, and its upkeep).
+    const std::uint64_t quarter = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) / 4;
+    const std::size_t tail = frame.firstLargeChange(match, quarter);
+    const bool layered = tail > 0 && tail < frame.calls() && changed >= quarter && frame.drawnDirectly(pixels()) &&
+                         frame.drawingCost(areas, tail) >= kBackdropGain * changed;
     layeredFrames = layered ? layeredFrames + 1 : 0;
     // The second such frame in a row keeps the still screen under the layer.
     if (layeredFrames >= 2)
