@@ -9,6 +9,7 @@
 #include "shell/DialogManager.h"
 #include "shell/DotManager.h"
 #include "shell/LevelUp.h"
+#include "unit/game/core/CrashStates.h"
 #include "unit/game/shell/MainFixture.h"
 
 namespace td::test {
@@ -23,6 +24,24 @@ protected:
         frames(25);
     }
     int reward() { return Configs::TPlayers.find(GM::GetInstance().Lv())->Item; }
+    // The process dies now: the store keeps what it holds, nothing closes.
+    // The next start builds the main screen on that store.
+    void restartAfterKill() {
+        const nlohmann::json atKill = store.dump();
+        scene.reset();
+        engine::Node::sweepDestroyed();
+        resetCore();
+        store.eraseAll();
+        for (const auto& [key, value] : atKill.items()) {
+            if (value.is_string()) store.setString(key, value.get<std::string>());
+            else if (value.is_number_integer()) store.setInt(key, value.get<int>());
+            else store.setFloat(key, value.get<float>());
+        }
+        Configs::LoadConfig();
+        scene = std::make_unique<engine::Scene>();
+        openMain();
+        frames(25);
+    }
 };
 
 TEST_F(LevelUpTest, OkPaysTheNewLevelsRewardOnce) {
@@ -44,6 +63,25 @@ TEST_F(LevelUpTest, BackKeyClosesTheDialogAndStillPays) {
     frames(2);
     EXPECT_EQ(find("LevelUp"), nullptr);
     EXPECT_EQ(GM::GetInstance().Diamond(), reward());
+}
+
+// The level was stored when it was reached, its reward only when the dialog
+// closed: a kill while the dialog was open lost the reward for good, and the
+// restart showed no dialog.
+TEST_F(LevelUpTest, RewardOfADialogOpenAtAKillIsOfferedAgainAndPaidOnceAfterTheRestart) {
+    gainALevel();
+    ASSERT_NE(find("LevelUp"), nullptr);
+    const int paid = reward();
+    restartAfterKill();
+    ASSERT_NE(find("LevelUp"), nullptr) << "the dialog the player never answered shows again";
+    EXPECT_EQ(textOf("m_txt_lv_value"), "Level 2");
+    EXPECT_EQ(textOf("m_txt_awards"), "+" + std::to_string(paid));
+    EXPECT_EQ(GM::GetInstance().Diamond(), 0);
+    expectOneSavedState(store, [&] { find("LevelUp")->get<LevelUp>()->OnClickOK(); });
+    EXPECT_EQ(GM::GetInstance().Diamond(), paid);
+    restartAfterKill();
+    EXPECT_EQ(find("LevelUp"), nullptr) << "a paid reward is not offered again";
+    EXPECT_EQ(GM::GetInstance().Diamond(), paid);
 }
 
 TEST_F(LevelUpTest, LevelWithoutARowShowsTheLevelAndPaysNothing) {
