@@ -161,6 +161,37 @@ void M001::PrintMap() const {
     engine::Log::line(std::string(24, '-'));
 }
 
+// ---- the chain of a turn ----
+
+int M001::Place(int index) {
+    AddNumber(index, GetBlood());
+    isPlaying = true;
+    return GetNumber(index);
+}
+
+void M001::Land(int index) {
+    isPlaying = false;
+    Delete(index);
+    CountShot();
+}
+
+void M001::AfterMergeShown() { Down(); }
+
+void M001::AfterFallShown() {
+    isPlaying = false;
+    AutoDelete();
+}
+
+void M001::AfterHeartShown() {
+    m_heartIndex = -1;
+    AutoDelete();
+}
+
+void M001::AfterClearShown() {
+    Down();
+    m_curPropId = 0;
+}
+
 // ---- groups and merges ----
 
 std::vector<int> M001::GetDeletList(int idx) const {

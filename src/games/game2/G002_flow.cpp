@@ -169,7 +169,7 @@ void G002::UseVedioRefresh() {
         for (int i = 0; i < kCells; ++i) {
             G00201* tile = BlockAt(i);
             if (!tile || !IsPastEndLine(tile->node().worldPosition().y, lineY)) continue;
-            ClearTiles(m.Use(i, 2));
+            ClearTiles(m.ClearForContinue(i));
             OnRandomCoin();
             break;
         }

@@ -122,10 +122,7 @@ void G002::UseProp(int index) {
     AudioManager::Play(kSounds[id - 1]);
     ClearTiles(cleared);
     m.m_curPropId = 0;
-    tween::delayedCall(0.5f, guard([this] {
-        m_model->m_isPuase = false;
-        m_model->Down();
-    })).setTarget(node());
+    tween::delayedCall(0.5f, guard([this] { m_model->AfterClearShown(); })).setTarget(node());
 }
 
 }  // namespace td

@@ -140,6 +140,44 @@ void M002::PrintMap(const std::string& tag) const {
     engine::Log::line(rule);
 }
 
+// ---- the chain of a shot ----
+
+int M002::Shoot(int col) {
+    const int row = AddBock(col);
+    if (row < 0) return -1;
+    AddLife();
+    isPlaying = true;
+    return GetIndex(row, col);
+}
+
+bool M002::Land(int index) {
+    // The landing, its coin and the merge it starts are one saved step.
+    auto batch = StoreText::Batch();
+    isPlaying = false;
+    const bool coin = index == m_coinIndex;
+    if (coin) {
+        GM::GetInstance().AddDiamond(1, true);
+        m_coinIndex = -1;
+    }
+    CountShot();
+    Delete(index);
+    return coin;
+}
+
+void M002::AfterMergeShown() { Down(); }
+
+void M002::AfterFallShown() {
+    isPlaying = false;
+    AutoDelete();
+}
+
+void M002::AfterClearShown() {
+    m_isPuase = false;
+    Down();
+}
+
+std::vector<int> M002::ClearForContinue(int index) { return Use(index, 2); }
+
 // ---- shots, groups and merges ----
 
 int M002::LandingCell(int col) const {
