@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Configs/Configs.h"
-#include "GameManager/CoreHooks.h"
 #include "GameManager/Constant.h"
 #include "GameManager/GlobalEventHandle.h"
 #include "GameManager/StoreText.h"
@@ -72,7 +71,7 @@ void AchiveData::Add(int type, int value, bool isMerge) {
         GlobalEventHandle::EmitRefreshAchiveHandle(type);
     }
     // After the status: the count that makes the chain claimable lights the badge.
-    CoreHooks::call(CoreHooks::checkAchiveBadge);
+    GlobalEventHandle::DoCheckAchiveBadge.emit();
 }
 
 bool AchiveData::Finish(int type) {
@@ -83,7 +82,7 @@ bool AchiveData::Finish(int type) {
     if (current->Next == 0 || !Configs::TAchives.contains(current->Next)) rec->status = ACHIVE_STATUS_RECEIVED;
     else moveTo(*rec, current->Next);
     store(*rec);
-    CoreHooks::call(CoreHooks::checkAchiveBadge);
+    GlobalEventHandle::DoCheckAchiveBadge.emit();
     return true;
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "Configs/Configs.h"
-#include "GameManager/CoreHooks.h"
 #include "GameManager/Constant.h"
 #include "GameManager/GlobalEventHandle.h"
 #include "GameManager/StoreText.h"
@@ -59,7 +58,7 @@ void TaskData::Add(int type, int value, bool isMerge) {
     if (const TTask* row = Configs::TTasks.find(rec->key); row && rec->value >= row->Value)
         rec->status = TASK_STATUS_FINISHED;
     store(*rec);
-    CoreHooks::call(CoreHooks::checkTaskBadge);
+    GlobalEventHandle::DoCheckTaskBadge.emit();
     GlobalEventHandle::EmitRefreshTaskHandle(type);
 }
 
@@ -74,7 +73,7 @@ bool TaskData::Finish(int type) {
     if (!row || rec->value < row->Value) return false;
     rec->status = TASK_STATUS_RECEIVED;
     store(*rec);
-    CoreHooks::call(CoreHooks::checkTaskBadge);
+    GlobalEventHandle::DoCheckTaskBadge.emit();
     return true;
 }
 

@@ -1,15 +1,22 @@
 #include "shell/DialogManager.h"
 
 #include "GameManager/AudioManager.h"
+#include "GameManager/GlobalEventHandle.h"
+#include "Utils/Utils.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 
 namespace td {
 
-void DialogManager::awake() { Instance = this; }
+void DialogManager::awake() {
+    Instance = this;
+    // The day change asks for the sign-in window, which opens on this stack.
+    GlobalEventHandle::DoShowLoginRewards.add(this, 0, [] { Utils::ShowLoginRewards(); });
+}
 
 void DialogManager::onDestroy() {
+    GlobalEventHandle::DoShowLoginRewards.removeAll(this);
     if (Instance == this) Instance = nullptr;
 }
 
