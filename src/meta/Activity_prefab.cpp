@@ -4,7 +4,6 @@
 #include <string>
 
 #include "GameManager/GM.h"
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Node.h"
@@ -13,7 +12,8 @@
 #include "meta/ActivityDialog.h"
 #include "meta/MetaColors.h"
 #include "meta/PageLook.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

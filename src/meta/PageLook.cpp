@@ -1,13 +1,13 @@
 #include "meta/PageLook.h"
 
-#include "Utils/Theme.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "meta/MetaPage.h"
 #include "meta/PurseCounter.h"
-#include "shell/Look.h"
-#include "shell/OverlayNumber.h"
+#include "ui/Look.h"
+#include "ui/OverlayNumber.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

@@ -3,7 +3,6 @@
 // ("Prefabs/setting_language": one toggle per language, in one group).
 #include <string>
 
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Node.h"
@@ -13,7 +12,8 @@
 #include "meta/PageLook.h"
 #include "meta/Setting.h"
 #include "meta/SettingLanguage.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

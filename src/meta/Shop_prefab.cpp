@@ -3,13 +3,13 @@
 #include <string>
 
 #include "GameManager/GlobalEventHandle.h"
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "meta/PageLook.h"
 #include "meta/Shop.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

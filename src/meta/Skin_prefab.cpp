@@ -2,14 +2,14 @@
 // the free-diamonds offer) and of the unlock dialog ("Prefabs/skinBuy").
 #include <string>
 
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "meta/PageLook.h"
 #include "meta/Skin.h"
 #include "meta/SkinUnLock.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

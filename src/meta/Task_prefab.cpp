@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Configs/Configs.h"
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
@@ -11,7 +10,8 @@
 #include "meta/PageLook.h"
 #include "meta/Task.h"
 #include "meta/TaskItem.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

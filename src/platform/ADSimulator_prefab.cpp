@@ -1,13 +1,13 @@
 // Screen resources of the advert simulator window and of the notice that
 // stands in for an interstitial advert.
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/Tween.h"
 #include "platform/ADSimulator.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

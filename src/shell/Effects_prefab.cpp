@@ -1,12 +1,12 @@
 // Screen resources of the main screen's effects: one flying gem, and the
 // burst of sparks that celebrates a level-up.
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleBurst.h"
-#include "shell/Look.h"
 #include "shell/MainScene.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

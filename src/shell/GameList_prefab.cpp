@@ -4,16 +4,16 @@
 #include <string>
 #include <utility>
 
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game1/G00101.h"
 #include "shell/GameList.h"
-#include "shell/Look.h"
 #include "shell/MiniBoards.h"
 #include "shell/PageView.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

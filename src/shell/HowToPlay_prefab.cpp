@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
 #include "shell/HowToPlay.h"
-#include "shell/Look.h"
 #include "shell/MiniBoards.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

@@ -1,11 +1,11 @@
 // Screen resource of the level-up dialog: a star on a pulsing halo, the new
 // level, the diamonds it pays and OK.
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "shell/LevelUp.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

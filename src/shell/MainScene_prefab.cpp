@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Image.h"
@@ -12,10 +11,11 @@
 #include "engine/scene/Text.h"
 #include "shell/DotManager.h"
 #include "shell/GameList.h"
-#include "shell/Look.h"
 #include "shell/MainScene.h"
-#include "shell/OverlayNumber.h"
 #include "shell/SplashArt.h"
+#include "ui/Look.h"
+#include "ui/OverlayNumber.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

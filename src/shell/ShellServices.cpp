@@ -7,10 +7,10 @@
 #include "engine/scene/Node.h"
 #include "platform/AdsManager.h"
 #include "platform/JavaInvokeCShape.h"
-#include "shell/DialogManager.h"
-#include "shell/ParticlesControl.h"
-#include "shell/SaveNotice.h"
-#include "shell/ToastManager.h"
+#include "ui/DialogManager.h"
+#include "ui/ParticlesControl.h"
+#include "ui/SaveNotice.h"
+#include "ui/ToastManager.h"
 
 namespace td {
 namespace {

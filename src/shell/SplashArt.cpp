@@ -1,10 +1,10 @@
 #include "shell/SplashArt.h"
 
-#include "Utils/Theme.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 

@@ -1,9 +1,9 @@
 #include "games/common/ResultLayout.h"
 
-#include "Utils/Theme.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 

@@ -1,11 +1,11 @@
 // Screen resource of the game-1 result dialog.
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/common/ResultLayout.h"
 #include "games/game1/G00102.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

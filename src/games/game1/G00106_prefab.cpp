@@ -1,10 +1,10 @@
 // Screen resource of the prop advert prompt.
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game1/G00106.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

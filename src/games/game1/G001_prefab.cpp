@@ -2,7 +2,6 @@
 // heart, combo badge, the flying prop images and the guide's dimming layer.
 #include <string>
 
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Image.h"
@@ -11,8 +10,9 @@
 #include "engine/scene/Text.h"
 #include "games/common/PropPanel.h"
 #include "games/game1/G001.h"
-#include "shell/Look.h"
-#include "shell/OverlayNumber.h"
+#include "ui/Look.h"
+#include "ui/OverlayNumber.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

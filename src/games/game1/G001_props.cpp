@@ -13,7 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "games/game1/G00101.h"
 #include "games/game1/M001.h"
-#include "shell/ParticlesControl.h"
+#include "ui/ParticlesControl.h"
 
 namespace td {
 

@@ -5,7 +5,6 @@
 #include "GameManager/AudioManager.h"
 #include "GameManager/GM.h"
 #include "GameManager/StoreText.h"
-#include "Utils/Utils.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -20,7 +19,8 @@
 #include "games/common/ViewFactory.h"
 #include "games/game2/G00201.h"
 #include "games/game2/M002.h"
-#include "shell/OverlayNumber.h"
+#include "ui/OverlayNumber.h"
+#include "ui/Utils.h"
 
 namespace td {
 

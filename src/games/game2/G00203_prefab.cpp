@@ -1,10 +1,10 @@
 // Screen resource of the game-2 result dialog.
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "games/common/ResultLayout.h"
 #include "games/game2/G00203.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

@@ -11,8 +11,8 @@
 #include "games/common/RunPause.h"
 #include "games/game2/G00201.h"
 #include "games/game2/M002.h"
-#include "shell/ParticlesControl.h"
-#include "shell/Pause.h"
+#include "ui/ParticlesControl.h"
+#include "ui/Pause.h"
 
 namespace td {
 

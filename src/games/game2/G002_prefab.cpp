@@ -4,7 +4,6 @@
 // and the guide finger.
 #include <string>
 
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -13,8 +12,9 @@
 #include "games/common/PropPanel.h"
 #include "games/game2/G002.h"
 #include "games/game2/G00201.h"
-#include "shell/Look.h"
-#include "shell/OverlayNumber.h"
+#include "ui/Look.h"
+#include "ui/OverlayNumber.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

@@ -16,7 +16,7 @@
 #include "games/game2/G00201.h"
 #include "games/game2/M002.h"
 #include "platform/AdsManager.h"
-#include "shell/ToastManager.h"
+#include "ui/ToastManager.h"
 
 namespace td {
 

@@ -1,12 +1,12 @@
 // Screen resource of a checkpoint button: a rounded tile with the number and
 // a small lock in its corner while it is locked.
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game3/G00300.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

@@ -1,11 +1,11 @@
 // Screen resource of the game-3 victory dialog: three stars, the level, the
 // award panel, and next, video and home.
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game3/G00303.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

@@ -1,10 +1,10 @@
 // Screen resource of a game-3 background cell: a rounded tile whose colour
 // lists come from the palette, one per skin.
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "games/game3/G00304.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

@@ -2,14 +2,14 @@
 // and the video button, and the two scrolling lists (chapters, checkpoints).
 #include <string>
 
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
 #include "games/game3/G003.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Utils/Theme.h"
 #include "engine/res/Resources.h"
+#include "ui/Theme.h"
 
 namespace {
 

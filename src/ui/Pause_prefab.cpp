@@ -1,0 +1,44 @@
+// Screen resource of the pause window.
+#include "engine/res/Prefabs.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Text.h"
+#include "ui/Look.h"
+#include "ui/Pause.h"
+#include "ui/Theme.h"
+
+namespace td {
+namespace {
+
+engine::Node& buildPause(engine::Node& parent) {
+    const Style& style = Style::get();
+    engine::Node& root = parent.addChild("pause");
+    root.setSize({580, 720});
+    auto& p = root.add<Pause>();
+    engine::Node& panel = Look::Panel(root, "bg", {580, 720}, "TXT_NO_70003");
+    p.m_lb_title = panel.find("title") ? panel.find("title")->handle() : engine::NodeHandle();
+    p.m_lb_score = Look::KeyLabel(root, "m_lb_score", {0, 190}, {480, 44}, "TXT_NO_70001", style.type.body,
+                                  SkinRole::textMuted, true)
+                       .node()
+                       .handle();
+    p.m_lb_score_value = Look::Label(root, "m_lb_score_value", {0, 120}, {480, 90}, "0", style.type.title,
+                                     SkinRole::text, true)
+                             .node()
+                             .handle();
+    engine::NodeHandle h = root.handle();
+    const float bh = style.button.height;
+    p.m_btn_continue = Look::Button(root, "m_btn_continue", {0, -20}, {420, bh}, SkinRole::accent,
+                                    "icon_continue", "TXT_NO_70006", Look::Call(h, &Pause::OnClickContinue))
+                           .handle();
+    p.m_btn_refresh = Look::Button(root, "m_btn_refresh", {0, -140}, {420, bh}, SkinRole::secondary,
+                                   "icon_restart", "TXT_NO_70005", Look::Call(h, &Pause::OnClickRefresh))
+                          .handle();
+    p.m_btn_home = Look::Button(root, "m_btn_home", {0, -260}, {420, bh}, SkinRole::textMuted, "icon_home",
+                                "TXT_NO_70004", Look::Call(h, &Pause::OnClickHome))
+                       .handle();
+    return root;
+}
+
+const engine::PrefabRegistration reg("Prefabs/pause", buildPause);
+
+}  // namespace
+}  // namespace td
