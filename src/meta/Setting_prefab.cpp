@@ -3,19 +3,20 @@
 // ("Prefabs/setting_language": one toggle per language, in one group).
 #include <string>
 
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/Toggle.h"
 #include "engine/scene/ToggleGroup.h"
 #include "meta/PageLook.h"
+#include "meta/Screens.h"
 #include "meta/Setting.h"
 #include "meta/SettingLanguage.h"
 #include "ui/Look.h"
 #include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -36,7 +37,9 @@ Node& switchImage(Node& root, const char* name, float y, void (Setting::*onClick
     return img;
 }
 
-Node& buildSetting(Node& parent) {
+}  // namespace
+
+Node& BuildSetting(Node& parent) {
     const Style& style = Style::get();
     const Vec2 size{580, 500};
     Node& root = PageLook::Dialog(parent, "setting", size, "TXT_NO_74005");
@@ -56,7 +59,7 @@ Node& buildSetting(Node& parent) {
     return root;
 }
 
-Node& buildLanguage(Node& parent) {
+Node& BuildSettingLanguage(Node& parent) {
     const Style& style = Style::get();
     const Vec2 size{580, 820};
     Node& root = PageLook::Dialog(parent, "setting_language", size, "TXT_NO_74008");
@@ -90,8 +93,4 @@ Node& buildLanguage(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration settingReg(Setting::kPrefab, buildSetting);
-const engine::PrefabRegistration languageReg(SettingLanguage::kPrefab, buildLanguage);
-
-}  // namespace
 }  // namespace td

@@ -3,17 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
 #include "shell/HowToPlay.h"
 #include "shell/MiniBoards.h"
+#include "shell/Screens.h"
 #include "ui/Look.h"
 #include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -93,7 +94,9 @@ void section(Node& content, int index, const std::string& titleKey, const std::v
     }
 }
 
-Node& buildHowToPlay(Node& parent) {
+}  // namespace
+
+Node& BuildHowToPlay(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("more");
     root.setSize({720, 1280});
@@ -120,7 +123,4 @@ Node& buildHowToPlay(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(HowToPlay::kPrefab, buildHowToPlay);
-
-}  // namespace
 }  // namespace td

@@ -1,18 +1,21 @@
 // Screen resource of the level-up dialog: a star on a pulsing halo, the new
 // level, the diamonds it pays and OK.
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "shell/LevelUp.h"
+#include "shell/Screens.h"
 #include "ui/Look.h"
 #include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
 
-Node& buildLevelUp(Node& parent) {
+}  // namespace
+
+Node& BuildLevelUp(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("LevelUp");
     root.setSize({560, 680});
@@ -45,7 +48,4 @@ Node& buildLevelUp(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(LevelUp::kPrefab, buildLevelUp);
-
-}  // namespace
 }  // namespace td

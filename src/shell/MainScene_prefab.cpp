@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/res/Prefabs.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -12,12 +11,14 @@
 #include "shell/DotManager.h"
 #include "shell/GameList.h"
 #include "shell/MainScene.h"
+#include "shell/Screens.h"
 #include "shell/SplashArt.h"
 #include "ui/Look.h"
 #include "ui/OverlayNumber.h"
 #include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -178,7 +179,9 @@ void buildOverlays(Node& root, MainScene& main, const Style& style) {
     main.m_splash = splash.handle();
 }
 
-Node& buildMainScene(Node& parent) {
+}  // namespace
+
+Node& BuildMainScene(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("MainScene");
     root.setSize({720, 1280});
@@ -207,7 +210,4 @@ Node& buildMainScene(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(MainScene::kPrefab, buildMainScene);
-
-}  // namespace
 }  // namespace td

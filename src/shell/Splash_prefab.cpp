@@ -1,15 +1,18 @@
 // Screen resource of the start screen.
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
-#include "shell/SplashArt.h"
+#include "shell/Screens.h"
 #include "shell/Splash.h"
+#include "shell/SplashArt.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
 
-Node& buildSplash(Node& parent) {
+}  // namespace
+
+Node& BuildSplash(Node& parent) {
     Node& root = parent.addChild("Splash");
     root.setSize({720, 1280});
     auto& splash = root.add<Splash>();
@@ -19,7 +22,4 @@ Node& buildSplash(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(Splash::kPrefab, buildSplash);
-
-}  // namespace
 }  // namespace td

@@ -1,10 +1,11 @@
 // Screen resources of the confirmation windows: "Prefabs/confirm" (a
 // question) and "Prefabs/confirm02" (a diamond reward for a video).
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "ui/Confirm.h"
 #include "ui/Look.h"
+#include "ui/Screens.h"
+#include "ui/Screens.h"
 #include "ui/Theme.h"
 
 namespace td {
@@ -43,10 +44,9 @@ engine::Node& buildConfirm(engine::Node& parent, const char* name, bool withValu
     return root;
 }
 
-const engine::PrefabRegistration confirmReg("Prefabs/confirm",
-                                            [](engine::Node& p) -> engine::Node& { return buildConfirm(p, "confirm", false); });
-const engine::PrefabRegistration videoReg("Prefabs/confirm02",
-                                          [](engine::Node& p) -> engine::Node& { return buildConfirm(p, "confirm02", true); });
-
 }  // namespace
+
+engine::Node& BuildConfirm(engine::Node& parent) { return buildConfirm(parent, "confirm", false); }
+engine::Node& BuildVideoConfirm(engine::Node& parent) { return buildConfirm(parent, "confirm02", true); }
+
 }  // namespace td

@@ -1,19 +1,15 @@
 // Screen resource of the mask laid behind every dialog: it dims the screen
 // and takes the touches meant for what lies below.
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "ui/DialogManager.h"
 #include "ui/Look.h"
+#include "ui/Screens.h"
 #include "ui/Theme.h"
 
 namespace td {
-namespace {
 
-engine::Node& buildMask(engine::Node& parent) {
+engine::Node& BuildDialogMask(engine::Node& parent) {
     return Look::Box(parent, "dialog_mask", {0, 0}, {720, 1280}, engine::Color::black().withAlpha(Style::get().maskDim));
 }
 
-const engine::PrefabRegistration reg(DialogManager::kMaskPrefab, buildMask);
-
-}  // namespace
 }  // namespace td

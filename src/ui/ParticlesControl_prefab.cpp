@@ -1,13 +1,12 @@
 // Screen resource of the burst effect: a particle burst on a child named "child".
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleBurst.h"
 #include "ui/ParticlesControl.h"
+#include "ui/Screens.h"
 
 namespace td {
-namespace {
 
-engine::Node& buildBurst(engine::Node& parent) {
+engine::Node& BuildBurst(engine::Node& parent) {
     engine::Node& root = parent.addChild("eff_comp");
     root.setSize({10, 10});
     engine::Node& child = root.addChild("child");
@@ -18,7 +17,4 @@ engine::Node& buildBurst(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(ParticlesControl::kEffectPrefab, buildBurst);
-
-}  // namespace
 }  // namespace td

@@ -1,15 +1,14 @@
 // Screen resource of the pause window.
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "ui/Look.h"
 #include "ui/Pause.h"
+#include "ui/Screens.h"
 #include "ui/Theme.h"
 
 namespace td {
-namespace {
 
-engine::Node& buildPause(engine::Node& parent) {
+engine::Node& BuildPause(engine::Node& parent) {
     const Style& style = Style::get();
     engine::Node& root = parent.addChild("pause");
     root.setSize({580, 720});
@@ -38,7 +37,4 @@ engine::Node& buildPause(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg("Prefabs/pause", buildPause);
-
-}  // namespace
 }  // namespace td

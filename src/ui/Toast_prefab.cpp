@@ -1,13 +1,14 @@
 // Screen resource of a toast: a dark rounded label.
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "ui/Look.h"
+#include "ui/Screens.h"
 #include "ui/Theme.h"
 #include "ui/Toast.h"
 #include "ui/ToastManager.h"
 
 namespace td {
+
 namespace {
 
 // A dark scrim in every skin: the white label reads on bright and dark screens,
@@ -16,7 +17,9 @@ namespace {
 const engine::Color kScrim = engine::Color::black().withAlpha(0.88f);
 constexpr engine::Vec2 kSize{560, 72};
 
-engine::Node& buildToast(engine::Node& parent) {
+}  // namespace
+
+engine::Node& BuildToast(engine::Node& parent) {
     engine::Node& root = parent.addChild("toast");
     root.setSize(kSize);
     auto& toast = root.add<Toast>();
@@ -29,7 +32,4 @@ engine::Node& buildToast(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(ToastManager::kToastPrefab, buildToast);
-
-}  // namespace
 }  // namespace td

@@ -1,19 +1,18 @@
 // Screen resource of the continue window.
 #include <tuple>
 
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/common/Finish.h"
 #include "games/common/LostGames.h"
+#include "games/common/Screens.h"
 #include "ui/Look.h"
 #include "ui/Theme.h"
 
 namespace td {
-namespace {
 
-engine::Node& buildFinish(engine::Node& parent) {
+engine::Node& BuildFinish(engine::Node& parent) {
     const Style& style = Style::get();
     engine::Node& root = parent.addChild("finish");
     root.setSize({600, 820});
@@ -57,7 +56,4 @@ engine::Node& buildFinish(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(Finish::kPrefab, buildFinish);
-
-}  // namespace
 }  // namespace td

@@ -13,9 +13,8 @@
 #include "ui/ToastManager.h"
 
 namespace td {
-namespace {
 
-const bool registered = [] {
+LostGame G00102::Lost() {
     LostGame game;
     game.buildNumber = [](engine::Node& parent) -> engine::Node* {
         engine::Node* block = engine::Prefabs::instantiate("Prefabs/G00101", parent);
@@ -35,11 +34,8 @@ const bool registered = [] {
         }
     };
     game.openResult = &G00102::Open;
-    LostGames::Register(1, std::move(game));
-    return true;
-}();
-
-}  // namespace
+    return game;
+}
 
 void G00102::Open() { ResultDialog::Open(kPrefab, M001::GetInstance()); }
 

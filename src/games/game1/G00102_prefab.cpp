@@ -1,16 +1,15 @@
 // Screen resource of the game-1 result dialog.
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/common/ResultLayout.h"
 #include "games/game1/G00102.h"
+#include "games/game1/Screens.h"
 #include "ui/Look.h"
 #include "ui/Theme.h"
 
 namespace td {
-namespace {
 
-engine::Node& buildResult(engine::Node& parent) {
+engine::Node& BuildG00102(engine::Node& parent) {
     const Style& style = Style::get();
     engine::Node& root = parent.addChild("G00102");
     root.setSize({620, 860});
@@ -37,7 +36,4 @@ engine::Node& buildResult(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(G00102::kPrefab, buildResult);
-
-}  // namespace
 }  // namespace td

@@ -2,14 +2,15 @@
 // hint, a row of three cells, the five incoming slots and the pointing finger.
 #include <string>
 
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game1/G00103.h"
+#include "games/game1/Screens.h"
 #include "ui/Look.h"
 #include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -90,7 +91,9 @@ void buildHints(Node& root, G00103& lesson, const Style& style) {
     lesson.m_img_finger = finger.handle();
 }
 
-Node& buildLesson(Node& parent) {
+}  // namespace
+
+Node& BuildG00103(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G00103");
     root.setSize({720, 1280});
@@ -105,7 +108,4 @@ Node& buildLesson(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg("Prefabs/G00103", buildLesson);
-
-}  // namespace
 }  // namespace td

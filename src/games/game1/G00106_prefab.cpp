@@ -1,15 +1,14 @@
 // Screen resource of the prop advert prompt.
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game1/G00106.h"
+#include "games/game1/Screens.h"
 #include "ui/Look.h"
 #include "ui/Theme.h"
 
 namespace td {
-namespace {
 
-engine::Node& buildPrompt(engine::Node& parent) {
+engine::Node& BuildG00106(engine::Node& parent) {
     const Style& style = Style::get();
     engine::Node& root = parent.addChild("G00106");
     root.setSize({560, 500});
@@ -25,7 +24,4 @@ engine::Node& buildPrompt(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(G00106::kPrefab, buildPrompt);
-
-}  // namespace
 }  // namespace td

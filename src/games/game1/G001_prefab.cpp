@@ -2,7 +2,6 @@
 // heart, combo badge, the flying prop images and the guide's dimming layer.
 #include <string>
 
-#include "engine/res/Prefabs.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -10,11 +9,13 @@
 #include "engine/scene/Text.h"
 #include "games/common/PropPanel.h"
 #include "games/game1/G001.h"
+#include "games/game1/Screens.h"
 #include "ui/Look.h"
 #include "ui/OverlayNumber.h"
 #include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -141,7 +142,9 @@ void buildEffects(Node& root, G001& game, const Style& style) {
     game.m_figner = finger.handle();
 }
 
-Node& buildG001(Node& parent) {
+}  // namespace
+
+Node& BuildG001(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G001");
     root.setSize({720, 1280});
@@ -158,7 +161,7 @@ Node& buildG001(Node& parent) {
 
 // The celebration of a new best score: over the score's caption, a dark pill
 // with a gold rim and title (the same in every skin), and a burst of gold sparks.
-Node& buildNewBest(Node& parent) {
+Node& BuildG001NewBest(Node& parent) {
     constexpr Vec2 kSize{264, 60};
     Node& root = parent.addChild("G001_newbest");
     root.setPosition({0, kCaptionY});
@@ -183,8 +186,4 @@ Node& buildNewBest(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg("Prefabs/G001", buildG001);
-const engine::PrefabRegistration newBestReg(G001::kNewBestPrefab, buildNewBest);
-
-}  // namespace
 }  // namespace td

@@ -10,9 +10,8 @@
 #include "platform/AdsManager.h"
 
 namespace td {
-namespace {
 
-const bool registered = [] {
+LostGame G00203::Lost() {
     LostGame game;
     game.buildNumber = [](engine::Node& parent) { return engine::Prefabs::instantiate("Prefabs/G00201", parent); };
     game.showNumber = [](engine::Node& view, int number) {
@@ -27,11 +26,8 @@ const bool registered = [] {
         if (M002* model = M002::GetInstance()) model->DoVedioRefresh.emit();
     };
     game.openResult = &G00203::Open;
-    LostGames::Register(2, std::move(game));
-    return true;
-}();
-
-}  // namespace
+    return game;
+}
 
 void G00203::Open() { ResultDialog::Open(kPrefab, M002::GetInstance()); }
 

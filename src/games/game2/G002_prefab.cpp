@@ -4,7 +4,6 @@
 // and the guide finger.
 #include <string>
 
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/PointerEvents.h"
@@ -12,11 +11,13 @@
 #include "games/common/PropPanel.h"
 #include "games/game2/G002.h"
 #include "games/game2/G00201.h"
+#include "games/game2/Screens.h"
 #include "ui/Look.h"
 #include "ui/OverlayNumber.h"
 #include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -169,7 +170,9 @@ void buildOverlays(Node& root, G002& game, const Style& style) {
     game.m_img_finger = finger.handle();
 }
 
-Node& buildG002(Node& parent) {
+}  // namespace
+
+Node& BuildG002(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G002");
     root.setSize({720, 1280});
@@ -186,7 +189,4 @@ Node& buildG002(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg("Prefabs/G002", buildG002);
-
-}  // namespace
 }  // namespace td

@@ -4,16 +4,17 @@
 // button with its diamond price.
 #include <string>
 
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game3/G00301.h"
 #include "games/game3/M00301.h"
+#include "games/game3/Screens.h"
 #include "ui/Look.h"
 #include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 
@@ -90,7 +91,9 @@ void buildBottom(engine::Node& root, G00301& game, const Style& style) {
     game.txt_price = price.node().handle();
 }
 
-engine::Node& buildG00301(engine::Node& parent) {
+}  // namespace
+
+engine::Node& BuildG00301(engine::Node& parent) {
     const Style& style = Style::get();
     engine::Node& root = parent.addChild("G00301");
     root.setSize({720, 1280});
@@ -104,7 +107,4 @@ engine::Node& buildG00301(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(G00301::kPrefab, buildG00301);
-
-}  // namespace
 }  // namespace td

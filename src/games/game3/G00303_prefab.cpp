@@ -1,18 +1,21 @@
 // Screen resource of the game-3 victory dialog: three stars, the level, the
 // award panel, and next, video and home.
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game3/G00303.h"
+#include "games/game3/Screens.h"
 #include "ui/Look.h"
 #include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
 
-Node& buildG00303(Node& parent) {
+}  // namespace
+
+Node& BuildG00303(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G00303");
     root.setSize({620, 860});
@@ -49,7 +52,4 @@ Node& buildG00303(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(G00303::kPrefab, buildG00303);
-
-}  // namespace
 }  // namespace td

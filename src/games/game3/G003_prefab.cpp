@@ -2,16 +2,17 @@
 // and the video button, and the two scrolling lists (chapters, checkpoints).
 #include <string>
 
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
 #include "games/game3/G003.h"
+#include "games/game3/Screens.h"
 #include "ui/Look.h"
 #include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -55,7 +56,9 @@ void buildHeader(Node& root, G003& page, const Style& style) {
     page.m_video = video.handle();
 }
 
-Node& buildG003(Node& parent) {
+}  // namespace
+
+Node& BuildG003(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G003");
     root.setSize({720, 1280});
@@ -68,7 +71,4 @@ Node& buildG003(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(G003::kPrefab, buildG003);
-
-}  // namespace
 }  // namespace td

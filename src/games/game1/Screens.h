@@ -1,0 +1,23 @@
+#pragma once
+// The screen resources of game 1, and what the windows of its lost board need of it.
+// RegisterGame1Screens() adds them under their paths: Screens.cpp is the one list of them.
+// Each builder stands in the *_prefab.cpp file beside its script.
+namespace engine {
+class Node;
+}
+
+namespace td {
+
+void RegisterGame1Screens();
+
+engine::Node& BuildG001(engine::Node& parent);
+engine::Node& BuildG00101(engine::Node& parent);
+engine::Node& BuildG00101Score(engine::Node& parent);
+engine::Node& BuildG00105(engine::Node& parent);
+engine::Node& BuildG00104(engine::Node& parent);
+engine::Node& BuildG001NewBest(engine::Node& parent);
+engine::Node& BuildG00106(engine::Node& parent);
+engine::Node& BuildG00102(engine::Node& parent);
+engine::Node& BuildG00103(engine::Node& parent);
+
+}  // namespace td
