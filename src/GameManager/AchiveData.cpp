@@ -6,19 +6,8 @@
 #include "Configs/Configs.h"
 #include "GameManager/Constant.h"
 #include "GameManager/GlobalEventHandle.h"
-#include "GameManager/StoreText.h"
-#include "engine/store/KeyValueStore.h"
 
 namespace td {
-
-AchiveData& AchiveData::GetInstance() {
-    if (!m_instance) m_instance = std::make_unique<AchiveData>();
-    return *m_instance;
-}
-
-void AchiveData::ResetForTests() { m_instance.reset(); }
-
-void AchiveData::Initialize() { GetInstance().Read(); }
 
 void AchiveData::Read() {
     // The first achievement of each type in table order starts its chain.
@@ -39,18 +28,6 @@ void AchiveData::Read() {
     }
 }
 
-LocalData AchiveData::Get(int type) const {
-    auto it = achives.find(std::to_string(type));
-    return it == achives.end() ? LocalData{} : it->second;
-}
-
-bool AchiveData::isFinised(int type) const { return Get(type).status == ACHIVE_STATUS_FINISHED; }
-
-LocalData* AchiveData::find(int type) {
-    auto it = achives.find(std::to_string(type));
-    return it == achives.end() ? nullptr : &it->second;
-}
-
 void AchiveData::moveTo(LocalData& rec, int id) {
     const TAchive* next = Configs::TAchives.find(id);
     rec.key = id;
@@ -58,13 +35,8 @@ void AchiveData::moveTo(LocalData& rec, int id) {
 }
 
 void AchiveData::Add(int type, int value, bool isMerge) {
-    LocalData* rec = find(type);
-    if (!rec) return;
-    rec->Count(value, isMerge);
-    store(*rec);
-    GlobalEventHandle::EmitRefreshAchiveHandle(type);
-    rec = find(type);
-    if (rec && rec->status == ACHIVE_STATUS_FINISHING) {
+    if (!find(type)) return;
+    if (LocalData* rec = countAndAnnounce(type, value, isMerge, &GlobalEventHandle::EmitRefreshAchiveHandle)) {
         if (const TAchive* row = Configs::TAchives.find(rec->key); row && rec->value >= row->Value)
             rec->status = ACHIVE_STATUS_FINISHED;
         store(*rec);
@@ -94,19 +66,5 @@ void AchiveData::Update(int type) {
     moveTo(*rec, current->Next);
     store(*rec);
 }
-
-std::string AchiveData::GetLocalKey(int key) { return Constant::LOCAL_DATA_ACHIVE + std::to_string(key); }
-
-void AchiveData::SetLocalData(int type, int value, int id, int status) {
-    StoreText::Store().setString(GetLocalKey(type), LocalData{type, value, id, status}.ToString());
-}
-
-void AchiveData::store(const LocalData& rec) { SetLocalData(rec.type, rec.value, rec.key, rec.status); }
-
-LocalData AchiveData::GetLocalData(int type) const {
-    return ConvertLocalData(StoreText::Store().getString(GetLocalKey(type), "nil"));
-}
-
-LocalData AchiveData::ConvertLocalData(const std::string& str) { return LocalData::Parse(str).value_or(LocalData{}); }
 
 }  // namespace td
