@@ -93,7 +93,7 @@ Node& BuildActivity(Node& parent) {
 Node& BuildActivityDialog(Node& parent) {
     const Style& style = Style::get();
     const Vec2 size{520, 600};
-    Node& root = PageLook::Dialog(parent, "activityDialog", size, "TXT_NO_74020");
+    Node& root = Look::Dialog(parent, "activityDialog", size, "TXT_NO_74020");
     auto& popup = root.add<ActivityDialog>();
     Node& circle = root.addChild("m_img_circle");
     circle.setPosition({0, 60});

@@ -40,13 +40,6 @@ engine::Node& PageLook::Page(engine::Node& parent, std::string name, std::string
     return root;
 }
 
-engine::Node& PageLook::Dialog(engine::Node& parent, std::string name, engine::Vec2 size, std::string titleKey) {
-    engine::Node& root = parent.addChild(std::move(name));
-    root.setSize(size);
-    Look::Panel(root, "bg", size, std::move(titleKey));
-    return root;
-}
-
 engine::Node& PageLook::VideoOffer(engine::Node& parent, engine::Vec2 pos, engine::NodeHandle page) {
     const Style& style = Style::get();
     engine::Node& card = Card(parent, "adsItem", pos, {660, 130});

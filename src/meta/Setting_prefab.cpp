@@ -42,7 +42,7 @@ Node& switchImage(Node& root, const char* name, float y, void (Setting::*onClick
 Node& BuildSetting(Node& parent) {
     const Style& style = Style::get();
     const Vec2 size{580, 500};
-    Node& root = PageLook::Dialog(parent, "setting", size, "TXT_NO_74005");
+    Node& root = Look::Dialog(parent, "setting", size, "TXT_NO_74005");
     auto& setting = root.add<Setting>();
     rowLabel(root, "music", "icon_music", "TXT_NO_74006", 100);
     setting.m_img_music_switch = switchImage(root, "m_img_music_switch", 100, &Setting::OnClickMusicBtn).handle();
@@ -62,7 +62,7 @@ Node& BuildSetting(Node& parent) {
 Node& BuildSettingLanguage(Node& parent) {
     const Style& style = Style::get();
     const Vec2 size{580, 820};
-    Node& root = PageLook::Dialog(parent, "setting_language", size, "TXT_NO_74008");
+    Node& root = Look::Dialog(parent, "setting_language", size, "TXT_NO_74008");
     auto& dialog = root.add<SettingLanguage>();
     Node& list = root.addChild("toggles");
     auto& group = list.add<engine::ToggleGroup>();

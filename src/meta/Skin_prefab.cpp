@@ -54,7 +54,7 @@ Node& BuildSkin(Node& parent) {
 Node& BuildSkinUnLock(Node& parent) {
     const Style& style = Style::get();
     const Vec2 size{580, 720};
-    Node& root = PageLook::Dialog(parent, "skinBuy", size, "TXT_NO_74016");
+    Node& root = Look::Dialog(parent, "skinBuy", size, "TXT_NO_74016");
     auto& dialog = root.add<SkinUnLock>();
     dialog.m_skins = {kPreviews[0], kPreviews[1]};
     Node& icon = Look::Box(root, "m_skinIcon", {0, 88}, {192, 320}, engine::Color::white(), 0, kPreviews[1]);

@@ -13,10 +13,8 @@ namespace td {
 
 engine::Node& BuildADSimulator(engine::Node& parent) {
     const Style& style = Style::get();
-    engine::Node& root = parent.addChild("ADSimulator");
-    root.setSize({560, 520});
+    engine::Node& root = Look::Dialog(parent, "ADSimulator", {560, 520}, "");
     auto& sim = root.add<ADSimulator>();
-    Look::Panel(root, "bg", {560, 520}, "");
     Look::KeyLabel(root, "title", {0, 170}, {480, 80}, "TXT_NO_74025", style.type.heading, SkinRole::text, true);
     Look::Box(root, "icon", {0, 40}, {120, 120}, engine::Color::white(), 0, "icon_video");
     engine::Text& timer = Look::Label(root, "m_timer", {0, -80}, {200, 90}, "5", style.type.title,

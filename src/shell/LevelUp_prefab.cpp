@@ -9,18 +9,12 @@
 
 namespace td {
 
-namespace {
-
 using engine::Node;
-
-}  // namespace
 
 Node& BuildLevelUp(Node& parent) {
     const Style& style = Style::get();
-    Node& root = parent.addChild("LevelUp");
-    root.setSize({560, 680});
+    Node& root = Look::Dialog(parent, "LevelUp", {560, 680}, "TXT_NO_71009");
     auto& dialog = root.add<LevelUp>();
-    Look::Panel(root, "bg", {560, 680}, "TXT_NO_71009");
 
     Node& halo = Look::Box(root, "m_img_cirlce", {0, 110}, {300, 300}, SkinRole::gold, 0, "glow");
     Look::NoTouch(halo);

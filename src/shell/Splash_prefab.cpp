@@ -6,11 +6,7 @@
 
 namespace td {
 
-namespace {
-
 using engine::Node;
-
-}  // namespace
 
 Node& BuildSplash(Node& parent) {
     Node& root = parent.addChild("Splash");

@@ -13,10 +13,8 @@ namespace {
 
 engine::Node& buildConfirm(engine::Node& parent, const char* name, bool withValue) {
     const Style& style = Style::get();
-    engine::Node& root = parent.addChild(name);
-    root.setSize({580, 480});
+    engine::Node& root = Look::Dialog(parent, name, {580, 480}, "");
     auto& c = root.add<Confirm>();
-    Look::Panel(root, "bg", {580, 480}, "");
     engine::Text& content = Look::KeyLabel(root, "m_txt_content", {0, withValue ? 110.0f : 60.0f}, {500, 180},
                                            "TXT_NO_50052", style.type.body, SkinRole::text, true);
     c.m_txt_content = content.node().handle();

@@ -103,4 +103,11 @@ engine::Node& Look::Panel(engine::Node& parent, std::string name, engine::Vec2 s
     return shadow;
 }
 
+engine::Node& Look::Dialog(engine::Node& parent, std::string name, engine::Vec2 size, std::string titleKey) {
+    engine::Node& root = parent.addChild(std::move(name));
+    root.setSize(size);
+    Panel(root, "bg", size, std::move(titleKey));
+    return root;
+}
+
 }  // namespace td

@@ -67,6 +67,9 @@ struct Look {
     static void Apply(engine::Graphic& g, const Ink& ink);
     // A dialog panel with an outline and a title key (empty: no title), in the skin's panel colours.
     static engine::Node& Panel(engine::Node& parent, std::string name, engine::Vec2 size, std::string titleKey);
+    // A dialog's root named `name` of that size, on its Panel "bg"; the
+    // builder adds the dialog's script and content.
+    static engine::Node& Dialog(engine::Node& parent, std::string name, engine::Vec2 size, std::string titleKey);
 };
 
 }  // namespace td

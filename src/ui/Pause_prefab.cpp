@@ -10,11 +10,9 @@ namespace td {
 
 engine::Node& BuildPause(engine::Node& parent) {
     const Style& style = Style::get();
-    engine::Node& root = parent.addChild("pause");
-    root.setSize({580, 720});
+    engine::Node& root = Look::Dialog(parent, "pause", {580, 720}, "TXT_NO_70003");
     auto& p = root.add<Pause>();
-    engine::Node& panel = Look::Panel(root, "bg", {580, 720}, "TXT_NO_70003");
-    p.m_lb_title = panel.find("title") ? panel.find("title")->handle() : engine::NodeHandle();
+    p.m_lb_title = root.find("bg/title") ? root.find("bg/title")->handle() : engine::NodeHandle();
     p.m_lb_score = Look::KeyLabel(root, "m_lb_score", {0, 190}, {480, 44}, "TXT_NO_70001", style.type.body,
                                   SkinRole::textMuted, true)
                        .node()

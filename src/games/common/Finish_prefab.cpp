@@ -14,10 +14,8 @@ namespace td {
 
 engine::Node& BuildFinish(engine::Node& parent) {
     const Style& style = Style::get();
-    engine::Node& root = parent.addChild("finish");
-    root.setSize({600, 820});
+    engine::Node& root = Look::Dialog(parent, "finish", {600, 820}, "TXT_NO_70008");
     auto& win = root.add<Finish>();
-    Look::Panel(root, "bg", {600, 820}, "TXT_NO_70008");
     Look::KeyLabel(root, "lb_number", {0, 250}, {500, 44}, "TXT_NO_70010", style.type.body,
                    SkinRole::textMuted, true);
 

@@ -11,8 +11,7 @@ namespace td {
 
 engine::Node& BuildG00102(engine::Node& parent) {
     const Style& style = Style::get();
-    engine::Node& root = parent.addChild("G00102");
-    root.setSize({620, 860});
+    engine::Node& root = Look::Dialog(parent, "G00102", {620, 860}, ResultLayout::kTitleKey);
     auto& dialog = root.add<G00102>();
     ResultLayout::Scores(root, {620, 860}, dialog.m_txt_score_value, dialog.m_txt_record_value);
 

@@ -10,10 +10,8 @@ namespace td {
 
 engine::Node& BuildG00106(engine::Node& parent) {
     const Style& style = Style::get();
-    engine::Node& root = parent.addChild("G00106");
-    root.setSize({560, 500});
+    engine::Node& root = Look::Dialog(parent, "G00106", {560, 500}, "");
     root.add<G00106>();
-    Look::Panel(root, "bg", {560, 500}, "");
     Look::Box(root, "img_bomb", {0, 120}, {150, 150}, engine::Color::white(), 0, "icon_bomb");
     Look::KeyLabel(root, "txt_tips", {0, -10}, {480, 100}, "TXT_NO_70017", style.type.body, SkinRole::text, true);
     engine::NodeHandle h = root.handle();

@@ -11,8 +11,7 @@ namespace td {
 engine::Node& BuildG00203(engine::Node& parent) {
     const Style& style = Style::get();
     const engine::Vec2 size{620, 860};
-    engine::Node& root = parent.addChild("G00203");
-    root.setSize(size);
+    engine::Node& root = Look::Dialog(parent, "G00203", size, ResultLayout::kTitleKey);
     auto& dialog = root.add<G00203>();
     ResultLayout::Scores(root, size, dialog.m_txt_score_value, dialog.m_txt_record_value);
 

@@ -9,18 +9,12 @@
 
 namespace td {
 
-namespace {
-
 using engine::Node;
-
-}  // namespace
 
 Node& BuildG00303(Node& parent) {
     const Style& style = Style::get();
-    Node& root = parent.addChild("G00303");
-    root.setSize({620, 860});
+    Node& root = Look::Dialog(parent, "G00303", {620, 860}, "TXT_NO_73003");
     auto& dialog = root.add<G00303>();
-    Look::Panel(root, "bg", {620, 860}, "TXT_NO_73003");
 
     const float starX[3] = {-110, 0, 110};
     const float starY[3] = {218, 240, 218};
