@@ -2,6 +2,7 @@
 
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "meta/MetaPage.h"
 #include "meta/PurseCounter.h"
@@ -20,9 +21,9 @@ constexpr engine::Color kUntinted{1, 1, 1, 1};
 engine::Node& PageLook::Page(engine::Node& parent, std::string name, std::string titleKey) {
     const Style& style = Style::get();
     engine::Node& root = parent.addChild(std::move(name));
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     // The background takes the touches that no control of the page takes.
-    Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
 
     const float h = style.bars.topHeight;
     engine::Node& header = Look::Box(root, "header", {0, kHeaderY}, {720, h}, SkinRole::surface);

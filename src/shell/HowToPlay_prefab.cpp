@@ -5,6 +5,7 @@
 
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
 #include "shell/HowToPlay.h"
@@ -99,9 +100,9 @@ void section(Node& content, int index, const std::string& titleKey, const std::v
 Node& BuildHowToPlay(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("more");
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     root.add<HowToPlay>();
-    Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Node& bg = Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
     Look::NoTouch(bg);
 
     const float barH = style.bars.topHeight;

@@ -1,5 +1,6 @@
 // Screen resource of the start screen.
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "shell/Screens.h"
 #include "shell/Splash.h"
 #include "shell/SplashArt.h"
@@ -10,7 +11,7 @@ using engine::Node;
 
 Node& BuildSplash(Node& parent) {
     Node& root = parent.addChild("Splash");
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     auto& splash = root.add<Splash>();
     SplashArt::Background(root);
     splash.m_logo = SplashArt::Emblem(root).handle();

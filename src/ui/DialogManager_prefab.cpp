@@ -1,6 +1,7 @@
 // Screen resource of the mask laid behind every dialog: it dims the screen
 // and takes the touches meant for what lies below.
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "ui/DialogManager.h"
 #include "ui/Look.h"
 #include "ui/Screens.h"
@@ -9,7 +10,7 @@
 namespace td {
 
 engine::Node& BuildDialogMask(engine::Node& parent) {
-    return Look::Box(parent, "dialog_mask", {0, 0}, {720, 1280}, engine::Color::black().withAlpha(Style::get().maskDim));
+    return Look::Box(parent, "dialog_mask", {0, 0}, engine::Scene::kDesignSize, engine::Color::black().withAlpha(Style::get().maskDim));
 }
 
 }  // namespace td

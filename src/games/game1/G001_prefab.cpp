@@ -6,6 +6,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleBurst.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "games/common/PropPanel.h"
 #include "games/game1/G001.h"
@@ -125,7 +126,7 @@ void buildEffects(Node& root, G001& game, const Style& style) {
 
     // The guide's dimming layer: it takes every touch not meant for the
     // objects lifted onto it, those of the page's video button too.
-    Node& mask = Look::Box(root, "m_mask", {0, 0}, {720, 1280}, engine::Color::black().withAlpha(style.maskDim));
+    Node& mask = Look::Box(root, "m_mask", {0, 0}, engine::Scene::kDesignSize, engine::Color::black().withAlpha(style.maskDim));
     mask.setSortingOrder(G001::kGuideLayer);
     engine::Text& guide = Look::KeyLabel(mask, "txt_guide", {0, kBoardY - kBoardPlate / 2 - 26}, {640, 48},
                                          "TXT_NO_50043", style.type.body, SkinRole::textOnAccent, true);
@@ -147,9 +148,9 @@ void buildEffects(Node& root, G001& game, const Style& style) {
 Node& BuildG001(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G001");
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     auto& game = root.add<G001>();
-    Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Node& bg = Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
     Look::NoTouch(bg);
     buildTopBar(root, game, style);
     buildBoard(root, game, style);

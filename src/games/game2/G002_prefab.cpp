@@ -7,6 +7,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/PointerEvents.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "games/common/PropPanel.h"
 #include "games/game2/G002.h"
@@ -175,9 +176,9 @@ void buildOverlays(Node& root, G002& game, const Style& style) {
 Node& BuildG002(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G002");
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     auto& game = root.add<G002>();
-    Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Node& bg = Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
     Look::NoTouch(bg);
     buildBoard(root, game, style);
     buildTopBar(root, game, style);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
 #include "games/game3/G003.h"
@@ -61,10 +62,10 @@ void buildHeader(Node& root, G003& page, const Style& style) {
 Node& BuildG003(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G003");
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     auto& page = root.add<G003>();
     // The background keeps touches from reaching whatever lies under the page.
-    Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
     buildHeader(root, page, style);
     page.ScrollViewLv = buildList(root, "ScrollViewLv", "gamebox_LV", page.gamebox_LV);
     page.ScrollView = buildList(root, "ScrollView", "gamebox", page.gamebox);
