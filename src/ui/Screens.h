@@ -1,7 +1,7 @@
 #pragma once
-// The screen resources of the widget and dialog kit.
-// RegisterUiScreens() adds them under their paths: Screens.cpp is the one list of them.
-// Each builder stands in the *_prefab.cpp file beside its script.
+// The screen builders of the widget and dialog kit, each in the *_prefab.cpp
+// file beside its script; Screens.cpp adds them under their paths
+// (docs/architecture.md).
 namespace engine {
 class Node;
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The screen resources of game 3.
-// RegisterGame3Screens() adds them under their paths: Screens.cpp is the one list of them.
-// Each builder stands in the *_prefab.cpp file beside its script.
+// The screen builders of game 3, each in the *_prefab.cpp file beside its
+// script; Screens.cpp adds them under their paths (docs/architecture.md).
 namespace engine {
 class Node;
 }
