@@ -17,7 +17,8 @@ exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import os, shutil, sys, tempfile
 from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, sys.argv[2])
-from game2_screen import RESUME, board_from_tree, cells, index, lines, run, seed_store, shot
+from game2_screen import RESUME, board_from_tree, cells, index, shot
+from lib.e2e import json_lines as lines, run, seed_store
 
 binary = sys.argv[1]
 SEED = 1

@@ -7,16 +7,16 @@
 
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
-#include "Utils/Utils.h"
 #include "engine/core/Random.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "games/game2/G00201.h"
 #include "games/game2/M002.h"
-#include "shell/Confirm.h"
-#include "shell/DialogManager.h"
+#include "platform/VideoReward.h"
 #include "shell/ShellServices.h"
-#include "shell/VideoReward.h"
+#include "ui/Confirm.h"
+#include "ui/DialogManager.h"
+#include "ui/Utils.h"
 #include "unit/game/shell/ShellFixture.h"
 
 namespace td::test {
