@@ -58,11 +58,11 @@ void G002::start() {
     InitEvent();
     ListenToApp();
     OnRandomCoin();
-    if (m_model->m_isFinishGuide && m_model->HasGroup()) ResumeChain();
+    if (m_model->m_isFinishGuide && m_model->ChainUnfinished()) ResumeChain();
 }
 
-// A run saved between two merges of a chain holds a group that was still to
-// merge: the restored board shows for a moment, then the chain goes on.
+// A run saved in the middle of a chain: the restored (closed-up) board shows
+// for a moment, then the chain goes on.
 void G002::ResumeChain() {
     m_model->isPlaying = true;
     tween::delayedCall(0.5f, guard([this] { m_model->AfterFallShown(); })).setTarget(node());  // as after a fall

@@ -31,12 +31,7 @@ protected:
         scene.reset();
         engine::Node::sweepDestroyed();
         resetCore();
-        store.eraseAll();
-        for (const auto& [key, value] : atKill.items()) {
-            if (value.is_string()) store.setString(key, value.get<std::string>());
-            else if (value.is_number_integer()) store.setInt(key, value.get<int>());
-            else store.setFloat(key, value.get<float>());
-        }
+        restoreState(store, atKill);
         Configs::LoadConfig();
         scene = std::make_unique<engine::Scene>();
         openMain();
