@@ -6,7 +6,6 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/Tween.h"
-#include "games/game2/M002.h"
 #include "platform/AdsManager.h"
 #include "ui/DialogManager.h"
 
@@ -61,8 +60,6 @@ void LevelUp::Settle() {
     settled_ = true;
     GM& gm = GM::GetInstance();
     if (const TPlayer* row = Configs::TPlayers.find(gm.Lv())) gm.AddDiamond(row->Item, true);
-    if (gm.GameId() == 2)
-        if (M002* m = M002::GetInstance()) m->m_isPuase = false;
 }
 
 void LevelUp::OnClickOK() {

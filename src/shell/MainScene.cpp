@@ -203,8 +203,6 @@ void MainScene::OnConsumeGEM(int) {
 void MainScene::OnAddExp(bool isLevelUp) {
     LoadExpUI();
     if (!isLevelUp) return;
-    if (GM::GetInstance().GameId() == 2)
-        if (M002* m = M002::GetInstance()) m->m_isPuase = true;
     ShowLevelUp();
 }
 
