@@ -65,7 +65,7 @@ void LevelUp::Settle() {
 void LevelUp::OnClickOK() {
     if (settled_) return;
     Settle();
-    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(node());
     if (AdsManager::instance) AdsManager::instance->ShowInsertVideo();
 }
 

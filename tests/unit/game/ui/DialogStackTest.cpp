@@ -3,6 +3,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
+#include "shell/LevelUp.h"
 #include "ui/Confirm.h"
 #include "ui/DialogManager.h"
 #include "ui/Pause.h"
@@ -146,6 +147,21 @@ TEST_F(DialogStackTest, DialogClosedByItsOwnButtonClosesItselfNotTheDialogAboveI
          [](engine::Node& n) { n.get<Pause>()->OnClickContinue(); }},
         {"pause home", [&] { return &Utils::ShowPause(5, [] {}, nullptr, nullptr)->node(); },
          [](engine::Node& n) { n.get<Pause>()->OnClickHome(); }},
+        {"advert countdown",
+         [&] {
+             host.setVideoAnswer(engine::DesktopHost::VideoAnswer::Simulate);
+             AdsManager::instance->ShowVideo([] {});
+             frames(1);
+             return dm->Top();
+         },
+         [&](engine::Node&) { seconds(5); }},
+        {"level-up ok",
+         [&] {
+             engine::Node* n = dm->Create(LevelUp::kPrefab);
+             dm->show(*n, false);
+             return n;
+         },
+         [](engine::Node& n) { n.get<LevelUp>()->OnClickOK(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
