@@ -64,7 +64,9 @@ TEST_F(LevelUpTest, BackKeyClosesTheDialogAndStillPays) {
 // closed: a kill while the dialog was open lost the reward for good, and the
 // restart showed no dialog.
 TEST_F(LevelUpTest, RewardOfADialogOpenAtAKillIsOfferedAgainAndPaidOnceAfterTheRestart) {
-    gainALevel();
+    // The level and its waiting reward are one saved step.
+    expectOneSavedState(store, [] { GM::GetInstance().AddExp(Configs::TPlayers.find(1)->Exp + 1); });
+    frames(25);
     ASSERT_NE(find("LevelUp"), nullptr);
     const int paid = reward();
     restartAfterKill();
@@ -79,9 +81,28 @@ TEST_F(LevelUpTest, RewardOfADialogOpenAtAKillIsOfferedAgainAndPaidOnceAfterTheR
     EXPECT_EQ(GM::GetInstance().Diamond(), paid);
 }
 
+// Both dialogs of two levels reached before the first OK showed the later
+// level and paid its reward, twice.
+TEST_F(LevelUpTest, TwoLevelsReachedBeforeAnyOkShowAndPayEachItsOwn) {
+    gainALevel();
+    GM::GetInstance().AddExp(Configs::TPlayers.find(2)->Exp + 1);
+    frames(25);
+    const int both = Configs::TPlayers.find(2)->Item + Configs::TPlayers.find(3)->Item;
+    std::vector<std::string> shown;
+    while (engine::Node* top = DialogManager::GetInstance()->Top()) {
+        ASSERT_NE(top->get<LevelUp>(), nullptr);
+        shown.push_back(top->find("m_txt_lv_value")->get<engine::Text>()->text());
+        top->get<LevelUp>()->OnClickOK();
+        frames(2);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Level 3", "Level 2"}));
+    EXPECT_EQ(GM::GetInstance().Diamond(), both);
+    EXPECT_TRUE(GM::GetInstance().PendingLevelRewards().empty());
+}
+
 TEST_F(LevelUpTest, LevelWithoutARowShowsTheLevelAndPaysNothing) {
     GM::GetInstance().Lv(500);
-    main->ShowLevelUp();
+    main->ShowLevelUp(500);
     frames(25);
     EXPECT_EQ(textOf("m_txt_lv_value"), "Level 500");
     EXPECT_EQ(textOf("m_txt_awards"), "+0");

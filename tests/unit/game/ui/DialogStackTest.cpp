@@ -158,6 +158,7 @@ TEST_F(DialogStackTest, DialogClosedByItsOwnButtonClosesItselfNotTheDialogAboveI
         {"level-up ok",
          [&] {
              engine::Node* n = dm->Create(LevelUp::kPrefab);
+             n->get<LevelUp>()->Load(2);
              dm->show(*n, false);
              return n;
          },
