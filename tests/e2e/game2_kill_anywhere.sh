@@ -14,11 +14,10 @@
 # run that never took the shot).
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
-import os, shutil, sys, tempfile
-from concurrent.futures import ThreadPoolExecutor
+import shutil, sys, tempfile
 sys.path.insert(0, sys.argv[2])
 from game2_screen import RESUME, board_from_tree, cells, index, shot
-from lib.e2e import json_lines as lines, run, seed_store
+from lib.e2e import check_kill_points, json_lines as lines, run, seed_store
 
 binary = sys.argv[1]
 SEED = 1
@@ -118,14 +117,6 @@ def check(n):
 
 if cells(WHOLE) == cells(WITHOUT_SHOT):
     fail("the shot changes nothing: the scenario no longer tells a lost shot from a kept one")
-with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
-    results = list(pool.map(check, KILL_AFTER))
-failed = [(n, p) for n, p in zip(KILL_AFTER, results) if p]
-for n, problems in failed:
-    print(f"game2_kill_anywhere: killed {n} frames after the shot:", file=sys.stderr)
-    for p in problems:
-        print(f"    {p}", file=sys.stderr)
-if failed:
-    fail(f"{len(failed)} kill points failed: {[n for n, _ in failed]}")
+check_kill_points("game2_kill_anywhere", check, KILL_AFTER, "the shot")
 print(f"game2_kill_anywhere: ok (killed at every frame {KILL_AFTER.start}..{KILL_AFTER.stop - 1})")
 PY
