@@ -23,7 +23,7 @@ binary = sys.argv[1]
 SEED = 1
 # The shot lands 86 frames after the tap; the chain's last merge is saved at
 # frame 110 and its close-up ends at frame 134.
-KILL_AFTER = range(0, 181)
+KILL_AFTER = range(0, 151)
 SHOT = "tap-at 0 0\n"
 LATER = shot(3, 2.5) + shot(0, 2.5) + "store\nquit\n"
 RUN_KEYS = ("LocalData_OldGame", "LocalData_OldLife", "LocalData_OldScore", "LocalData_coin_game02",
