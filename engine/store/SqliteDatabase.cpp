@@ -205,8 +205,12 @@ std::optional<std::string> SqliteDatabase::run(sqlite3_stmt* st) {
     return error;
 }
 
+// The full check: quick_check does not look at the order of the rows, and a
+// b-tree with rows out of key order loses later writes (a search misses the
+// row and adds a second one). On a store of this size it costs little
+// (bench_store's BM_StoreOpen).
 void SqliteDatabase::checkIntegrity() {
-    StmtPtr st = prepare("PRAGMA quick_check");
+    StmtPtr st = prepare("PRAGMA integrity_check(1)");
     const int rc = sqlite3_step(st.get());
     if (rc != SQLITE_ROW) throw SqlError(rc, sqlite3_errmsg(db_.get()));
     const std::string result = columnText(st.get(), 0);
