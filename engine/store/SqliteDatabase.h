@@ -37,7 +37,9 @@ public:
 
 class SqliteDatabase {
 public:
-    enum class Access { ReadWrite, ReadOnly };
+    // Immutable reads the file alone, in place, taking no locks and making
+    // no index file (-shm): for a read-only folder. It does not see the log.
+    enum class Access { ReadWrite, ReadOnly, Immutable };
 
     SqliteDatabase(const std::filesystem::path& file, Access access);
     ~SqliteDatabase();

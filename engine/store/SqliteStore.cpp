@@ -118,8 +118,10 @@ bool SqliteStore::openReadOnly(const SqlError& why) {
 }
 
 // A read-only connection reads the file with its log when the log's index
-// file exists; otherwise SQLite cannot open a WAL file in a folder it may not
-// write, and a private copy of the file and its log is read instead.
+// file (-shm) exists. Without it SQLite cannot open a WAL file in a folder it
+// may not write: a file with no log is read in place as immutable; a log
+// with content is read from a private copy in the temporary folder, and when
+// no copy can be made, the file is read without its log (logged).
 void SqliteStore::loadReadOnly() {
     try {
         SqliteDatabase(file_, SqliteDatabase::Access::ReadOnly).load(mirror_);
@@ -128,8 +130,27 @@ void SqliteStore::loadReadOnly() {
         mirror_.clear();
         if (e.busy() || !fs::exists(file_)) throw;
     }
-    std::string tmpl = (fs::temp_directory_path() / "tessel-drop-store-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) throw SqlError(SQLITE_CANTOPEN, "no folder for a copy of the store");
+    fs::path log = file_;
+    log += "-wal";
+    std::error_code ec;
+    if (const auto size = fs::file_size(log, ec); !ec && size > 0) {
+        try {
+            loadCopy();
+            return;
+        } catch (const SqlError& e) {
+            mirror_.clear();
+            Log::line("store: " + std::string(e.what()) + "; the values in its log (" + log.string() +
+                      ") are not read");
+        }
+    }
+    SqliteDatabase(file_, SqliteDatabase::Access::Immutable).load(mirror_);
+}
+
+void SqliteStore::loadCopy() {
+    std::error_code ec;
+    const fs::path tmp = fs::temp_directory_path(ec);
+    std::string tmpl = (tmp / "tessel-drop-store-XXXXXX").string();
+    if (ec || !::mkdtemp(tmpl.data())) throw SqlError(SQLITE_CANTOPEN, "no temporary folder for a copy of the store");
     const fs::path copyDir = tmpl;
     struct Remover {
         fs::path dir;
@@ -138,12 +159,11 @@ void SqliteStore::loadReadOnly() {
             fs::remove_all(dir, ec);
         }
     } remover{copyDir};
-    std::error_code ec;
     for (const char* suffix : {"", "-wal"}) {
         fs::path from = file_, to = copyDir / kFileName;
         from += suffix;
         to += suffix;
-        if (ec || (*suffix && !fs::exists(from))) continue;
+        if (ec) break;
         fs::copy_file(from, to, ec);
         // The copy keeps the original's read-only mode; SQLite must write it.
         if (!ec) fs::permissions(to, fs::perms::owner_read | fs::perms::owner_write, ec);

@@ -15,8 +15,10 @@
 // - a file that is not a sound database of this store (damaged, or a
 //   `prefs` table of another program) is moved aside as
 //   prefs.sqlite3.corrupt-<n> and a fresh one is started;
-// - a file that cannot be opened for writing (read-only folder) is read,
-//   and the game runs on from the mirror with nothing saved; when no file
+// - a file that cannot be opened for writing (read-only folder) is read in
+//   place (a private copy in the temporary folder only for a log that SQLite
+//   cannot read there), and the game runs on from the mirror with nothing
+//   saved; when no file
 //   can be used at all, the store works in memory only. Either way every
 //   unsaved write is logged and savesWrites() is false.
 #include <cstdint>
@@ -78,6 +80,7 @@ private:
     bool moveAside(const SqlError& why);
     bool openReadOnly(const SqlError& why);
     void loadReadOnly();
+    void loadCopy();
     // The file takes the change; false (logged) when it refused it.
     bool save(std::string_view key, const char* what, const std::optional<std::string>& error);
     bool writable() const;

@@ -185,7 +185,8 @@ def check(case):
 
 
 def read_only_folder():
-    """As an unprivileged user: the store is read, nothing is saved, the player is told."""
+    """As an unprivileged user: the store is read in place, nothing is saved, the
+    player is told; a temporary folder that is missing or unwritable changes nothing."""
     prefix = []
     if os.geteuid() == 0:
         if not shutil.which("setpriv"):
@@ -196,21 +197,27 @@ def read_only_folder():
         os.chmod(base, 0o755)
         data = f"{base}/data"
         sound_store(data)
+        sqlite3.connect(f"{data}/{DB}").execute("PRAGMA journal_mode=WAL").close()  # as the game leaves it
         with_commit = dict(BASE)
         for f in os.listdir(data):
             os.chmod(f"{data}/{f}", 0o444)
         os.chmod(data, 0o555)
-        rc, out, err = run(data, prefix=prefix)
-        if rc != 0 or len(out) != 3:
-            return [f"exit status {rc}, {len(out)} output lines; stderr ends {err.strip()[-300:]!r}"], None
-        start, scene, after = (json.loads(x) for x in out)
+        os.makedirs(f"{base}/tmp-unwritable", mode=0o555)
         problems = []
-        if "cannot be written" not in err or "is not saved" not in err:
-            problems.append(f"no log lines for the read-only store; stderr: {err.strip()[-300:]!r}")
-        if surviving(start) != ALL:
-            problems.append(f"keys read {sorted(surviving(start))}")
-        if not has_node(scene, "confirm"):
-            problems.append("the player is not told that progress cannot be saved")
+        for tmpdir in (None, f"{base}/tmp-missing", f"{base}/tmp-unwritable"):
+            env = ["env", f"TMPDIR={tmpdir}"] if tmpdir else []
+            rc, out, err = run(data, prefix=prefix + env)
+            if rc != 0 or len(out) != 3:
+                problems.append(f"TMPDIR={tmpdir}: exit status {rc}, {len(out)} output lines; "
+                                f"stderr ends {err.strip()[-300:]!r}")
+                continue
+            start, scene, after = (json.loads(x) for x in out)
+            if "cannot be written" not in err or "is not saved" not in err:
+                problems.append(f"TMPDIR={tmpdir}: no log lines for the read-only store; stderr: {err.strip()[-300:]!r}")
+            if surviving(start) != ALL:
+                problems.append(f"TMPDIR={tmpdir}: keys read {sorted(surviving(start))}")
+            if not has_node(scene, "confirm"):
+                problems.append(f"TMPDIR={tmpdir}: the player is not told that progress cannot be saved")
         os.chmod(data, 0o755)
         rc, out, _ = run(data, "store\nquit\n")
         if rc != 0 or surviving(json.loads(out[0])) != set(with_commit):
