@@ -219,6 +219,71 @@ TEST_F(BadStoreTest, ReadOnlyFolderDoesNotDependOnTheTemporaryFolder) {
     setMode(unwritableTmp, 0755);
 }
 
+// The store file deleted, or another file renamed over it, while the game
+// runs: the store went on writing into the file it had open, and the rest of
+// the session was lost at the next start with no log line. The next commit
+// notices it and writes the whole session to a fresh file in its place; the
+// other file is kept aside. With the folder gone nothing more can be saved,
+// and the store says so.
+TEST_F(BadStoreTest, FileRemovedOrReplacedWhileTheGameRunsIsWrittenAgain) {
+    const std::string name = SqliteStore::kFileName;
+    struct Case {
+        const char* name;
+        void (*change)(const fs::path& folder, const fs::path& other);
+        bool otherKept;  // the other file is moved aside as .replaced-1
+        bool folderGone;
+    };
+    const Case cases[] = {
+        {"file deleted, its logs left", [](const fs::path& d, const fs::path&) { fs::remove(d / SqliteStore::kFileName); },
+         false, false},
+        {"file and logs deleted",
+         [](const fs::path& d, const fs::path&) {
+             for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(d / (std::string(SqliteStore::kFileName) + suffix));
+         },
+         false, false},
+        {"replaced by rename, its logs gone",
+         [](const fs::path& d, const fs::path& other) {
+             fs::rename(other, d / SqliteStore::kFileName);
+             for (const char* suffix : {"-wal", "-shm"}) fs::remove(d / (std::string(SqliteStore::kFileName) + suffix));
+         },
+         true, false},
+        {"replaced by rename, its logs left",
+         [](const fs::path& d, const fs::path& other) { fs::rename(other, d / SqliteStore::kFileName); }, true, false},
+        {"folder deleted", [](const fs::path& d, const fs::path&) { fs::remove_all(d); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = dir.path() / c.name;
+        const fs::path other = dir.path() / (std::string(c.name) + ".other");
+        sqlOnFile(other, "CREATE TABLE notes (a); INSERT INTO notes VALUES ('not the game''s')");
+        const std::string otherBytes = fileBytes(other);
+        nlohmann::json session;
+        {
+            SqliteStore store(folder);
+            store.setInt("LocalData_Lv", 4);
+            store.setString("LocalData_Record_Score", "540,0,0");
+            c.change(folder, other);
+            {
+                auto batch = store.batch();  // the next commit
+                store.setString("LocalData_OldGame", "1,2,3");
+                store.setInt("LocalData_GameId", 1);
+            }
+            store.setInt("LocalData_Diamond", 30);
+            session = store.dump();
+            EXPECT_EQ(store.savesWrites(), !c.folderGone);
+            EXPECT_EQ(store.rewrittenFiles(), c.folderGone ? 0u : 1u);
+        }
+        EXPECT_TRUE(log.contains(c.folderGone ? "nothing more is saved" : "written to a fresh store in its place"));
+        if (c.folderGone) continue;
+        EXPECT_EQ(SqliteStore(folder).dump(), session);
+        EXPECT_EQ(fs::exists(folder / (name + ".replaced-1")), c.otherKept);
+        if (c.otherKept) {
+            EXPECT_EQ(fileBytes(folder / (name + ".replaced-1")), otherBytes);
+        }
+        EXPECT_FALSE(log.contains("damaged"));
+    }
+}
+
 // Without a guard a second copy on the same folder ran with its own copy of
 // every value, and the two overwrote each other's progress.
 TEST_F(BadStoreTest, SecondCopyOnTheSameFolderIsRefused) {
