@@ -2,10 +2,10 @@
 # Builds the libFuzzer targets of tests/fuzz with clang into build-fuzz/ (or
 # $FUZZ_BUILD_DIR) and runs every target for FUZZ_SECONDS seconds (default
 # 60), FUZZ_JOBS targets at a time (default: one per core), each from its
-# corpus in tests/fuzz/corpus/<target>. Inputs that find new paths are kept
-# under <build>/corpus/<target>; a crash leaves its input under
-# <build>/artifacts/<target>/ and makes the script fail. At the end it prints
-# each target's inputs run and inputs per second.
+# corpus in tests/fuzz/corpus/<target>; FUZZ_TARGETS="a b" runs only those.
+# Inputs that find new paths are kept under <build>/corpus/<target>; a crash
+# leaves its input under <build>/artifacts/<target>/ and makes the script
+# fail. At the end it prints each target's inputs run and inputs per second.
 #
 # With --merge (make fuzz-long), each target's corpus in the repository then
 # becomes the smallest set of inputs that covers what the committed corpus
@@ -55,6 +55,7 @@ stat_of() { sed -n "s/^stat::$2: *//p" "$BUILD/artifacts/$1.log" | tail -1; }
 
 names=()
 for seeds in tests/fuzz/corpus/*/; do names+=("$(basename "$seeds")"); done
+if [[ -n ${FUZZ_TARGETS:-} ]]; then read -ra names <<<"$FUZZ_TARGETS"; fi
 echo "fuzz: ${#names[@]} targets for ${SECONDS_EACH} s each, $JOBS at a time"
 start=$(date +%s)
 for name in "${names[@]}"; do
@@ -75,8 +76,8 @@ for name in "${names[@]}"; do
     failed=1
   fi
 done
-((failed == 0)) || exit 1
 
+# A crash keeps its input out of the corpus, so the other inputs merge all the same.
 if ((MERGE)); then
   for name in "${names[@]}"; do
     merge_one "$name"
@@ -84,3 +85,4 @@ if ((MERGE)); then
       "($(du -sk "tests/fuzz/corpus/$name" | cut -f1) KB)"
   done
 fi
+((failed == 0))
