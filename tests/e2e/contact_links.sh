@@ -10,7 +10,7 @@ set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, sys
 sys.path.insert(0, sys.argv[2])
-from game1_screen import has_node, run, temp_data
+from lib.e2e import has_node, run, temp_data
 
 binary = os.path.abspath(sys.argv[1])
 assets = os.path.join(os.path.dirname(binary), "assets")
