@@ -81,13 +81,16 @@ TEST_F(LevelUpTest, RewardOfADialogOpenAtAKillIsOfferedAgainAndPaidOnceAfterTheR
     EXPECT_EQ(GM::GetInstance().Diamond(), paid);
 }
 
-// Both dialogs of two levels reached before the first OK showed the later
-// level and paid its reward, twice.
-TEST_F(LevelUpTest, TwoLevelsReachedBeforeAnyOkShowAndPayEachItsOwn) {
-    gainALevel();
-    GM::GetInstance().AddExp(Configs::TPlayers.find(2)->Exp + 1);
+// Two levels reached before the first OK: both dialogs paid the reward of
+// the later level (levels 9 and 10 pay 20 and 30 diamonds: 60 instead of 50).
+TEST_F(LevelUpTest, TwoLevelsReachedBeforeAnyOkPayEachItsOwnReward) {
+    GM& gm = GM::GetInstance();
+    gm.Lv(8);
+    gm.AddExp(Configs::TPlayers.find(8)->Exp + 1);
     frames(25);
-    const int both = Configs::TPlayers.find(2)->Item + Configs::TPlayers.find(3)->Item;
+    gm.AddExp(Configs::TPlayers.find(9)->Exp + 1);
+    frames(25);
+    ASSERT_EQ(gm.Lv(), 10);
     std::vector<std::string> shown;
     while (engine::Node* top = DialogManager::GetInstance()->Top()) {
         ASSERT_NE(top->get<LevelUp>(), nullptr);
@@ -95,9 +98,9 @@ TEST_F(LevelUpTest, TwoLevelsReachedBeforeAnyOkShowAndPayEachItsOwn) {
         top->get<LevelUp>()->OnClickOK();
         frames(2);
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"Level 3", "Level 2"}));
-    EXPECT_EQ(GM::GetInstance().Diamond(), both);
-    EXPECT_TRUE(GM::GetInstance().PendingLevelRewards().empty());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Level 10", "Level 9"}));
+    EXPECT_EQ(gm.Diamond(), Configs::TPlayers.find(9)->Item + Configs::TPlayers.find(10)->Item);
+    EXPECT_TRUE(gm.PendingLevelRewards().empty());
 }
 
 TEST_F(LevelUpTest, LevelWithoutARowShowsTheLevelAndPaysNothing) {
