@@ -15,8 +15,8 @@
 #include "meta/MetaDialogs.h"
 #include "meta/MetaRows.h"
 #include "platform/AdsManager.h"
-#include "shell/DialogManager.h"
-#include "shell/VideoReward.h"
+#include "platform/VideoReward.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 namespace {
@@ -134,7 +134,7 @@ void Activity::OnClickVedio() {
 }
 
 void Activity::AfterClaim(int day) {
-    MetaDialogs::CloseIfTop(node());
+    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(node());  // as the new-day window
     if (dayRow(day)) ShowAwards(day);
 }
 
