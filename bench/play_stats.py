@@ -22,7 +22,8 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-from game1_screen import cell_centre as cell1, seed_store  # noqa: E402
+from game1_screen import cell_centre as cell1  # noqa: E402
+from lib.e2e import seed_store  # noqa: E402
 from game3_screen import cell_centre as cell3, legs, load_boards, solution_lines  # noqa: E402
 
 # Game 3 is played through the main screen, which resumes the saved
