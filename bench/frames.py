@@ -3,7 +3,7 @@
 window, at a small and a phone-sized window, next to a bare SDL loop's.
 
     bench/frames.py [--build DIR] [--binary PATH] [--baseline PATH] [--seconds S]
-                    [--sizes WxH,...] [--runs N] [CASE ...]
+                    [--sizes WxH,...] [--runs N] [--renderer auto|software|gpu] [CASE ...]
 
 CASE is one of (all by default):
   start    a first start: the start screen, its change to the main screen, the
@@ -23,7 +23,9 @@ median, the 99th percentile and the longest frame. The bare loop
 (bench/bare_window: clear and present at 60 fps) runs S seconds at each size.
 All runs take turns on one virtual X display (Xvfb) large enough for the
 largest window. With --baseline, a second build of the game plays each case
-right after the first, and the ratios (this build / baseline) are printed."""
+right after the first, and the ratios (this build / baseline) are printed.
+--renderer is passed to the game (docs/driver.md; the bare loop always draws
+in software)."""
 import argparse
 import json
 import os
@@ -48,12 +50,13 @@ OPEN = {1: ["tap m_btn_start", "wait 1"], 2: ["drag -100 20 200 20 10", "wait 1"
 # A run of game 3's first checkpoint, at the top level (no level-up dialog).
 GAME3_RUN = {"LocalData_GameId": ("int", 3), "LocalData_OldScore": ("string", "0,0,30001"), "LocalData_Lv": ("int", 120)}
 CASES = ["start", "restart", "game1", "game2", "game3"]
+RENDERER = []  # the game's --renderer option, when one is given
 
 
 def start_run(binary, data, size, seconds):
     """A start without --bare; the frame stats of the whole run."""
     stats = os.path.join(data, "stats.json")
-    subprocess.run([binary, "--data-dir", data, "--seed", str(SEED), "--clock", CLOCK, "--window", size,
+    subprocess.run([binary, "--data-dir", data, "--seed", str(SEED), "--clock", CLOCK, "--window", size, *RENDERER,
                     "--stats", stats, "--script", "-"], input=f"wait {seconds}\nquit\n", text=True,
                    capture_output=True, timeout=120, check=True)
     with open(stats) as f:
@@ -66,7 +69,7 @@ def game_run(binary, data, size, game, seconds):
     seed_store(data, GUIDES_DONE)
     if game == 3:
         seed_store(data, GAME3_RUN)
-    d = play_stats.Driver(binary, data, SEED, ["--window", size, "--stats", stats], bare=False)
+    d = play_stats.Driver(binary, data, SEED, ["--window", size, *RENDERER, "--stats", stats], bare=False)
     d.send(START, *OPEN[game])
     rnd = random.Random(SEED)
     spans = []
@@ -121,7 +124,10 @@ def main():
     ap.add_argument("--seconds", type=float, default=20)
     ap.add_argument("--sizes", default="540x960,1080x2340")
     ap.add_argument("--runs", type=int, default=1, help="runs of each case (the figures are medians)")
+    ap.add_argument("--renderer", choices=["auto", "software", "gpu"])
     a = ap.parse_args()
+    if a.renderer:
+        RENDERER.extend(["--renderer", a.renderer])
     unknown = [c for c in a.cases if c not in CASES]
     if unknown:
         sys.exit(f"frames: unknown case {unknown[0]} (one of {', '.join(CASES)})")

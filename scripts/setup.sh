@@ -11,7 +11,7 @@ PACKAGES=(
   openjdk-17-jdk-headless
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-dejavu-core fonts-lohit-deva
-  xvfb xauth python3
+  xvfb xauth libgl1-mesa-dri python3
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
 )

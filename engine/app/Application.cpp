@@ -118,7 +118,7 @@ Application::Application(const AppOptions& options) : options_(options) {
         window_.reset(SDL_CreateWindow("Tessel Drop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                        SDL_WINDOW_RESIZABLE));
         if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-        renderer_ = std::make_unique<Renderer>(window_.get());
+        renderer_ = std::make_unique<Renderer>(window_.get(), options_.renderer);
     }
     scene_ = std::make_unique<Scene>();
     g_current = this;

@@ -25,7 +25,7 @@ std::optional<WindowSize> parseWindowSize(const std::string& v) {
 std::string commandLineUsage() {
     return "usage: tessel-drop [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]\n"
            "                   [--clock \"YYYY-MM-DD HH:MM:SS\"] [--bare] [--assets DIR] [--sample]\n"
-           "                   [--audio] [--stats FILE] [--window WxH]\n";
+           "                   [--audio] [--stats FILE] [--window WxH] [--renderer auto|software|gpu]\n";
 }
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
@@ -74,6 +74,16 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             o.window = parseWindowSize(*v);
             if (!o.window) {
                 r.error = "--window needs a size in pixels as WxH, got \"" + *v + "\"";
+                return r;
+            }
+        } else if (name == "--renderer") {
+            auto v = value();
+            if (!v) return r;
+            if (*v == "auto") o.renderer = WindowRenderer::Auto;
+            else if (*v == "software") o.renderer = WindowRenderer::Software;
+            else if (*v == "gpu") o.renderer = WindowRenderer::Gpu;
+            else {
+                r.error = "--renderer needs auto, software or gpu, got \"" + *v + "\"";
                 return r;
             }
         } else if (name == "--assets") {

@@ -2,7 +2,7 @@
 // The binary's command line:
 //   tessel-drop [--headless] [--script FILE|-] [--data-dir DIR] [--seed N]
 //               [--clock "YYYY-MM-DD HH:MM:SS"] [--bare] [--assets DIR] [--sample]
-//               [--audio] [--stats FILE] [--window WxH]
+//               [--audio] [--stats FILE] [--window WxH] [--renderer auto|software|gpu]
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/LocalTime.h"
+#include "engine/render/WindowRenderer.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ struct AppOptions {
     bool audio = false;   // headless: open a sound device all the same (windows always do)
     std::optional<std::filesystem::path> statsFile;  // frame times written here at quit
     std::optional<WindowSize> window;  // the window's size in pixels (default: fitted to the screen)
+    WindowRenderer renderer = WindowRenderer::Auto;  // how a window is drawn
     bool help = false;
 };
 

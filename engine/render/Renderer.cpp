@@ -1,6 +1,9 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <unistd.h>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -48,6 +51,42 @@ std::optional<Orientation> axisAligned(const Affine& w) {
     return std::nullopt;
 }
 
+// Whether the machine shows a graphics driver. On Linux (not Android) that is
+// a render node of the kernel's DRM: without one, OpenGL would be a software
+// rasteriser, which also maps a hundred megabytes of compiler into the game.
+bool graphicsDriverPresent() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& node : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (node.path().filename().string().starts_with("renderD") && ::access(node.path().c_str(), R_OK | W_OK) == 0) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+// SDL's name of a renderer; for OpenGL with the driver's, which tells a
+// graphics processor from a software rasteriser.
+std::string describe(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (!r || SDL_GetRendererInfo(r, &info) != 0) return "none";
+    std::string name = info.name ? info.name : "?";
+    if (name.starts_with("opengl")) {
+        using GetString = const unsigned char* (*)(unsigned);
+        constexpr unsigned kGlRenderer = 0x1F01;
+        if (auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")))
+            if (const unsigned char* driver = get(kGlRenderer)) name += ": " + std::string(reinterpret_cast<const char*>(driver));
+    }
+    return name;
+}
+
+bool rasterisesInSoftware(std::string description) {
+    std::transform(description.begin(), description.end(), description.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* soft : {"software", "llvmpipe", "softpipe", "swrast", "swiftshader"})
+        if (description.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -70,6 +109,7 @@ struct Renderer::Impl {
     // window's own surface), so a frame may redraw only where it changed.
     bool keepsPicture = false;
     bool windowSurface = false;  // a window drawn in software into its surface
+    std::string drawnWith;
     std::vector<SDL_Rect> unpresented;  // drawn since the last present
     bool unpresentedAll = false;
     std::uint64_t pixelsDrawn = 0;
@@ -289,30 +329,43 @@ struct Renderer::Impl {
     }
 };
 
-Renderer::Renderer(SDL_Window* window) : impl_(std::make_unique<Impl>()) {
-    impl_->window = window;
-    // The window's own framebuffer (X11 shared memory and the like), not one
-    // that SDL emulates with a texture: only the former is cheap to update in parts.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    impl_->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
-    impl_->windowSurface = impl_->keepsPicture = impl_->renderer != nullptr;
+Renderer::Renderer(SDL_Window* window, WindowRenderer how) : impl_(std::make_unique<Impl>()) {
+    Impl& m = *impl_;
+    m.window = window;
+    if (how == WindowRenderer::Gpu || (how == WindowRenderer::Auto && graphicsDriverPresent())) {
+        m.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        m.drawnWith = describe(m.renderer.get());
+        if (m.renderer && how == WindowRenderer::Auto && rasterisesInSoftware(m.drawnWith)) m.renderer.reset();
+    }
+    if (!m.renderer) {
+        // The window's own framebuffer (X11 shared memory and the like), not
+        // one that SDL emulates with a texture: only the former is cheap to
+        // update in parts.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        m.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+        m.windowSurface = m.keepsPicture = m.renderer != nullptr;
+        m.drawnWith = "software";
+    }
     // Its memory is mapped on first touch: cleared now, at start, rather than
     // page by page in the first frame.
-    if (impl_->windowSurface) {
+    if (m.windowSurface) {
         SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 0);
-        impl_->allocateBackdrop();
+        m.allocateBackdrop();
     }
-    if (!impl_->renderer) {
+    if (!m.renderer) {
         Log::line(std::string("Renderer: no window surface (") + SDL_GetError() + "); every changed frame is drawn whole");
-        impl_->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        m.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        m.drawnWith = describe(m.renderer.get());
     }
-    if (!impl_->renderer) Log::line(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());
-    impl_->init();
+    if (!m.renderer) Log::line(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());
+    else Log::line("Renderer: the window is drawn with " + m.drawnWith);
+    m.init();
     // A window draws screen after screen: their sprites are decoded meanwhile.
     impl_->textures->decodeAhead();
 }
 
 Renderer::Renderer(int width, int height) : impl_(std::make_unique<Impl>()) {
+    impl_->drawnWith = "software";
     impl_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888));
     if (impl_->surface) impl_->renderer.reset(SDL_CreateSoftwareRenderer(impl_->surface.get()));
     if (!impl_->renderer) Log::line(std::string("Renderer: cannot create an offscreen renderer: ") + SDL_GetError());
@@ -551,6 +604,8 @@ std::uint64_t Renderer::pixelsDrawn() const { return impl_->pixelsDrawn; }
 std::uint64_t Renderer::textRenders() const { return impl_->texts->renders(); }
 
 SDL_Renderer* Renderer::sdl() const { return impl_->renderer.get(); }
+
+const std::string& Renderer::drawnWith() const { return impl_->drawnWith; }
 
 Textures& Renderer::textures() { return *impl_->textures; }
 

@@ -11,9 +11,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <memory>
 #include <vector>
 
+#include "engine/render/WindowRenderer.h"
 #include "engine/scene/Geometry.h"
 
 struct SDL_Window;
@@ -27,8 +29,8 @@ class Fonts;
 
 class Renderer {
 public:
-    // Draws into the window (accelerated with vsync when available, else software).
-    explicit Renderer(SDL_Window* window);
+    // Draws into the window as `how` says (WindowRenderer.h).
+    Renderer(SDL_Window* window, WindowRenderer how);
     // Draws into an offscreen surface of width x height pixels.
     Renderer(int width, int height);
     ~Renderer();
@@ -75,6 +77,9 @@ public:
     std::uint64_t textRenders() const;
 
     SDL_Renderer* sdl() const;
+    // What draws: "software" (into the target's own surface) or SDL's
+    // renderer name, with the graphics driver for OpenGL ("opengl: llvmpipe ...").
+    const std::string& drawnWith() const;
     Textures& textures();
     Fonts& fonts();
 

@@ -19,12 +19,13 @@ TEST(CommandLine, EmptyMeansAWindowWithDefaults) {
     EXPECT_FALSE(r.options.audio);
     EXPECT_FALSE(r.options.statsFile);
     EXPECT_FALSE(r.options.window);
+    EXPECT_EQ(r.options.renderer, WindowRenderer::Auto);
 }
 
 TEST(CommandLine, ReadsEveryOption) {
     auto r = parseCommandLine({"--headless", "--script", "-", "--data-dir", "/tmp/d", "--seed", "42", "--clock",
                                "2024-03-05 10:00:00", "--bare", "--assets=/opt/a", "--sample", "--audio", "--stats",
-                               "/tmp/s.json", "--window", "1080x2340"});
+                               "/tmp/s.json", "--window", "1080x2340", "--renderer", "gpu"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_TRUE(r.options.bare);
@@ -38,6 +39,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(r.options.audio);
     EXPECT_EQ(r.options.statsFile, "/tmp/s.json");
     EXPECT_EQ(r.options.window, (WindowSize{1080, 2340}));
+    EXPECT_EQ(r.options.renderer, WindowRenderer::Gpu);
+    EXPECT_EQ(parseCommandLine({"--renderer=software"}).options.renderer, WindowRenderer::Software);
 }
 
 TEST(CommandLine, RejectsMalformedInput) {
@@ -63,6 +66,8 @@ TEST(CommandLine, RejectsMalformedInput) {
         {{"--window", "1080x-5"}, "--window"},
         {{"--window", "1080x2340x2"}, "--window"},
         {{"--window", "99999x100"}, "--window"},
+        {{"--renderer"}, "--renderer needs a value"},
+        {{"--renderer", "opengl"}, "--renderer needs auto, software or gpu"},
         {{"--frobnicate"}, "unknown argument"},
         {{"game.txt"}, "unknown argument"},
     };
