@@ -131,7 +131,15 @@ Application::~Application() {
     renderer_.reset();
     window_.reset();
     services_.reset();
-    if (sdlStarted_) SDL_Quit();
+    if (!sdlStarted_) return;
+    // SDL's audio, when it was started, is left to the end of the process:
+    // the sound device is closed (by Audio), and shutting the rest down only
+    // joins SDL's device-detection thread, which ALSA's backend runs in
+    // sleeps of 100 ms. Everything else ends as SDL_Quit ends it.
+    if (SDL_WasInit(SDL_INIT_AUDIO))
+        SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~SDL_INIT_AUDIO);
+    else
+        SDL_Quit();
 }
 
 Scene& Application::scene() { return *scene_; }

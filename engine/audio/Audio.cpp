@@ -1,10 +1,10 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/res/AudioFiles.h"
 
@@ -15,7 +15,7 @@ struct Audio::MusicStream {
     Mix_Music* music = nullptr;
     std::filesystem::path file;
     ~MusicStream() {
-        if (music) Mix_FreeMusic(music);
+        if (music) mixer()->FreeMusic(music);
     }
 };
 
@@ -26,24 +26,30 @@ Audio::Audio(Device device) {
         return;
     }
     sdlAudio_ = true;
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    const Mixer* mix = mixer();
+    if (!mix) {
+        Log::line(std::string("audio: cannot load SDL_mixer (") + SDL_GetError() + "); running silent");
+        return;
+    }
+    mixerStarted_ = true;
+    mix->Init(MIX_INIT_OGG);
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::line(std::string("audio: no audio device (") + Mix_GetError() + "); running silent");
         return;
     }
     open_ = true;
-    Mix_AllocateChannels(kChannels);
+    mix->AllocateChannels(kChannels);
     channelOwner_.assign(kChannels, nullptr);
 }
 
 Audio::~Audio() {
     clips_.clear();  // chunks and music are freed while the device is still open
     music_.reset();
-    if (open_) Mix_CloseAudio();
-    if (sdlAudio_) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    if (open_) mixer()->CloseAudio();
+    if (mixerStarted_) mixer()->Quit();
+    // SDL's audio subsystem itself stays up (Application leaves it to the end
+    // of the process): shutting it down joins its device-detection thread,
+    // which ALSA's backend runs in sleeps of 100 ms.
 }
 
 AudioClipPtr Audio::loadClip(std::string_view path) {
@@ -69,13 +75,13 @@ int Audio::startChannel(AudioSource* owner, AudioClip& clip, int loops, int volu
     if (!open_) return -1;
     Mix_Chunk* chunk = clip.chunk();
     if (!chunk) return -1;
-    int ch = Mix_PlayChannel(-1, chunk, loops);
+    int ch = mixer()->PlayChannel(-1, chunk, loops);
     if (ch < 0) {
         // Every channel busy: take the one that started first (the oldest sound).
-        ch = Mix_GroupOldest(-1);
-        if (ch < 0 || (ch = Mix_PlayChannel(ch, chunk, loops)) < 0) return -1;
+        ch = mixer()->GroupOldest(-1);
+        if (ch < 0 || (ch = mixer()->PlayChannel(ch, chunk, loops)) < 0) return -1;
     }
-    Mix_Volume(ch, volume);
+    mixer()->Volume(ch, volume);
     channelOwner_[static_cast<std::size_t>(ch)] = owner;
     return ch;
 }
@@ -83,18 +89,18 @@ int Audio::startChannel(AudioSource* owner, AudioClip& clip, int loops, int volu
 std::vector<int> Audio::channelsOf(const AudioSource* owner) const {
     std::vector<int> out;
     for (std::size_t ch = 0; ch < channelOwner_.size(); ++ch)
-        if (channelOwner_[ch] == owner && Mix_Playing(static_cast<int>(ch))) out.push_back(static_cast<int>(ch));
+        if (channelOwner_[ch] == owner && mixer()->Playing(static_cast<int>(ch))) out.push_back(static_cast<int>(ch));
     return out;
 }
 
 void Audio::releaseSource(const AudioSource* owner) {
     for (std::size_t ch = 0; ch < channelOwner_.size(); ++ch) {
         if (channelOwner_[ch] != owner) continue;
-        Mix_HaltChannel(static_cast<int>(ch));
+        mixer()->HaltChannel(static_cast<int>(ch));
         channelOwner_[ch] = nullptr;
     }
     if (musicOwner_ == owner) {
-        Mix_HaltMusic();
+        mixer()->HaltMusic();
         musicOwner_ = nullptr;
     }
 }
@@ -102,16 +108,16 @@ void Audio::releaseSource(const AudioSource* owner) {
 bool Audio::claimMusic(AudioSource* owner, const std::filesystem::path& file, int loops, int volume) {
     if (!open_) return false;
     if (!music_ || music_->file != file) {
-        Mix_HaltMusic();
+        mixer()->HaltMusic();
         music_ = std::make_unique<MusicStream>();
         music_->file = file;
-        music_->music = Mix_LoadMUS(file.c_str());
+        music_->music = mixer()->LoadMUS(file.c_str());
         if (!music_->music) Log::line("audio: cannot decode " + file.string() + ": " + Mix_GetError());
     }
     musicOwner_ = owner;
     if (!music_->music) return false;
-    Mix_VolumeMusic(volume);
-    return Mix_PlayMusic(music_->music, loops) == 0;
+    mixer()->VolumeMusic(volume);
+    return mixer()->PlayMusic(music_->music, loops) == 0;
 }
 
 }  // namespace engine

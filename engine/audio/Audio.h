@@ -58,6 +58,7 @@ private:
 
     bool open_ = false;
     bool sdlAudio_ = false;
+    bool mixerStarted_ = false;
     std::map<std::string, AudioClipPtr, std::less<>> clips_;
     std::map<std::string, int, std::less<>> counts_;
     std::vector<const AudioSource*> channelOwner_;

@@ -1,11 +1,11 @@
 #include "engine/audio/AudioSource.h"
 
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ void AudioSource::play() {
         audio_.claimMusic(this, clip_->file(), loop_ ? -1 : 1, mixVolume());
         return;
     }
-    if (audio_.ownsChannel(this, channel_)) Mix_HaltChannel(channel_);
+    if (audio_.ownsChannel(this, channel_)) mixer()->HaltChannel(channel_);
     audio_.reportPlay(*clip_, PlayKind::Play);
     channel_ = audio_.startChannel(this, *clip_, loop_ ? -1 : 0, mixVolume());
 }
@@ -45,15 +45,15 @@ void AudioSource::stop() {
 void AudioSource::pause() {
     if (!audio_.deviceOpen()) return;
     paused_ = true;
-    if (audio_.ownsMusic(this)) Mix_PauseMusic();
-    for (int ch : audio_.channelsOf(this)) Mix_Pause(ch);
+    if (audio_.ownsMusic(this)) mixer()->PauseMusic();
+    for (int ch : audio_.channelsOf(this)) mixer()->Pause(ch);
 }
 
 void AudioSource::unPause() {
     if (!paused_) return;
     paused_ = false;
-    if (audio_.ownsMusic(this)) Mix_ResumeMusic();
-    for (int ch : audio_.channelsOf(this)) Mix_Resume(ch);
+    if (audio_.ownsMusic(this)) mixer()->ResumeMusic();
+    for (int ch : audio_.channelsOf(this)) mixer()->Resume(ch);
 }
 
 void AudioSource::setMute(bool mute) {
@@ -68,13 +68,13 @@ void AudioSource::setVolume(float volume) {
 
 void AudioSource::applyVolume() {
     if (!audio_.deviceOpen()) return;
-    if (audio_.ownsMusic(this)) Mix_VolumeMusic(mixVolume());
-    for (int ch : audio_.channelsOf(this)) Mix_Volume(ch, mixVolume());
+    if (audio_.ownsMusic(this)) mixer()->VolumeMusic(mixVolume());
+    for (int ch : audio_.channelsOf(this)) mixer()->Volume(ch, mixVolume());
 }
 
 bool AudioSource::isPlaying() const {
     if (!audio_.deviceOpen() || paused_) return false;
-    if (audio_.ownsMusic(this)) return Mix_PlayingMusic() != 0;
+    if (audio_.ownsMusic(this)) return mixer()->PlayingMusic() != 0;
     return !audio_.channelsOf(this).empty();
 }
 

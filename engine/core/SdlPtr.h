@@ -2,7 +2,6 @@
 // Owning handles for SDL objects: each frees its object with the matching
 // SDL call when it goes out of scope.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <memory>
 
@@ -12,12 +11,10 @@ struct SdlDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
 };
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
-using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
 
 }  // namespace engine

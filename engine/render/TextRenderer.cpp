@@ -7,6 +7,7 @@
 
 #include "engine/render/TextLayout.h"
 #include "engine/res/Fonts.h"
+#include "engine/res/TrueType.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ public:
         int total = 0;
         for (const Run& r : runs(line)) {
             int w = 0, h = 0;
-            if (TTF_SizeUTF8(r.face, TextLayout::encode(r.text).c_str(), &w, &h) == 0) total += w;
+            if (trueType()->SizeUTF8(r.face, TextLayout::encode(r.text).c_str(), &w, &h) == 0) total += w;
         }
         return total;
     }
@@ -50,7 +51,7 @@ public:
 private:
     TTF_Font* faceFor(char32_t c) const {
         for (TTF_Font* f : faces_)
-            if (TTF_GlyphIsProvided32(f, c)) return f;
+            if (trueType()->GlyphIsProvided32(f, c)) return f;
         return faces_.front();
     }
     std::vector<TTF_Font*> faces_;
@@ -130,7 +131,7 @@ SurfacePtr TextRenderer::draw(const Key& key, Picture& layout) {
     if (key.text.empty()) return nullptr;
     std::optional<Shaper> base = makeShaper(fonts_, key.font, key.language, key.pixelSize, key.bold);
     if (!base) return nullptr;
-    auto skipOf = [&](const Shaper& s) { return static_cast<float>(TTF_FontLineSkip(s.main())) * key.spacing; };
+    auto skipOf = [&](const Shaper& s) { return static_cast<float>(trueType()->FontLineSkip(s.main())) * key.spacing; };
     const std::u32string text = TextLayout::decode(key.text);
     const float boxWidth = static_cast<float>(key.width), boxHeight = static_cast<float>(key.height);
 
@@ -175,7 +176,7 @@ SurfacePtr TextRenderer::draw(const Key& key, Picture& layout) {
     layout.textWidth = static_cast<float>(width);
     layout.textHeight = TextLayout::height(lines.size(), fitted.size, skip);
     layout.cut = fitted.cut;
-    int height = static_cast<int>(std::ceil(static_cast<float>(TTF_FontHeight(main)) + skip * static_cast<float>(lines.size() - 1)));
+    int height = static_cast<int>(std::ceil(static_cast<float>(trueType()->FontHeight(main)) + skip * static_cast<float>(lines.size() - 1)));
     if (width <= 0 || height <= 0) return nullptr;
 
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -186,11 +187,11 @@ SurfacePtr TextRenderer::draw(const Key& key, Picture& layout) {
         int x = key.align == 0 ? 0 : key.align == 1 ? (width - widths[i]) / 2 : width - widths[i];
         int y = static_cast<int>(std::lround(skip * static_cast<float>(i)));
         for (const Run& run : faces.runs(lines[i])) {
-            SurfacePtr piece(TTF_RenderUTF8_Blended(run.face, TextLayout::encode(run.text).c_str(), white));
+            SurfacePtr piece(trueType()->RenderUTF8_Blended(run.face, TextLayout::encode(run.text).c_str(), white));
             if (!piece) continue;
             // Copy, not blend: blending onto transparent pixels would darken the glyph edges.
             SDL_SetSurfaceBlendMode(piece.get(), SDL_BLENDMODE_NONE);
-            SDL_Rect dst{x, y + TTF_FontAscent(main) - TTF_FontAscent(run.face), piece->w, piece->h};
+            SDL_Rect dst{x, y + trueType()->FontAscent(main) - trueType()->FontAscent(run.face), piece->w, piece->h};
             SDL_BlitSurface(piece.get(), nullptr, surface.get(), &dst);
             x += piece->w;
         }

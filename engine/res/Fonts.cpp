@@ -19,18 +19,23 @@ std::optional<std::filesystem::path> fontFile(const std::string& resource) {
 
 }  // namespace
 
-Fonts::Fonts() {
-    // SDL_ttf counts its users: each cache opens and closes the library once.
-    if (TTF_Init() != 0) {
-        Log::line(std::string("Fonts: TTF_Init failed: ") + TTF_GetError());
-        return;
-    }
-    initialised_ = true;
-}
+Fonts::Fonts() = default;
 
 Fonts::~Fonts() {
     cache_.clear();
-    if (initialised_) TTF_Quit();
+    if (started_) trueType()->Quit();
+}
+
+bool Fonts::start() {
+    if (started_ || failed_) return started_;
+    // SDL_ttf counts its users: each cache starts and quits the library once.
+    const TrueType* ttf = trueType();
+    if (!ttf || ttf->Init() != 0) {
+        Log::line(std::string("Fonts: cannot start SDL_ttf: ") + SDL_GetError());
+        failed_ = true;
+        return false;
+    }
+    return started_ = true;
 }
 
 std::string_view Fonts::faceSuffix(std::string_view language) {
@@ -50,12 +55,13 @@ int Fonts::faceIndex(const std::string& file, std::string_view language) {
     if (suffix.empty() || !file.ends_with(".ttc")) return 0;
     auto key = std::make_pair(file, std::string(suffix));
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    const TrueType& ttf = *trueType();
     int found = 0;
-    FontPtr first(TTF_OpenFontIndex(file.c_str(), 12, 0));
-    const long count = first ? TTF_FontFaces(first.get()) : 0;
+    FontPtr first(ttf.OpenFontIndex(file.c_str(), 12, 0));
+    const long count = first ? ttf.FontFaces(first.get()) : 0;
     for (long i = 0; i < count; ++i) {
-        FontPtr face(i == 0 ? std::move(first) : FontPtr(TTF_OpenFontIndex(file.c_str(), 12, i)));
-        const char* family = face ? TTF_FontFaceFamilyName(face.get()) : nullptr;
+        FontPtr face(i == 0 ? std::move(first) : FontPtr(ttf.OpenFontIndex(file.c_str(), 12, i)));
+        const char* family = face ? ttf.FontFaceFamilyName(face.get()) : nullptr;
         if (family && std::string_view(family).ends_with(" " + std::string(suffix))) {
             found = static_cast<int>(i);
             break;
@@ -66,7 +72,8 @@ int Fonts::faceIndex(const std::string& file, std::string_view language) {
 }
 
 TTF_Font* Fonts::get(std::string_view resource, int pixelSize, bool bold, std::string_view language) {
-    if (!initialised_ || pixelSize <= 0) return nullptr;
+    if (pixelSize <= 0 || !start()) return nullptr;
+    const TrueType& ttf = *trueType();
     std::string name(resource);
     const std::string suffix(faceSuffix(language));
     auto key = std::make_pair(name + (suffix.empty() ? "" : "#" + suffix), bold);
@@ -82,7 +89,7 @@ TTF_Font* Fonts::get(std::string_view resource, int pixelSize, bool bold, std::s
             }
             if (f.lastUsed < use_ && (!free || f.lastUsed < free->lastUsed)) free = &f;
         }
-        if (free && TTF_SetFontSize(free->font.get(), pixelSize) == 0) {
+        if (free && ttf.SetFontSize(free->font.get(), pixelSize) == 0) {
             free->size = pixelSize;
             free->lastUsed = use_;
             return free->font.get();
@@ -95,13 +102,13 @@ TTF_Font* Fonts::get(std::string_view resource, int pixelSize, bool bold, std::s
         styleBold = bold;
     }
     FontPtr font;
-    if (file) font.reset(TTF_OpenFontIndex(file->string().c_str(), pixelSize, faceIndex(file->string(), language)));
+    if (file) font.reset(ttf.OpenFontIndex(file->string().c_str(), pixelSize, faceIndex(file->string(), language)));
     std::vector<Face>& faces = cache_[key];
     if (!font) {
-        Log::line("Fonts: cannot open \"" + name + "\"" + (file ? std::string(": ") + TTF_GetError() : ""));
+        Log::line("Fonts: cannot open \"" + name + "\"" + (file ? std::string(": ") + SDL_GetError() : ""));
         return nullptr;  // the empty list logs a missing face once
     }
-    if (styleBold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
+    if (styleBold) ttf.SetFontStyle(font.get(), TTF_STYLE_BOLD);
     faces.push_back(Face{std::move(font), pixelSize, use_});
     return faces.back().font.get();
 }

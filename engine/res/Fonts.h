@@ -20,7 +20,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/SdlPtr.h"
+#include "engine/res/TrueType.h"
 
 namespace engine {
 
@@ -61,7 +61,8 @@ private:
     std::uint64_t use_ = 1;  // counts the ends of uses
     std::map<std::pair<std::string, std::string>, int, std::less<>> faces_;  // (file, suffix) -> face index
     std::vector<std::string> fallbacks_{"font/font_common", "font/font_hi"};
-    bool initialised_ = false;
+    bool start();  // SDL_ttf loaded and started on the first face asked for; false when it cannot be
+    bool started_ = false, failed_ = false;
 };
 
 }  // namespace engine

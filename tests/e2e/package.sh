@@ -12,7 +12,7 @@ build=$(dirname "$bin")
 deb=$(ls "$tmp"/out/tessel-drop_*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libpng16-16 libsqlite3-0 \
+for lib in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libpng16-16 \
            fonts-noto-cjk fonts-lohit-deva; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done

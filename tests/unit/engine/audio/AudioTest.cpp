@@ -1,6 +1,6 @@
 #include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -56,7 +56,7 @@ protected:
     }
     void TearDown() override { Resources::setRoot(oldRoot); }
 
-    static int channelVolume(int ch) { return Mix_Volume(ch, -1); }
+    static int channelVolume(int ch) { return mixer()->Volume(ch, -1); }
 
     test::TempDir assets;
     test::LogCapture log;
@@ -110,7 +110,7 @@ TEST_F(AudioTest, OneShotsOverlapAndAreReported) {
     AudioSource effects(audio);
     for (const char* name : {"sound/sound_eff_button", "sound/sound_eff_popup", "sound/sound_eff_button"})
         effects.playOneShot(audio.loadClip(name));
-    EXPECT_EQ(Mix_Playing(-1), 3);  // all three sound together
+    EXPECT_EQ(mixer()->Playing(-1), 3);  // all three sound together
     EXPECT_TRUE(effects.isPlaying());
     EXPECT_EQ(audio.playCount("sound/sound_eff_button"), 2);
     EXPECT_EQ(audio.playCount("sound/sound_eff_popup"), 1);
@@ -129,17 +129,17 @@ TEST_F(AudioTest, StopAndDestroyEndOnlyTheirOwnSounds) {
     a.play();
     a.playOneShot(audio.loadClip("sound/sound_eff_button"));
     b.playOneShot(audio.loadClip("sound/sound_eff_popup"));
-    EXPECT_EQ(Mix_Playing(-1), 3);
+    EXPECT_EQ(mixer()->Playing(-1), 3);
     a.stop();
     EXPECT_FALSE(a.isPlaying());
     EXPECT_TRUE(b.isPlaying());
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(mixer()->Playing(-1), 1);
     {
         AudioSource c(audio);
         c.playOneShot(audio.loadClip("sound/sound_eff_coin"));
-        EXPECT_EQ(Mix_Playing(-1), 2);
+        EXPECT_EQ(mixer()->Playing(-1), 2);
     }
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(mixer()->Playing(-1), 1);
 }
 
 TEST_F(AudioTest, PlayRestartsTheClipInsteadOfStackingIt) {
@@ -149,7 +149,7 @@ TEST_F(AudioTest, PlayRestartsTheClipInsteadOfStackingIt) {
     source.setClip(audio.loadClip("sound/sound_eff_coin"));
     source.play();
     source.play();
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(mixer()->Playing(-1), 1);
     EXPECT_EQ(audio.playCount("sound/sound_eff_coin"), 2);
 }
 
@@ -161,7 +161,7 @@ TEST_F(AudioTest, MuteAndVolumeApplyToPlayingAndLaterSounds) {
     source.playOneShot(audio.loadClip("sound/sound_eff_button"));
     std::vector<int> channels;
     for (int ch = 0; ch < Audio::kChannels; ++ch)
-        if (Mix_Playing(ch)) channels.push_back(ch);
+        if (mixer()->Playing(ch)) channels.push_back(ch);
     ASSERT_EQ(channels.size(), 1u);
     EXPECT_EQ(channelVolume(channels[0]), MIX_MAX_VOLUME / 2);
 
@@ -169,7 +169,7 @@ TEST_F(AudioTest, MuteAndVolumeApplyToPlayingAndLaterSounds) {
     EXPECT_EQ(channelVolume(channels[0]), 0);
     source.playOneShot(audio.loadClip("sound/sound_eff_popup"));
     for (int ch = 0; ch < Audio::kChannels; ++ch) {
-        if (Mix_Playing(ch)) {
+        if (mixer()->Playing(ch)) {
             EXPECT_EQ(channelVolume(ch), 0) << "channel " << ch;
         }
     }
@@ -192,11 +192,11 @@ TEST_F(AudioTest, MusicSourceStreamsPausesAndHandsOver) {
     music.setLoop(true);
     music.play();
     EXPECT_TRUE(music.isPlaying());
-    EXPECT_TRUE(Mix_PlayingMusic());
-    EXPECT_EQ(Mix_Playing(-1), 0);  // a stream, not an effect channel
+    EXPECT_TRUE(mixer()->PlayingMusic());
+    EXPECT_EQ(mixer()->Playing(-1), 0);  // a stream, not an effect channel
     music.pause();
     EXPECT_FALSE(music.isPlaying());
-    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_TRUE(mixer()->PausedMusic());
     music.unPause();
     EXPECT_TRUE(music.isPlaying());
 
@@ -208,14 +208,14 @@ TEST_F(AudioTest, MusicSourceStreamsPausesAndHandsOver) {
     music.stop();  // not its stream any more
     EXPECT_TRUE(other.isPlaying());
     other.stop();
-    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_FALSE(mixer()->PlayingMusic());
     EXPECT_EQ(kinds, (std::vector<PlayKind>{PlayKind::Music, PlayKind::Music}));
 
     AudioSource broken(audio, AudioSource::Kind::Music);
     broken.setClip(audio.loadClip("sound/broken"));
     broken.play();  // not audio: silence
     EXPECT_FALSE(broken.isPlaying());
-    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_FALSE(mixer()->PlayingMusic());
 }
 
 // No usable audio driver at all: the service still loads and reports, silently.
