@@ -55,6 +55,7 @@ public:
 
     int lastError() const { return lastError_; }
     std::uint64_t checkpointed() const { return checkpointed_; }
+    std::uint64_t changes() const { return static_cast<std::uint64_t>(sqlite3_total_changes64(db_.get())); }
 
 private:
     struct Closer {

@@ -158,6 +158,14 @@ bool SqliteStore::writable() const { return persistent() && !batchFailed_; }
 
 std::uint64_t SqliteStore::checkpointedFrames() const { return db_ ? db_->checkpointed() : 0; }
 
+std::uint64_t SqliteStore::changes() const { return db_ ? db_->changes() : 0; }
+
+void SqliteStore::storageLost(const std::string& why) {
+    if (lostWrites_) return;
+    lostWrites_ = true;
+    Log::line("store: " + file_.string() + " is no longer kept (" + why + "); nothing more is saved");
+}
+
 bool SqliteStore::save(std::string_view key, const char* what, const std::optional<std::string>& error) {
     if (!error) return true;
     if (diskRefuses(db_->lastError())) lostWrites_ = true;

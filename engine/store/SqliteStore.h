@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "engine/store/FolderLock.h"
 #include "engine/store/KeyValueStore.h"
@@ -50,6 +51,12 @@ public:
     bool savesWrites() const override;
     // Log frames copied into the database by background checkpoints so far.
     std::uint64_t checkpointedFrames() const;
+    // Rows the file took so far: changes when a write or batch reached it, so
+    // that a copy of the file elsewhere (the browser's storage) knows when to follow.
+    std::uint64_t changes() const;
+    // What keeps the file stopped keeping it (the browser refused its copy):
+    // the game plays on, and savesWrites() is false.
+    void storageLost(const std::string& why);
 
     int getInt(std::string_view key, int def = 0) const override { return storeMapGet(mirror_, key, def); }
     float getFloat(std::string_view key, float def = 0) const override { return storeMapGet(mirror_, key, def); }
