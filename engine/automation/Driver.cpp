@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <coroutine>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -20,6 +19,7 @@
 #include "engine/automation/DriverCommand.h"
 #include "engine/automation/SceneJson.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Decimal.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/res/Prefabs.h"
@@ -37,15 +37,15 @@ public:
     struct NextFrame {};
     struct promise_type {
         std::string failure;
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_never initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
-        std::suspend_always yield_value(NextFrame) noexcept { return {}; }
+        Task get_return_object() { return Task(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        co::suspend_never initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
+        co::suspend_always yield_value(NextFrame) noexcept { return {}; }
         void return_value(std::string reason) { failure = std::move(reason); }
         void unhandled_exception() noexcept { std::terminate(); }  // the tasks only queue input
     };
 
-    explicit Task(std::coroutine_handle<promise_type> h) : handle_(h) {}
+    explicit Task(co::coroutine_handle<promise_type> h) : handle_(h) {}
     Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Task(const Task&) = delete;
     Task& operator=(const Task&) = delete;
@@ -59,7 +59,7 @@ public:
     const std::string& failure() const { return handle_.promise().failure; }
 
 private:
-    std::coroutine_handle<promise_type> handle_;
+    co::coroutine_handle<promise_type> handle_;
 };
 
 struct Driver::Command {

@@ -44,6 +44,7 @@ public:
     // False once the script has stopped (at a failure, status() 2, or at quit).
     void queueLine(std::string line);
     bool pumpFrame();
+    bool idle() const { return !task_ && lines_.empty(); }  // every queued line ran
     int status() const { return status_; }
 
     // The script asked to quit (quit notifications have run).

@@ -74,6 +74,7 @@ int launch(Application& app, GameHooks& game) {
     } else {
         app.boot(game);
     }
+    EM_ASM({ Module.tdWeb.started = true; });
     emscripten_set_main_loop_arg(animationFrame, &run, 0, 1);
     return 0;  // not reached: the loop above never returns to main
 }
@@ -106,9 +107,13 @@ EMSCRIPTEN_KEEPALIVE void td_web_storage_lost(const char* why) {
     if (engine::g_run) engine::g_run->storage.lost(why);
 }
 
-// More lines for the page's driver script.
+// More lines for the page's driver script, and whether all have run.
 EMSCRIPTEN_KEEPALIVE void td_web_command(const char* lines) {
     if (engine::g_run && engine::g_run->driver) engine::g_run->driver->queueLine(lines);
+}
+
+EMSCRIPTEN_KEEPALIVE int td_web_driver_idle() {
+    return engine::g_run && engine::g_run->driver && engine::g_run->driver->idle() ? 1 : 0;
 }
 
 }  // extern "C"

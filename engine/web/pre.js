@@ -99,6 +99,10 @@ tdWeb.sync = function () {
   });
 };
 
+// The page's test driver: more lines for it, and whether it ran them all.
+tdWeb.queueLines = function (text) { Module['ccall']('td_web_command', null, ['string'], [text]); };
+tdWeb.driverIdle = function () { return Module['_td_web_driver_idle']() !== 0; };
+
 tdWeb.listen = function () {
   // The back key: an entry of the page's own in history, put back each time
   // the browser's back takes it.
