@@ -20,6 +20,7 @@
 #include "engine/app/Application.h"
 #include "engine/automation/Driver.h"
 #include "engine/automation/Launch.h"
+#include "engine/host/DesktopHost.h"
 #include "engine/store/SqliteStore.h"
 #include "engine/web/BrowserStorage.h"
 
@@ -30,6 +31,7 @@ struct BrowserRun {
     Application& app;
     BrowserStorage storage;
     std::unique_ptr<Driver> driver;
+    bool drewFirstFrame = false;
 };
 
 BrowserRun* g_run = nullptr;
@@ -50,6 +52,10 @@ void animationFrame(void* arg) {
         run.app.loopFrame();
     }
     run.storage.flush();
+    if (!run.drewFirstFrame && run.app.frameCount() > 0) {
+        run.drewFirstFrame = true;  // the time from the page's start to it, for measurements
+        EM_ASM({ Module.tdWeb.firstFrameMs = performance.now(); });
+    }
     if (run.app.quitting()) stop(run);
 }
 
@@ -60,6 +66,7 @@ int launch(Application& app, GameHooks& game) {
     // main has handed it over.
     static BrowserRun run{app, BrowserStorage(dynamic_cast<SqliteStore&>(app.appServices().store())), nullptr};
     g_run = &run;
+    app.appServices().host().setShareSheet([] { EM_ASM({ Module.tdWeb.share(); }); });
     if (const auto& script = app.options().script) {
         std::ifstream file(*script);
         if (!file) {
@@ -101,6 +108,11 @@ EMSCRIPTEN_KEEPALIVE void td_web_visibility(int hidden) {
     } else {
         engine::g_run->app.resume();
     }
+}
+
+// The page's share sheet answered: "OnShareSuccess" or "OnShareCopied".
+EMSCRIPTEN_KEEPALIVE void td_web_share_answer(const char* method) {
+    if (engine::g_run) engine::g_run->app.appServices().host().answerShare(method);
 }
 
 EMSCRIPTEN_KEEPALIVE void td_web_storage_lost(const char* why) {

@@ -52,6 +52,10 @@ tdWeb.holdTabLock = function () {
 tdWeb.loadStorage = function () {
   return new Promise(function (resolve) {
     FS.mkdir(tdWeb.dataDir);
+    if (typeof indexedDB === 'undefined' || !indexedDB) {
+      tdWeb.storageError = 'the browser has no IndexedDB';
+      return resolve();
+    }
     try {
       FS.mount(IDBFS, {}, tdWeb.dataDir);
     } catch (e) {
@@ -97,6 +101,43 @@ tdWeb.sync = function () {
       tdWeb.sync();
     }
   });
+};
+
+// Links: a web page in a new tab, a mail link to the browser's mail handler
+// (through a link element, so the game's page stays).
+tdWeb.openUrl = function (url) {
+  if (/^mailto:/i.test(url)) {
+    var a = document.createElement('a');
+    a.href = url;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+  } else {
+    window.open(url, '_blank', 'noopener');
+  }
+};
+
+// Sharing: the browser's share sheet where it has one, else the game's link
+// copied (the game says so with a toast). A share the player cancelled gets
+// no answer, as on the phone.
+tdWeb.share = function () {
+  var url = location.origin + location.pathname;
+  var answer = function (method) { Module['ccall']('td_web_share_answer', null, ['string'], [method]); };
+  if (navigator.share) {
+    navigator.share({ title: document.title, url: url }).then(function () { answer('OnShareSuccess'); },
+                                                              function () {});
+    return;
+  }
+  var copied = navigator.clipboard ? navigator.clipboard.writeText(url) : Promise.reject();
+  copied.catch(function () {
+    var t = document.createElement('textarea');
+    t.value = url;
+    document.body.appendChild(t);
+    t.select();
+    var ok = document.execCommand('copy');
+    t.remove();
+    if (!ok) throw new Error('no clipboard');
+  }).then(function () { answer('OnShareCopied'); }, function () {});
 };
 
 // The page's test driver: more lines for it, and whether it ran them all.

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Packs the browser build's assets: the desktop build's asset folder with
-every font face subset to the characters the game can show, into one
-emscripten preload package (tessel-drop.data and its loader tessel-drop.data.js).
+every font face subset to the characters the game can show and the sound
+effects encoded as Ogg Vorbis (the game finds a clip's .ogg where there is no
+.wav), into one emscripten preload package (tessel-drop.data and its loader
+tessel-drop.data.js), so that the download suits a phone.
 
 The characters: every column of the text table, the non-ASCII characters of
 the game's own source (literal texts such as the language names), and
@@ -119,7 +121,14 @@ def main():
         return
     staging = os.path.join(out_dir, "assets-staging")
     shutil.rmtree(staging, ignore_errors=True)
-    shutil.copytree(host_assets, staging, ignore=shutil.ignore_patterns(*SKIP, "font"))
+    shutil.copytree(host_assets, staging, ignore=shutil.ignore_patterns(*SKIP, "font", "*.wav"))
+    for root, _, names in os.walk(host_assets):
+        for n in sorted(names):
+            if n.endswith(".wav"):
+                wav = os.path.join(root, n)
+                ogg = os.path.join(staging, os.path.relpath(wav, host_assets))[:-4] + ".ogg"
+                os.makedirs(os.path.dirname(ogg), exist_ok=True)
+                subprocess.run(["oggenc", "--quiet", "--quality=4", "--output=" + ogg, wav], check=True)
     os.makedirs(os.path.join(staging, "font"))
     base, columns = characters(table, source_dir)
     font_dir = os.path.join(host_assets, "font")

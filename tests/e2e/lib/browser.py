@@ -44,7 +44,7 @@ def chromium_flags(user_data_dir, headless=True):
         "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
         "--disable-component-update", "--disable-sync", "--disable-default-apps",
         "--disable-features=Translate,OptimizationHints,MediaRouter",
-        "--autoplay-policy=user-gesture-required", f"--user-data-dir={user_data_dir}",
+        "--autoplay-policy=document-user-activation-required", f"--user-data-dir={user_data_dir}",
     ]
     if headless:
         flags.insert(0, "--headless=new")
@@ -120,13 +120,16 @@ class Browser:
             if self.js(condition):
                 return
             time.sleep(0.05)
-        raise Failure(f"timed out waiting for {what}; console:\n" + "\n".join(self.console()))
+        raise Failure(f"timed out waiting for {what}; console:\n" + self.console_tail())
 
     def console(self):
         try:
             return [e["message"] for e in self.driver.get_log("browser")]
         except WebDriverException:
             return []
+
+    def console_tail(self, lines=15, width=300):
+        return "\n".join(m[:width] for m in self.console()[-lines:])
 
     # ---- the page's test driver
 
@@ -139,7 +142,7 @@ class Browser:
         status = self.js("return Module.tdWeb.driverStatus")
         if status not in (None, 0):
             raise Failure(f"the page's driver stopped with status {status} on {lines!r}; console:\n" +
-                          "\n".join(self.console()))
+                          self.console_tail())
         printed = self.js("return Module.tdWeb.driverLines.slice(arguments[0])", before)
         return [json.loads(p) for p in printed]
 
