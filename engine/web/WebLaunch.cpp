@@ -5,8 +5,8 @@
 // page gets no animation frames, so it draws nothing.
 //
 // The page's script is read at start, and the page may queue more lines
-// (td_web_command); frames advance only when a command asks for them, one per
-// animation frame at the fixed step, as in a headless run. The script does
+// (td_web_command); frames advance only when a command asks for them, at the
+// fixed step, as in a headless run, as many in an animation frame as fit. The script does
 // not end by itself: `quit`, or a failing line, stops it (the page reads
 // Module.tdWeb.driverStatus).
 #include <emscripten.h>
@@ -43,15 +43,24 @@ void stop(BrowserRun& run) {
     emscripten_cancel_main_loop();
 }
 
+// A script's frames need not wait for the screen: an animation frame runs
+// them for up to this long (each still a fixed step, each drawn).
+constexpr double kDriverMsPerAnimationFrame = 12;
+
 void animationFrame(void* arg) {
     BrowserRun& run = *static_cast<BrowserRun*>(arg);
     if (run.storage.copying()) return;  // the last frame's changes reach the storage first
     if (run.driver) {
-        if (!run.driver->pumpFrame()) return stop(run);
+        const double start = emscripten_get_now();
+        do {
+            if (!run.driver->pumpFrame()) return stop(run);
+            run.storage.flush();
+        } while (!run.driver->idle() && !run.storage.copying() &&
+                 emscripten_get_now() - start < kDriverMsPerAnimationFrame);
     } else {
         run.app.loopFrame();
+        run.storage.flush();
     }
-    run.storage.flush();
     if (!run.drewFirstFrame && run.app.frameCount() > 0) {
         run.drewFirstFrame = true;  // the time from the page's start to it, for measurements
         EM_ASM({ Module.tdWeb.firstFrameMs = performance.now(); });

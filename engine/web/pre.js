@@ -69,13 +69,18 @@ tdWeb.loadStorage = function () {
   });
 };
 
+// ?script=- : the commands come from the page alone (tdWeb.queueLines).
 tdWeb.loadScript = function () {
   if (!tdWeb.scriptName) return Promise.resolve();
+  FS.mkdir('/driver');
+  if (tdWeb.scriptName === '-') {
+    FS.writeFile('/driver/script.txt', '');
+    return Promise.resolve();
+  }
   return fetch(tdWeb.scriptName, { cache: 'no-store' }).then(function (r) {
     if (!r.ok) throw new Error('cannot fetch the script ' + tdWeb.scriptName + ': ' + r.status);
     return r.text();
   }).then(function (text) {
-    FS.mkdir('/driver');
     FS.writeFile('/driver/script.txt', text);
   });
 };
@@ -174,6 +179,8 @@ Module['preRun'] = (Module['preRun'] || []).concat([function () {
       if (Module.tdPage && Module.tdPage.refused) Module.tdPage.refused();
       return;  // the game never starts in this tab
     }
+    // Saves are kept under storage pressure where the browser agrees; nothing changes where it does not.
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
     return tdWeb.loadStorage().then(tdWeb.loadScript).then(function () {
       tdWeb.listen();
       removeRunDependency('td-start');

@@ -54,9 +54,11 @@ def chromium_flags(user_data_dir, headless=True):
 
 
 @contextlib.contextmanager
-def server(directory):
-    """Serves directory on a free port of 127.0.0.1; yields the base URL."""
-    proc = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "serve_web.py"), "--port", "0",
+def server(directory, port=0):
+    """Serves directory on 127.0.0.1 (a free port unless one is given: the
+    same port again keeps the page's origin, and so its storage and worker);
+    yields the base URL."""
+    proc = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "serve_web.py"), "--port", str(port),
                              "--dir", directory, "--quiet"], stdout=subprocess.PIPE, text=True)
     try:
         line = proc.stdout.readline()
@@ -120,6 +122,16 @@ class Browser:
             if self.js(condition):
                 return
             time.sleep(0.05)
+        raise Failure(f"timed out waiting for {what}; console:\n" + self.console_tail())
+
+    def wait_for_async(self, promise, what, timeout=PAGE_TIMEOUT):
+        """Until the JavaScript promise expression resolves to something true."""
+        end = time.time() + timeout
+        while time.time() < end:
+            if self.driver.execute_async_script(
+                    f"var done = arguments[0]; Promise.resolve({promise}).then(v => done(!!v), () => done(false));"):
+                return
+            time.sleep(0.1)
         raise Failure(f"timed out waiting for {what}; console:\n" + self.console_tail())
 
     def console(self):

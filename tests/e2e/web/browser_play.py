@@ -33,7 +33,9 @@ from game2_screen import cells, column_x, index  # noqa: E402
 from game3_screen import drag_commands, load_boards  # noqa: E402
 
 SEED, CLOCK = 11, "2025-01-10 12:00:00"
-SERVED = ["index.html", "tessel-drop.js", "tessel-drop.wasm", "tessel-drop.data", "tessel-drop.data.js"]
+SERVED = ["index.html", "tessel-drop.js", "tessel-drop.wasm", "tessel-drop.data", "tessel-drop.data.js",
+          "manifest.webmanifest", "sw.js", "icon-192.png", "icon-512.png", "icon-maskable-192.png",
+          "icon-maskable-512.png", "apple-touch-icon.png"]
 # A tolerance for the canvas against the desktop's picture: WebGL at 2.6 pixels
 # a point, scaled back to 720 x 1280, against the desktop's software renderer.
 MAX_PICTURE_DIFFERENCE = 6.0
@@ -305,10 +307,10 @@ def main():
     web = os.path.abspath(args.web)
     shots = args.shots or temp_data("td-web-shots-")
     os.makedirs(shots, exist_ok=True)
-    d = site(web, {"start.txt": "", "measure.txt": MEASURE})
+    d = site(web, {"measure.txt": MEASURE})
     try:
         with browser.server(d) as base:
-            url = page_url(base, "start.txt")
+            url = page_url(base, "-")
             with browser.Browser() as b:
                 b.open(url)
                 diff_start, diff_main, played = play_first_run(b, args.bin, shots)
