@@ -173,6 +173,12 @@ tdWeb.listen = function () {
 };
 
 Module['preRun'] = (Module['preRun'] || []).concat([function () {
+  // Files packed once under another name (tools/web/pack_assets.py).
+  var links = Module['tdAssetLinks'] || {};
+  Object.keys(links).forEach(function (path) {
+    FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+    FS.symlink(links[path], path);
+  });
   addRunDependency('td-start');
   tdWeb.holdTabLock().then(function (mine) {
     if (!mine) {

@@ -11,7 +11,9 @@ printable ASCII (numbers, signs). A font collection's face is picked by the
 language of a text (engine/res/Fonts: the face whose family ends in JP, SC,
 TC, ...; any other language takes the first face), so each face keeps the
 characters of the languages that pick it; a face that an earlier one of the
-same ending shadows is never picked and is left out.
+same ending shadows is never picked and is left out. A file that is the
+same as another (font_ru is font_common's face) is packed once; the page
+makes the other one a link to it (Module.tdAssetLinks, engine/web/pre.js).
 
 Does nothing when no input changed since the last run.
 
@@ -19,6 +21,7 @@ Usage: pack_assets.py HOST_ASSETS TABLE SOURCE_DIR OUT_DIR
 """
 import hashlib
 import json
+import logging
 import os
 import shutil
 import subprocess
@@ -88,14 +91,15 @@ def face_ending(font):
 def subset_font(src, dst, base, columns):
     everything = set(base).union(*columns.values())
     if not src.endswith(".ttc"):
-        font = subset_face(TTFont(src), everything)
+        font = subset_face(TTFont(src, recalcTimestamp=False), everything)
         font.save(dst)
         return
     picked = {c for c in FACE_COLUMNS.values() if c}
     others = set().union(*(v for k, v in columns.items() if k not in picked))
     out = TTCollection()
     seen = set()
-    for i, face in enumerate(TTCollection(src).fonts):
+    # Timestamps kept: the same font always packs to the same bytes.
+    for i, face in enumerate(TTCollection(src, recalcTimestamp=False).fonts):
         ending = face_ending(face)
         if ending in seen:
             continue  # shadowed: an earlier face has this ending
@@ -110,7 +114,27 @@ def subset_font(src, dst, base, columns):
     out.save(dst, shareTables=True)
 
 
+def link_duplicates(staging):
+    """Removes every staged file that repeats an earlier one; {its path in
+    the page: the path of the one kept}."""
+    kept, links = {}, {}
+    for root, dirs, names in os.walk(staging):
+        dirs.sort()
+        for n in sorted(names):
+            path = os.path.join(root, n)
+            with open(path, "rb") as f:
+                h = hashlib.sha256(f.read()).hexdigest()
+            page_path = "/assets/" + os.path.relpath(path, staging)
+            if h in kept:
+                links[page_path] = kept[h]
+                os.remove(path)
+            else:
+                kept[h] = page_path
+    return links
+
+
 def main():
+    logging.getLogger("fontTools").setLevel(logging.ERROR)  # tables it drops on purpose
     if len(sys.argv) != 5:
         sys.exit(__doc__)
     host_assets, table, source_dir, out_dir = sys.argv[1:]
@@ -134,9 +158,12 @@ def main():
     font_dir = os.path.join(host_assets, "font")
     for name in sorted(os.listdir(font_dir)):
         subset_font(os.path.realpath(os.path.join(font_dir, name)), os.path.join(staging, "font", name), base, columns)
+    links = link_duplicates(staging)
     subprocess.run([sys.executable, FILE_PACKAGER, os.path.join(out_dir, "tessel-drop.data"),
                     "--preload", f"{staging}@/assets", "--js-output=" + os.path.join(out_dir, "tessel-drop.data.js"),
-                    "--no-node"], check=True, stdout=subprocess.DEVNULL)
+                    "--no-node"], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    with open(os.path.join(out_dir, "tessel-drop.data.js"), "a", encoding="utf-8") as f:
+        f.write(f"\nModule['tdAssetLinks'] = {json.dumps(links, sort_keys=True)};\n")
     with open(stamp, "w") as f:
         f.write(key)
 

@@ -19,10 +19,9 @@ import tempfile
 import urllib.request
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "lib"))
-sys.path.insert(0, os.path.join(HERE, ".."))
-import browser  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
 from game1_screen import cell_centre, standing_groups  # noqa: E402
+from lib import browser  # noqa: E402
 
 ROOT = browser.ROOT
 TYPES = {"index.html": "text/html", "tessel-drop.wasm": "application/wasm", "tessel-drop.js": "text/javascript",

@@ -24,13 +24,13 @@ import time
 import urllib.parse
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "lib"))
-sys.path.insert(0, os.path.join(HERE, ".."))
-import browser  # noqa: E402
-from game1_screen import run as run_desktop  # noqa: E402
-from game1_screen import temp_data  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
 from game2_screen import cells, column_x, index  # noqa: E402
 from game3_screen import drag_commands, load_boards  # noqa: E402
+from lib import browser  # noqa: E402
+from lib.e2e import find_active as find  # noqa: E402
+from lib.e2e import run as run_desktop  # noqa: E402
+from lib.e2e import temp_data, walk  # noqa: E402
 
 SEED, CLOCK = 11, "2025-01-10 12:00:00"
 SERVED = ["index.html", "tessel-drop.js", "tessel-drop.wasm", "tessel-drop.data", "tessel-drop.data.js",
@@ -54,16 +54,6 @@ def fail(msg):
 def expect(cond, msg):
     if not cond:
         fail(msg)
-
-
-def walk(tree):
-    yield tree
-    for c in tree["children"]:
-        yield from walk(c)
-
-
-def find(tree, name):
-    return next((n for n in walk(tree) if n["name"] == name and n["active"]), None)
 
 
 def centred_card(view):
@@ -175,7 +165,7 @@ def second_tab_refused(b, url):
     b.driver.get(url)
     b.wait_for("var m = document.getElementById('message'); return m && m.style.display === 'flex'",
                "the second tab's message")
-    text = b.js("return document.getElementById('message').textContent")
+    text = b.js("return document.getElementById('message-text').textContent")
     expect("another tab" in text, f"the second tab says {text!r}")
     expect(not b.js("return !!Module.tdWeb.started"), "the second tab started the game")
     b.driver.close()
