@@ -189,6 +189,31 @@ def back_asks_to_quit(b):
     expect(find(b.tree(), "confirm") is None, "the quit question stayed open")
 
 
+def links_and_share(b, base):
+    """The mail link to the mail handler and the social page in a new tab,
+    without leaving the game; sharing without a share sheet copies the link
+    and says so."""
+    b.js("window.tdOpened = []; window.open = function (u, t) { tdOpened.push(['open', u, t]); return null; };"
+         "document.addEventListener('click', function (e) { if (e.target.href) { tdOpened.push(['link', e.target.href]);"
+         " e.preventDefault(); } }, true);")
+    b.tap_node("btn_mail")
+    b.tap_node("btn_social")
+    opened = b.js("return tdOpened")
+    expect(len(opened) == 2 and opened[0][0] == "link" and opened[0][1].startswith("mailto:"),
+           f"the mail link went {opened[:1]}")
+    expect(opened[1][0] == "open" and opened[1][1].startswith("https://") and opened[1][2] == "_blank",
+           f"the social page went {opened[1:]}")
+    expect(find(b.tree(), "list") is not None, "a link left the game")
+    b.cdp("Browser.grantPermissions", {"origin": base, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    b.js("Module.tdWeb.share()")  # as the host's "share" call does
+    b.command("frames 20")
+    toasts = [n.get("text", "") for n in walk(b.tree("toasts")) if n["active"]]
+    expect(any("Link copied" in t for t in toasts), f"no toast says the link was copied: {toasts}")
+    copied = b.driver.execute_async_script("navigator.clipboard.readText().then(arguments[0], () => arguments[0](null))")
+    expect(copied == f"{base}/index.html", f"the clipboard holds {copied!r}")
+    b.command("wait 3")
+
+
 def game2_shot_and_pause(b):
     b.drag_design(*SWIPE_RIGHT)
     b.command("wait 1")
@@ -307,6 +332,7 @@ def main():
                 reload_resumes(b, url, played)
                 second_tab_refused(b, url)
                 back_asks_to_quit(b)
+                links_and_share(b, base)
                 game2_shot_and_pause(b)
                 game3_line(b, web)
             storage_unavailable(base, url)
