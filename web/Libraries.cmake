@@ -25,3 +25,6 @@ find_package(nlohmann_json 3.11 REQUIRED PATHS ${TD_WEB_PREFIX}/share/cmake NO_D
 # C++ exceptions are part of the game's error handling.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# emscripten's libc++ has its coroutines under std::experimental still
+# (engine/core/Coroutine.h), which its clang calls deprecated.
+add_compile_options(-Wno-deprecated-experimental-coroutine)

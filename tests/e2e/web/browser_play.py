@@ -101,6 +101,46 @@ def compare_with_desktop(b, binary, script, what, out_dir):
     return diff
 
 
+def display_and_fingers(b):
+    """The canvas has devicePixelRatio pixels a CSS pixel and fills the
+    viewport, turned too; a second finger does nothing while the first is
+    down, and one finger taps."""
+    free = b.css_point(0, 380)  # between the page buttons and the carousel
+    x, y, _, _ = b.node_rect("m_btn_shop")
+    shop = b.css_point(x, y)
+    b.touch("touchStart", [(0, free)])
+    b.command("frames 2")
+    b.touch("touchStart", [(0, free), (1, shop)])
+    b.command("frames 2")
+    b.touch("touchEnd", [(0, free)])
+    b.command("frames 2")
+    b.touch("touchEnd", [])
+    b.command("wait 1")
+    expect(find(b.tree(), "shop") is None, "a second finger opened the shop")
+    b.tap_node("m_btn_shop")
+    b.command("wait 1")
+    expect(find(b.tree(), "shop") is not None, "a tap on the shop button did not open it")
+    b.command("back\nwait 1")
+    size = b.js("var c = document.getElementById('canvas');"
+                "return [c.width, c.height, innerWidth, innerHeight, devicePixelRatio];")
+    w, h, vw, vh, dpr = size
+    expect(abs(w - vw * dpr) <= 1 and abs(h - vh * dpr) <= 1, f"the canvas is {w} x {h} for {vw} x {vh} at {dpr}")
+    b.cdp("Emulation.setDeviceMetricsOverride", {"width": browser.PHONE["height"], "height": browser.PHONE["width"],
+                                                  "deviceScaleFactor": browser.PHONE["pixelRatio"], "mobile": True})
+    b.command("frames 5")
+    turned = b.design_image()
+    w, h, vw, vh, dpr = b.js("var c = document.getElementById('canvas');"
+                             "return [c.width, c.height, innerWidth, innerHeight, devicePixelRatio];")
+    expect(vw > vh and abs(w - vw * dpr) <= 1, f"turned, the canvas is {w} x {h} for {vw} x {vh}")
+    box = b.canvas_box()
+    expect(box["x"] > 100 and box["y"] < 1, f"turned, the design space is not letterboxed left and right: {box}")
+    b.cdp("Emulation.setDeviceMetricsOverride", {"width": browser.PHONE["width"], "height": browser.PHONE["height"],
+                                                  "deviceScaleFactor": browser.PHONE["pixelRatio"], "mobile": True})
+    b.command("frames 5")
+    expect(turned.getbbox() is not None, "nothing drawn turned")
+
+
+
 def wait_synced(b):
     """Until the copy of the last frame's changes reached IndexedDB."""
     b.command("frames 1")
@@ -120,6 +160,7 @@ def play_first_run(b, binary, shots):
     b.command("until MainScene 3\nwait 3.2")
     diff_main = compare_with_desktop(b, binary, "frames 1\nuntil MainScene 3\nwait 3.2\n", "main", shots)
     expect(audio_state(b) == "suspended", f"sound runs before any touch: {audio_state(b)}")
+    display_and_fingers(b)
 
     centred = []
     for swipe in (SWIPE_LEFT, SWIPE_RIGHT, SWIPE_RIGHT, SWIPE_LEFT):
