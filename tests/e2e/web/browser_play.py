@@ -321,6 +321,31 @@ def storage_unavailable(base, url):
         expect(find(b.tree(), "G00103") is not None, "the game does not play on without storage")
 
 
+def storage_refused(url):
+    """Storage that stops taking the copies (quota exceeded): said once, and
+    the game plays on."""
+    with browser.Browser() as b:
+        b.open(url)
+        b.command("frames 1\nuntil MainScene 3\nwait 3.2")
+        b.js("IDBObjectStore.prototype.put = function () { throw new DOMException('full', 'QuotaExceededError'); };")
+        b.tap_node("btn_setting")
+        b.command("wait 1")
+        b.tap_node("m_img_music_switch")  # a write, whose copy is refused
+        b.command("wait 1\nframes 30")
+        texts = [n.get("text", "") for n in walk(b.tree()) if n["active"]]
+        expect(sum(NO_SAVE_TEXT in t for t in texts) == 1, "a refused copy is not said once")
+        b.tap_node("m_btn_confirm")
+        b.command("wait 1")
+        b.tap_node("m_img_music_switch")  # another refused copy
+        b.command("wait 1\nframes 30")
+        texts = [n.get("text", "") for n in walk(b.tree()) if n["active"]]
+        expect(not any(NO_SAVE_TEXT in t for t in texts), "the refused copy is said again")
+        b.command("back\nwait 1")
+        b.tap_node("m_btn_start")
+        b.command("wait 1.5")
+        expect(find(b.tree(), "G00103") is not None, "the game does not play on after a refused copy")
+
+
 def load_time(base):
     """Milliseconds from the page's start to its first frame, no script."""
     with browser.Browser() as b:
@@ -377,6 +402,7 @@ def main():
                 game2_shot_and_pause(b)
                 game3_line(b, web)
             storage_unavailable(base, url)
+            storage_refused(url)
             first_frame = load_time(base)
             page = page_stats(base)
         window = window_stats(args.bin)
