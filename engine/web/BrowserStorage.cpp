@@ -8,7 +8,7 @@
 
 namespace engine {
 
-BrowserStorage::BrowserStorage(SqliteStore& store) : store_(store), copied_(store.changes()) {
+BrowserStorage::BrowserStorage(SqliteStore& store) : store_(store), copied_(store.commits()) {
     const bool unavailable = EM_ASM_INT({ return Module.tdWeb.storageError ? 1 : 0; });
     if (unavailable) lost("the browser's storage cannot be opened");
 }
@@ -16,9 +16,9 @@ BrowserStorage::BrowserStorage(SqliteStore& store) : store_(store), copied_(stor
 bool BrowserStorage::copying() const { return EM_ASM_INT({ return Module.tdWeb.syncing ? 1 : 0; }) != 0; }
 
 void BrowserStorage::flush() {
-    const std::uint64_t changes = store_.changes();
-    if (changes == copied_) return;
-    copied_ = changes;
+    const std::uint64_t commits = store_.commits();
+    if (commits == copied_) return;
+    copied_ = commits;
     EM_ASM({ Module.tdWeb.sync(); });
 }
 

@@ -28,7 +28,7 @@ public:
 
 private:
     SqliteStore& store_;
-    std::uint64_t copied_ = 0;  // the store's changes() at the last copy
+    std::uint64_t copied_ = 0;  // the store's commits() at the last copy
 };
 
 }  // namespace engine

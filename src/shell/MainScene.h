@@ -58,7 +58,11 @@ public:
     void PlayGENTipAni();
     void PlayAdsTipAni();
     void StopAdsTipsAni();
-    void ShowLevelUp();
+    // The level-up dialog of level, with its burst and sound.
+    void ShowLevelUp(int level);
+    // Levels whose reward still waits (the process died with their dialog
+    // open) get their dialog again.
+    void OfferLevelRewards();
     void DoPageOutAni();
     void DoPageInAni();
     void HideOther();
