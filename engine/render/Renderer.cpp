@@ -87,6 +87,21 @@ bool rasterisesInSoftware(std::string description) {
     return false;
 }
 
+// A window surface has one pixel per window point and, in the browser, is
+// copied to the page whole on every update: where the window has more pixels
+// than points (a phone, a dense screen) or runs in the browser, the
+// accelerated renderer draws at the window's full resolution instead.
+bool windowSurfaceFits([[maybe_unused]] SDL_Window* window) {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
+    return pw <= w && ph <= h;
+#endif
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -332,12 +347,13 @@ struct Renderer::Impl {
 Renderer::Renderer(SDL_Window* window, WindowRenderer how) : impl_(std::make_unique<Impl>()) {
     Impl& m = *impl_;
     m.window = window;
-    if (how == WindowRenderer::Gpu || (how == WindowRenderer::Auto && graphicsDriverPresent())) {
+    const bool surfaceFits = windowSurfaceFits(window);
+    if (how == WindowRenderer::Gpu || !surfaceFits || (how == WindowRenderer::Auto && graphicsDriverPresent())) {
         m.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
         m.drawnWith = describe(m.renderer.get());
-        if (m.renderer && how == WindowRenderer::Auto && rasterisesInSoftware(m.drawnWith)) m.renderer.reset();
+        if (m.renderer && how == WindowRenderer::Auto && surfaceFits && rasterisesInSoftware(m.drawnWith)) m.renderer.reset();
     }
-    if (!m.renderer) {
+    if (!m.renderer && surfaceFits) {
         // The window's own framebuffer (X11 shared memory and the like), not
         // one that SDL emulates with a texture: only the former is cheap to
         // update in parts.
@@ -353,7 +369,8 @@ Renderer::Renderer(SDL_Window* window, WindowRenderer how) : impl_(std::make_uni
         m.allocateBackdrop();
     }
     if (!m.renderer) {
-        Log::line(std::string("Renderer: no window surface (") + SDL_GetError() + "); every changed frame is drawn whole");
+        Log::line(std::string("Renderer: no window surface for the window's pixels (") + SDL_GetError() +
+                  "); every changed frame is drawn whole");
         m.renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
         m.drawnWith = describe(m.renderer.get());
     }

@@ -1,5 +1,30 @@
 #include "engine/res/Png.h"
 
+#ifdef __EMSCRIPTEN__
+
+// The browser build reads and writes PNG with SDL_image, which its
+// libraries carry built on stb_image and miniz.
+#include <SDL_image.h>
+
+namespace engine {
+
+SurfacePtr loadPng(const std::filesystem::path& file, std::string& error) {
+    SurfacePtr raw(IMG_Load(file.string().c_str()));
+    SurfacePtr s(raw ? SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    if (!s) error = "cannot read " + file.string() + ": " + IMG_GetError();
+    return s;
+}
+
+bool savePng(const SDL_Surface& surface, const std::filesystem::path& file, std::string& error) {
+    if (IMG_SavePNG(const_cast<SDL_Surface*>(&surface), file.string().c_str()) == 0) return true;
+    error = "cannot write " + file.string() + ": " + IMG_GetError();
+    return false;
+}
+
+}  // namespace engine
+
+#else
+
 #include <png.h>
 
 namespace engine {
@@ -60,3 +85,5 @@ bool savePng(const SDL_Surface& surface, const std::filesystem::path& file, std:
 }
 
 }  // namespace engine
+
+#endif

@@ -1,7 +1,7 @@
 #pragma once
 // PNG files read into and written from 32-bit ARGB8888 surfaces (libpng's
 // simplified interface, which keeps no state between calls: any thread may
-// read or write one at a time). The colours are taken as they are stored,
+// read or write one at a time; SDL_image in the browser build). The colours are taken as they are stored,
 // alpha not premultiplied.
 #include <filesystem>
 #include <string>

@@ -25,6 +25,9 @@ Textures::~Textures() {
 }
 
 void Textures::decodeAhead() {
+#ifdef __EMSCRIPTEN__
+    return;  // no threads in the browser build: each sprite is decoded when first asked for
+#endif
     if (worker_.joinable()) return;
     std::vector<std::string> names;
     std::error_code ec;

@@ -233,6 +233,12 @@ bool SqliteStore::writable() const { return persistent() && !batchFailed_; }
 
 std::uint64_t SqliteStore::checkpointedFrames() const { return db_ ? db_->checkpointed() : 0; }
 
+void SqliteStore::storageLost(const std::string& why) {
+    if (lostWrites_) return;
+    lostWrites_ = true;
+    Log::line("store: " + file_.string() + " is no longer kept (" + why + "); nothing more is saved");
+}
+
 bool SqliteStore::save(std::string_view key, const char* what, const std::optional<std::string>& error) {
     if (!error) {
         if (!inBatch()) ++commits_;

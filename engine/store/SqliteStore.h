@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/store/FolderLock.h"
@@ -61,6 +62,9 @@ public:
     // Transactions that changed the file so far: each write outside a batch,
     // and each batch that wrote something.
     std::uint64_t commits() const { return commits_; }
+    // What keeps the file stopped keeping it (the browser refused its copy):
+    // the game plays on, and savesWrites() is false.
+    void storageLost(const std::string& why);
 
     int getInt(std::string_view key, int def = 0) const override { return storeMapGet(mirror_, key, def); }
     float getFloat(std::string_view key, float def = 0) const override { return storeMapGet(mirror_, key, def); }
