@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Plays one game in a window through the test driver for a while (a minute
-by default) and reports the frame times the driver's `stats` command gives:
-the frame count and the median, 99th percentile and maximum of the CPU time
-per frame spent in updates, tweens, hit tests, drawing and the whole frame.
+by default) and reports the frame times the driver's `stats` command gives
+for the whole run, from its first frame: the frame count and the median,
+99th percentile and maximum of the CPU time per frame spent in updates,
+tweens, hit tests, drawing and the whole frame.
 
     bench/play_stats.py GAME [--seconds S] [--binary PATH] [--seed N] [--json]
 
@@ -143,8 +144,9 @@ def main():
             seed_store(data, {"LocalData_GameId": ("int", 3), "LocalData_OldScore": ("string", "0,0,30001"),
                               "LocalData_Lv": ("int", 120)})
         d = Driver(a.binary, data, a.seed)
+        # Counted from the first frame on: the screen's opening (game 3's
+        # curtain over the main screen) is part of the run.
         d.send(f"open {SCREENS[a.game]}", "wait 3.2" if a.game == 3 else "frames 2")
-        d.ask("stats")  # the start and the screen's first frames are not counted
         rnd = random.Random(a.seed)
         if a.game == 1:
             play1(d, rnd, a.seconds)
