@@ -40,6 +40,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import play_stats  # noqa: E402
 from play_stats import seed_store  # noqa: E402
+from xvfb import virtual_display  # noqa: E402
 
 CLOCK = "2025-01-10 12:00:00"
 SEED = 7
@@ -139,14 +140,8 @@ def main():
     width = max(int(s.split("x")[0]) for s in sizes)
     height = max(int(s.split("x")[1]) for s in sizes)
 
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-                            pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    display = os.read(read, 64).decode().strip()
-    os.close(read)
-    os.environ["DISPLAY"] = f":{display}"
-    try:
+    with virtual_display(width, height) as display:
+        os.environ["DISPLAY"] = display
         for size in sizes:
             runs = {name: [] for name in builds}
             bare = []
@@ -173,9 +168,6 @@ def main():
             print(f"{'bare loop':12} {statistics.median(b['bare']['frames'] for b in bare):7.0f} "
                   f"{median_of(bare, 'bare', 'p50'):7.3f} {median_of(bare, 'bare', 'p99'):7.3f} "
                   f"{median_of(bare, 'bare', 'max'):7.3f}")
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
 
 
 if __name__ == "__main__":

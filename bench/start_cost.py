@@ -21,6 +21,8 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from xvfb import virtual_display  # noqa: E402
 
 
 def timed(spawn, args, script=None):
@@ -93,8 +95,11 @@ def main():
             rss["bare"].append(m)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    libs = {name: libraries(first_start(binary)[0], script) for name, binary in games.items()}
-    libs["bare"] = libraries([bare])
+    libs = {"bare": libraries([bare])}
+    for name, binary in games.items():
+        args, data = first_start(binary)
+        libs[name] = libraries(args, script)
+        shutil.rmtree(data, ignore_errors=True)
 
     print(f"headless first start, medians of {a.runs} runs taking turns")
     print(f"{'':10} {'CPU ms':>8} {'x bare':>7} {'RSS MB':>8} {'x bare':>7} {'libraries':>10}")
@@ -103,20 +108,11 @@ def main():
         c, m = statistics.median(cpu[name]), statistics.median(rss[name])
         print(f"{name:10} {c * 1000:8.2f} {c / base_cpu:7.2f} {m / 1024:8.1f} {m / base_rss:7.2f} {libs[name]:10d}")
 
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "720x1280x24", "-nolisten", "tcp"],
-                            pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    display = os.read(read, 64).decode().strip()
-    os.close(read)
-    env = dict(os.environ, DISPLAY=f":{display}")
-    try:
+    with virtual_display(720, 1280) as display:
+        env = dict(os.environ, DISPLAY=display)
         print("a window's quit, from its last output to its end (ms, medians of 5)")
         for name, binary in games.items():
             print(f"{name:10} {statistics.median(quit_ms(binary, env) for _ in range(5)):8.1f}")
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
 
 
 if __name__ == "__main__":

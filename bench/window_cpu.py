@@ -23,8 +23,10 @@ import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 from lib.e2e import seed_store  # noqa: E402
+from xvfb import virtual_display  # noqa: E402
 from game3_screen import cell_centre as cell3, legs, load_boards, solution_lines  # noqa: E402
 
 SETTLE = 5.0  # seconds from launch before the CPU is read (start, splash, the screen's entrance)
@@ -116,14 +118,8 @@ def main():
     if unknown:
         sys.exit(f"window_cpu: unknown screen {unknown[0]} (one of {', '.join(table)})")
 
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "720x1280x24", "-nolisten", "tcp"],
-                            pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    display = os.read(read, 64).decode().strip()
-    os.close(read)
-    env = dict(os.environ, DISPLAY=f":{display}")
-    try:
+    with virtual_display(720, 1280) as display:
+        env = dict(os.environ, DISPLAY=display)
         print(f"{'screen':22} {'CPU':>7} {'bare':>7} {'ratio':>7}   (share of one core, medians of {a.runs} runs)")
         for key in a.screens:
             s = table[key]
@@ -142,9 +138,6 @@ def main():
                 ratios.append(own[-1] / base[-1] if base[-1] > 0 else float("inf"))
             print(f"{s.name:22} {statistics.median(own):7.3f} {statistics.median(base):7.3f} "
                   f"{statistics.median(ratios):7.2f}")
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
 
 
 if __name__ == "__main__":

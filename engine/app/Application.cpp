@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/app/AppServices.h"
+#include "engine/audio/Audio.h"
 #include "engine/app/GameHooks.h"
 #include "engine/app/HostAnswers.h"
 #include "engine/app/Paths.h"
@@ -126,16 +127,17 @@ Application::Application(const AppOptions& options) : options_(options) {
 
 Application::~Application() {
     g_current = nullptr;
+    // A window's sound goes through a real driver, whose detection thread its
+    // shutdown would wait for: the window's end is the process's.
+    if (!options_.headless && services_) services_->audio().leaveSubsystemToExit();
     TweenManager::instance().clear();
     scene_.reset();
     renderer_.reset();
     window_.reset();
     services_.reset();
     if (!sdlStarted_) return;
-    // SDL's audio, when it was started, is left to the end of the process:
-    // the sound device is closed (by Audio), and shutting the rest down only
-    // joins SDL's device-detection thread, which ALSA's backend runs in
-    // sleeps of 100 ms. Everything else ends as SDL_Quit ends it.
+    // SDL's audio, when it is left up (see Audio::leaveSubsystemToExit),
+    // ends with the process; everything else ends as SDL_Quit ends it.
     if (SDL_WasInit(SDL_INIT_AUDIO))
         SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~SDL_INIT_AUDIO);
     else

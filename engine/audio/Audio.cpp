@@ -47,9 +47,7 @@ Audio::~Audio() {
     music_.reset();
     if (open_) mixer()->CloseAudio();
     if (mixerStarted_) mixer()->Quit();
-    // SDL's audio subsystem itself stays up (Application leaves it to the end
-    // of the process): shutting it down joins its device-detection thread,
-    // which ALSA's backend runs in sleeps of 100 ms.
+    if (sdlAudio_ && !leftToExit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 AudioClipPtr Audio::loadClip(std::string_view path) {

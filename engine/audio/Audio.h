@@ -31,6 +31,10 @@ public:
     Audio& operator=(const Audio&) = delete;
 
     bool deviceOpen() const { return open_; }
+    // The process is ending: at destruction the device is closed but SDL's
+    // audio subsystem is left up, since shutting it down joins its
+    // device-detection thread, which ALSA's backend runs in sleeps of 100 ms.
+    void leaveSubsystemToExit() { leftToExit_ = true; }
 
     // The clip of an audio resource ("sound/sound_eff_button"), cached by
     // path; null when the resource does not exist (plays of it are silent).
@@ -59,6 +63,7 @@ private:
     bool open_ = false;
     bool sdlAudio_ = false;
     bool mixerStarted_ = false;
+    bool leftToExit_ = false;
     std::map<std::string, AudioClipPtr, std::less<>> clips_;
     std::map<std::string, int, std::less<>> counts_;
     std::vector<const AudioSource*> channelOwner_;

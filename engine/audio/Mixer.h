@@ -8,30 +8,15 @@
 
 namespace engine {
 
+#define TD_MIXER_FUNCTIONS(X)                                                                                        \
+    X(Init) X(Quit) X(OpenAudio) X(CloseAudio) X(AllocateChannels) X(LoadWAV_RW) X(FreeChunk) X(PlayChannel)         \
+    X(GroupOldest) X(Volume) X(Playing) X(HaltChannel) X(Pause) X(Resume) X(LoadMUS) X(FreeMusic) X(PlayMusic)      \
+    X(VolumeMusic) X(HaltMusic) X(PauseMusic) X(ResumeMusic) X(PlayingMusic) X(PausedMusic)
+
 struct Mixer {
-    decltype(&Mix_Init) Init;
-    decltype(&Mix_Quit) Quit;
-    decltype(&Mix_OpenAudio) OpenAudio;
-    decltype(&Mix_CloseAudio) CloseAudio;
-    decltype(&Mix_AllocateChannels) AllocateChannels;
-    decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
-    decltype(&Mix_FreeChunk) FreeChunk;
-    decltype(&Mix_PlayChannel) PlayChannel;
-    decltype(&Mix_GroupOldest) GroupOldest;
-    decltype(&Mix_Volume) Volume;
-    decltype(&Mix_Playing) Playing;
-    decltype(&Mix_HaltChannel) HaltChannel;
-    decltype(&Mix_Pause) Pause;
-    decltype(&Mix_Resume) Resume;
-    decltype(&Mix_LoadMUS) LoadMUS;
-    decltype(&Mix_FreeMusic) FreeMusic;
-    decltype(&Mix_PlayMusic) PlayMusic;
-    decltype(&Mix_VolumeMusic) VolumeMusic;
-    decltype(&Mix_HaltMusic) HaltMusic;
-    decltype(&Mix_PauseMusic) PauseMusic;
-    decltype(&Mix_ResumeMusic) ResumeMusic;
-    decltype(&Mix_PlayingMusic) PlayingMusic;
-    decltype(&Mix_PausedMusic) PausedMusic;
+#define TD_MIXER_FIELD(name) decltype(&Mix_##name) name;
+    TD_MIXER_FUNCTIONS(TD_MIXER_FIELD)
+#undef TD_MIXER_FIELD
 };
 
 // The library, loaded on the first call and kept to the end of the process;

@@ -10,21 +10,14 @@
 
 namespace engine {
 
+#define TD_TRUETYPE_FUNCTIONS(X)                                                                                     \
+    X(Init) X(Quit) X(OpenFontIndex) X(CloseFont) X(FontFaces) X(FontFaceFamilyName) X(SetFontStyle) X(SetFontSize) \
+    X(GlyphIsProvided32) X(SizeUTF8) X(RenderUTF8_Blended) X(FontHeight) X(FontLineSkip) X(FontAscent)
+
 struct TrueType {
-    decltype(&TTF_Init) Init;
-    decltype(&TTF_Quit) Quit;
-    decltype(&TTF_OpenFontIndex) OpenFontIndex;
-    decltype(&TTF_CloseFont) CloseFont;
-    decltype(&TTF_FontFaces) FontFaces;
-    decltype(&TTF_FontFaceFamilyName) FontFaceFamilyName;
-    decltype(&TTF_SetFontStyle) SetFontStyle;
-    decltype(&TTF_SetFontSize) SetFontSize;
-    decltype(&TTF_GlyphIsProvided32) GlyphIsProvided32;
-    decltype(&TTF_SizeUTF8) SizeUTF8;
-    decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended;
-    decltype(&TTF_FontHeight) FontHeight;
-    decltype(&TTF_FontLineSkip) FontLineSkip;
-    decltype(&TTF_FontAscent) FontAscent;
+#define TD_TRUETYPE_FIELD(name) decltype(&TTF_##name) name;
+    TD_TRUETYPE_FUNCTIONS(TD_TRUETYPE_FIELD)
+#undef TD_TRUETYPE_FIELD
 };
 
 // The library, loaded on the first call and kept to the end of the process;
