@@ -24,9 +24,6 @@ std::uint32_t tintOne(std::uint32_t p, std::uint32_t tint) {
 
 #if defined(__GNUC__)  // GCC and Clang: vector types that map to SSE2, NEON or WebAssembly SIMD
 
-// The helpers below take and return vectors wider than the target's
-// baseline registers; they are all inlined here, so no call passes one.
-#pragma GCC diagnostic ignored "-Wpsabi"
 
 // On x86-64 Linux each span function is also built for AVX2, which holds all
 // 16 lanes of four pixels in one register; the loader picks the build the
@@ -38,6 +35,16 @@ std::uint32_t tintOne(std::uint32_t p, std::uint32_t tint) {
 #endif
 
 namespace {
+
+// The 16 lanes of four pixels' channels widened to 16 bits are a vector
+// wider than x86-64's baseline registers, which no function may take or
+// return (the builds for different processors would pass it differently):
+// the three steps on it are macros. TD_WIDEN: four pixels' bytes to 16 bits;
+// TD_NARROW: back; TD_DIV255: (x + (x >> 8)) >> 8 of x = value + 128, the
+// rounded division by 255.
+#define TD_WIDEN(v) __builtin_convertvector((Bytes16)(v), Wide16)
+#define TD_NARROW(v) ((Px4)__builtin_convertvector((v), Bytes16))
+#define TD_DIV255(x) (((x) + ((x) >> 8)) >> 8)
 
 // Four pixels; as bytes; each byte widened to 16 bits.
 typedef std::uint32_t Px4 __attribute__((vector_size(16)));
@@ -54,15 +61,9 @@ Px4 load(const std::uint32_t* p) {
 
 void store(std::uint32_t* p, Px4 v) { std::memcpy(p, &v, sizeof v); }
 
-Wide16 widen(Px4 v) { return __builtin_convertvector((Bytes16)v, Wide16); }
-
-Px4 narrow(Wide16 v) { return (Px4)__builtin_convertvector(v, Bytes16); }
-
 // Each pixel's low byte copied into all four of its bytes.
 Px4 spread(Px4 a) { return a | a << 8 | a << 16 | a << 24; }
 
-// (x + (x >> 8)) >> 8 of x = value + 128: the rounded division by 255.
-Wide16 div255(Wide16 x) { return (x + (x >> 8)) >> 8; }
 
 // Whether all four lanes are zero (read as two halves: fewer extractions than four lanes).
 bool zero(Px4 v) {
@@ -80,10 +81,10 @@ TD_SPAN_TARGETS void fillSpan(std::uint32_t* out, int n, std::uint32_t colour) {
 }
 
 TD_SPAN_TARGETS void blendColourSpan(std::uint32_t* out, const std::uint32_t* under, int n, std::uint32_t colour, std::uint32_t a) {
-    const Wide16 src = widen(Px4{} + colour) * static_cast<std::uint16_t>(a) + 128;
+    const Wide16 src = TD_WIDEN(Px4{} + colour) * static_cast<std::uint16_t>(a) + 128;
     const Wide16 keep = Wide16{} + static_cast<std::uint16_t>(255 - a);
     int i = 0;
-    for (; i + kLanes <= n; i += kLanes) store(out + i, narrow(div255(widen(load(under + i)) * keep + src)));
+    for (; i + kLanes <= n; i += kLanes) store(out + i, TD_NARROW(TD_DIV255(TD_WIDEN(load(under + i)) * keep + src)));
     for (; i < n; ++i) out[i] = blendColour(under[i], colour, a);
 }
 
@@ -102,8 +103,8 @@ TD_SPAN_TARGETS void blendPixelSpan(std::uint32_t* out, const std::uint32_t* src
             store(out + i, opaque);
             continue;
         }
-        const Wide16 wa = widen(spread(a));
-        store(out + i, narrow(div255(widen(load(out + i)) * (255 - wa) + widen(opaque) * wa + 128)));
+        const Wide16 wa = TD_WIDEN(spread(a));
+        store(out + i, TD_NARROW(TD_DIV255(TD_WIDEN(load(out + i)) * (255 - wa) + TD_WIDEN(opaque) * wa + 128)));
     }
     for (; i < n; ++i) {
         const std::uint32_t a = alpha == 255 ? src[i] >> 24 : mul255(src[i] >> 24, alpha);
@@ -112,9 +113,9 @@ TD_SPAN_TARGETS void blendPixelSpan(std::uint32_t* out, const std::uint32_t* src
 }
 
 TD_SPAN_TARGETS void tintSpan(std::uint32_t* out, const std::uint32_t* src, int n, std::uint32_t tint) {
-    const Wide16 t = widen(Px4{} + (tint | 0xff000000u));
+    const Wide16 t = TD_WIDEN(Px4{} + (tint | 0xff000000u));
     int i = 0;
-    for (; i + kLanes <= n; i += kLanes) store(out + i, narrow(div255(widen(load(src + i)) * t + 128)));
+    for (; i + kLanes <= n; i += kLanes) store(out + i, TD_NARROW(TD_DIV255(TD_WIDEN(load(src + i)) * t + 128)));
     for (; i < n; ++i) out[i] = tintOne(src[i], tint);
 }
 
