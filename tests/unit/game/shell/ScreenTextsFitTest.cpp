@@ -3,8 +3,8 @@
 // broken in two; and where the screen has settled, the letters it draws may
 // not touch a button (its own aside), lie under a picture drawn over them, or
 // cross the edge of the panel, card or clipped area they sit in, at any
-// moment of the screen's animations. Screens register themselves, so new
-// ones are covered too.
+// moment of the screen's animations. Every screen the folders list
+// (shell/AllScreens) is checked, so new ones are covered too.
 #include <algorithm>
 #include <array>
 #include <functional>
