@@ -1,4 +1,4 @@
-// Screen resource of a toast: a dark rounded label.
+// Screen resource of a toast: a dark rounded strip with its label.
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "ui/Look.h"
@@ -25,7 +25,7 @@ engine::Node& BuildToast(engine::Node& parent) {
     auto& toast = root.add<Toast>();
     engine::Node& bg = Look::Box(root, "image", {0, 0}, kSize, kScrim, kSize.y / 2);
     bg.graphic()->setRaycastTarget(false);
-    engine::Text& label = Look::Label(root, "text", {0, 0}, {kSize.x - 40, kSize.y - 8}, "", Style::get().type.body,
+    engine::Text& label = Look::Label(bg, "text", {0, 0}, {kSize.x - 40, kSize.y - 8}, "", Style::get().type.body,
                                       engine::Color::white(), true);
     toast.image = bg.handle();
     toast.text = label.node().handle();
