@@ -333,7 +333,7 @@ void MainScene::OnDoUseProps(bool isDel, const std::vector<NodeHandle>& objs) {
     if (isDel) return;
     for (const NodeHandle& h : objs)
         if (Node* n = h.get()) n->setParent(*overlay, true);
-    Node* tips = overlay->find("txt_tips");
+    Node* tips = overlay->findDescendant("txt_tips");
     if (!tips) return;
     tween::kill(*tips);
     if (auto* t = tips->get<engine::Text>()) t->setAlpha(1);
@@ -354,8 +354,6 @@ void MainScene::OnDoUseProps(bool isDel, const std::vector<NodeHandle>& objs) {
     }
     if (prop >= 1 && prop <= 3)
         if (auto* lc = tips->get<LanguageComponent>()) lc->SetText(kPropTips[game - 1][prop - 1]);
-    // Game 2's board reaches up to its score bar: the hint goes over the bar.
-    tips->setPosition({0, game == 2 ? 560.0f : 430.0f});
 }
 
 }  // namespace td

@@ -162,7 +162,9 @@ void buildPlayButton(Node& listFace, MainScene& main, NodeHandle h, const Style&
 
 void buildOverlays(Node& root, MainScene& main, const Style& style) {
     Node& handle = Look::Box(root, "panel_handle", {0, 0}, engine::Scene::kDesignSize, engine::Color::black().withAlpha(style.maskDim));
-    Look::KeyLabel(handle, "txt_tips", {0, 430}, {640, 80}, "TXT_NO_50039", style.type.body, SkinRole::textOnAccent, true);
+    // The aimed prop's caption on a strip in the games' top row, right of
+    // the pause button that stays above the overlay, over the score and purse.
+    Look::Notice(handle, "tips_bg", {56, 548}, {560, 160}, "txt_tips", "TXT_NO_50039");
     handle.setActive(false);
     main.panel_handle = handle.handle();
 

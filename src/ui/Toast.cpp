@@ -7,6 +7,7 @@
 #include "engine/scene/Text.h"
 #include "engine/scene/TextMeasure.h"
 #include "engine/tween/Tween.h"
+#include "ui/Look.h"
 
 namespace td {
 namespace {
@@ -35,7 +36,7 @@ void Toast::SetMessage(const std::string& str) {
     const engine::TextExtent extent = engine::measureText(*label);
     const float h = std::max(oneLine_, extent.height + 2 * kPadding);
     img->setSize({img->size().x, h});
-    t->setSize({t->size().x, h - 2 * kPadding + 8});
+    t->setSize({t->size().x, h - 2 * Look::kNoticePadding.y});
     node().setSize({node().size().x, h});
 }
 

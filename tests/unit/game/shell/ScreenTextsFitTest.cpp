@@ -26,8 +26,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
+#include "engine/scene/TextMeasure.h"
 #include "shell/GameList.h"
 #include "shell/MainScene.h"
+#include "ui/Toast.h"
 #include "unit/game/shell/ShellFixture.h"
 
 namespace td::test {
@@ -41,20 +43,30 @@ struct Column {
 
 // Texts that a screen puts on a label while it runs, besides the key the
 // label is built with: (screen, the label's path in it ending with) -> keys.
+// How a screen puts a text on one of its labels: as plain text, unless it
+// has its own way (a toast grows with its message).
+using Say = std::function<void(engine::Text& label, const std::string& text)>;
+void setText(engine::Text& label, const std::string& text) { label.setText(text); }
+void toastSays(engine::Text& label, const std::string& text) {
+    for (engine::Node* n = &label.node(); n; n = n->parent())
+        if (auto* toast = n->get<Toast>()) return toast->SetMessage(text);
+}
 struct ShownLater {
     const char* screen;
     const char* label;
     std::vector<std::string> keys;
+    Say say = setText;
 };
+const std::vector<std::string> kToastMessages = {"TXT_NO_50001", "TXT_NO_50006", "TXT_NO_50016",
+                                                 "TXT_NO_50017", "TXT_NO_50055", "TXT_NO_71005"};
 const std::vector<std::string> kChapterNames = {"TXT_NO_60301", "TXT_NO_60302", "TXT_NO_60303", "TXT_NO_60304",
                                                 "TXT_NO_60305", "TXT_NO_60306", "TXT_NO_60307", "TXT_NO_60308",
                                                 "TXT_NO_60309", "TXT_NO_60310"};
 const std::vector<ShownLater> kShownLater = {
     {"Prefabs/G00103", "/m_tips01", {"TXT_NO_50043", "TXT_NO_50045", "TXT_NO_50046", "TXT_NO_50047"}},  // the lesson's hints
     {"Prefabs/G00103", "/m_mask/txt", {"TXT_NO_50049", "TXT_NO_50050"}},
-    // Every message a toast gives.
-    {"Prefabs/toast", "/toast/text", {"TXT_NO_50001", "TXT_NO_50006", "TXT_NO_50016", "TXT_NO_50017", "TXT_NO_50055",
-                                      "TXT_NO_71005"}},
+    {"Prefabs/toast", "/toast/image/text", kToastMessages, toastSays},
+    {"Prefabs/MainScene", "/tips_bg/txt_tips", {"TXT_NO_50040", "TXT_NO_50041", "TXT_NO_72001"}},  // the aimed prop's caption  // every message a toast gives
     // Game 3: chapter names on the selection title, the board and the chapter items; the victory video caption.
     {"Prefabs/G003", "/txt_title", kChapterNames},
     {"Prefabs/G00301", "/txt_chapter", kChapterNames},
@@ -78,6 +90,7 @@ struct Situation {
     std::function<void(engine::Node& screen)> bring;
     const char* label = nullptr;
     std::vector<std::string> keys;
+    Say say = setText;
 };
 // The main screen while a prop of game `game` is aimed: the game face shows
 // with the buttons of the list slid away, and the prop overlay is up.
@@ -91,10 +104,11 @@ void aimProp(engine::Node& screen, int game) {
 }
 const std::vector<Situation> kSituations = {
     {"Prefabs/MainScene", "", nullptr},
-    {"Prefabs/MainScene", "aiming a game-1 prop", [](engine::Node& s) { aimProp(s, 1); }, "/panel_handle/txt_tips",
+    {"Prefabs/MainScene", "aiming a game-1 prop", [](engine::Node& s) { aimProp(s, 1); }, "/panel_handle/tips_bg/txt_tips",
      {"TXT_NO_50039", "TXT_NO_50040", "TXT_NO_50041"}},
-    {"Prefabs/MainScene", "aiming a game-2 prop", [](engine::Node& s) { aimProp(s, 2); }, "/panel_handle/txt_tips",
+    {"Prefabs/MainScene", "aiming a game-2 prop", [](engine::Node& s) { aimProp(s, 2); }, "/panel_handle/tips_bg/txt_tips",
      {"TXT_NO_50039", "TXT_NO_72001", "TXT_NO_50041"}},
+    {"Prefabs/toast", "showing a message", nullptr, "/toast/image/text", kToastMessages, toastSays},
 };
 
 // The animations of a settled screen run through within this time (the
@@ -173,7 +187,13 @@ protected:
             Configs::Fill(Configs::TLanguages, rows);
         }
         Language::GetInstance().Set(GetParam().language);
+        // Screens that size themselves to a text measure it as the design size draws it.
+        engine::setTextMeasure([this](const engine::Text& t) {
+            const engine::TextRenderer::Picture& pic = texts.render(t, 1.0f);
+            return engine::TextExtent{pic.lines, static_cast<float>(pic.width), static_cast<float>(pic.height)};
+        });
     }
+    ~ScreenTextsFitTest() override { engine::setTextMeasure({}); }
 
     // "" when t fits its box, else what runs out. Fitting works in whole
     // pixels, so the text is drawn at the design size and at the size of the
@@ -202,7 +222,7 @@ protected:
                 if (!path.ends_with(l->label)) continue;
                 met.push_back(l);
                 for (const std::string& key : l->keys) {
-                    t->setText(Language::GetInstance().GetText(key));
+                    l->say(*t, Language::GetInstance().GetText(key));
                     EXPECT_EQ(overflow(*t), "") << path << " showing " << key;
                 }
                 t->setText(built);
@@ -353,7 +373,7 @@ TEST_P(ScreenTextsFitTest, NoTextTouchesAButtonOrLiesUnderAPictureOrCrossesItsPa
         }
         if (!label) sampleCycle();
         for (const std::string& key : c.keys) {
-            label->setText(Language::GetInstance().GetText(key));
+            c.say(*label, Language::GetInstance().GetText(key));
             sampleCycle();
         }
         for (const auto& [what, other] : problems) ADD_FAILURE() << what << " " << other;
