@@ -83,6 +83,30 @@ TEST_F(MainSceneTest, CarouselCardStartsItsGameOrWhatMustComeFirst) {
     EXPECT_EQ(GM::GetInstance().GameId(), 1);
 }
 
+// The side arrows were pictures over the carousel: a tap on one was a tap
+// on the carousel, which started the middle card's game. Each now turns the
+// carousel a page its way, and shows only while there is a page that way.
+TEST_F(MainSceneTest, ASideArrowTurnsTheCarouselAndNeverStartsTheCardsGame) {
+    store.setInt(Constant::LOCAL_DATA_GUIDE_GAME01, 1);
+    ASSERT_EQ(carousel().PageIdx(), 1);
+    const struct {
+        const char* arrow;
+        int page;
+    } taps[] = {{"m_img_arrow", 2}, {"m_arrow", 1}, {"m_arrow", 0}, {"m_img_arrow", 1}};
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.arrow);
+        tap(t.arrow);
+        seconds(1);
+        EXPECT_EQ(carousel().PageIdx(), t.page);
+        EXPECT_EQ(main->curBtnType, "main");
+        EXPECT_TRUE(pageEvents.empty()) << pageEvents.front();
+        EXPECT_FALSE(shown(list().content));
+        EXPECT_EQ(GM::GetInstance().GameId(), 0);
+        EXPECT_EQ(shown(list().m_arrow), t.page > 0);
+        EXPECT_EQ(shown(list().m_img_arrow), t.page < 2) << "no page after game 3's";
+    }
+}
+
 TEST_F(MainSceneTest, LevelChosenOnTheSelectionPageOpensTheBoardOnTheGameFace) {
     carousel().ScrollToPage(2, nullptr, false);
     main->OnClickStartGame(0);
