@@ -96,16 +96,17 @@ Node& BuildActivityDialog(Node& parent) {
     Node& root = Look::Dialog(parent, "activityDialog", size, "TXT_NO_74020");
     auto& popup = root.add<ActivityDialog>();
     Node& circle = root.addChild("m_img_circle");
-    circle.setPosition({0, 60});
+    circle.setPosition({0, 48});
     circle.setSize({320, 320});
-    // Rays through the centre: they look the same after half a turn.
+    // Rays through the centre, clear of the title as they turn: they look the
+    // same after half a turn.
     for (int i = 0; i < 6; ++i) {
         Node& ray = Look::Box(circle, "ray_" + std::to_string(i), {0, 0}, {320, 26}, Ink(SkinRole::gold, 0.35f), 13);
         ray.setRotation(i * 30.0f);
         Look::NoTouch(ray);
     }
     popup.m_img_circle = circle.handle();
-    Look::NoTouch(Look::Box(root, "img_icon", {0, 60}, {140, 140}, engine::Color::white(), 0, "icon_diamond"));
+    Look::NoTouch(Look::Box(root, "img_icon", {0, 48}, {140, 140}, engine::Color::white(), 0, "icon_diamond"));
     popup.m_txt_awards =
         Look::Label(root, "m_txt_awards", {0, -84}, {300, 76}, "+0", style.type.title, SkinRole::text, true).node().handle();
     popup.m_txt_day =
