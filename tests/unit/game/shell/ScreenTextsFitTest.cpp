@@ -58,7 +58,7 @@ struct ShownLater {
     Say say = setText;
 };
 const std::vector<std::string> kToastMessages = {"TXT_NO_50001", "TXT_NO_50006", "TXT_NO_50016",
-                                                 "TXT_NO_50017", "TXT_NO_50055", "TXT_NO_71005"};
+                                                 "TXT_NO_50017", "TXT_NO_50055", "TXT_NO_50056", "TXT_NO_71005"};
 const std::vector<std::string> kChapterNames = {"TXT_NO_60301", "TXT_NO_60302", "TXT_NO_60303", "TXT_NO_60304",
                                                 "TXT_NO_60305", "TXT_NO_60306", "TXT_NO_60307", "TXT_NO_60308",
                                                 "TXT_NO_60309", "TXT_NO_60310"};
