@@ -58,7 +58,7 @@ struct ShownLater {
     Say say = setText;
 };
 const std::vector<std::string> kToastMessages = {"TXT_NO_50001", "TXT_NO_50006", "TXT_NO_50016",
-                                                 "TXT_NO_50017", "TXT_NO_50055", "TXT_NO_50056", "TXT_NO_71005"};
+                                                 "TXT_NO_50017", "TXT_NO_50055", "TXT_NO_50056", "TXT_NO_50057", "TXT_NO_71005"};
 const std::vector<std::string> kChapterNames = {"TXT_NO_60301", "TXT_NO_60302", "TXT_NO_60303", "TXT_NO_60304",
                                                 "TXT_NO_60305", "TXT_NO_60306", "TXT_NO_60307", "TXT_NO_60308",
                                                 "TXT_NO_60309", "TXT_NO_60310"};
@@ -74,7 +74,7 @@ const std::vector<ShownLater> kShownLater = {
     {"Prefabs/G00303", "/btn_again/txt", {"TXT_NO_70006"}},
     // Meta-game rows and cells by state: claimed buttons, claimed days, skin states, the last day's name.
     {"Prefabs/task", "/btn_task_100101/txt", {"TXT_NO_20001", "TXT_NO_20004"}},
-    {"Prefabs/achive", "/btn_get_1/txt", {"TXT_NO_20004"}},
+    {"Prefabs/achive", "/btn_get_1/txt", {"TXT_NO_20001", "TXT_NO_20004"}},
     {"Prefabs/activity", "/day_1/button/txt", {"TXT_NO_50006"}},
     {"Prefabs/activity", "/day_1/txt_desc01", {"TXT_NO_33007"}},
     {"Prefabs/skin", "/skin_1/txt_status", {"TXT_NO_74011", "TXT_NO_74013"}},
