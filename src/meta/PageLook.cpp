@@ -6,6 +6,7 @@
 #include "engine/scene/Text.h"
 #include "meta/MetaPage.h"
 #include "meta/PurseCounter.h"
+#include "ui/GemFlight.h"
 #include "ui/Look.h"
 #include "ui/OverlayNumber.h"
 #include "ui/Theme.h"
@@ -32,7 +33,9 @@ engine::Node& PageLook::Page(engine::Node& parent, std::string name, std::string
                  Look::Call(root.handle(), &MetaPage::OnClickReturn));
     Look::KeyLabel(header, "txt_title", {-20, 0}, {380, 80}, std::move(titleKey), style.type.heading, SkinRole::text, true)
         .setWrap(false);
-    Look::NoTouch(Look::Box(header, "icon_gem", {200, 0}, {52, 52}, kUntinted, 0, "icon_diamond"));
+    engine::Node& gem = Look::Box(header, "icon_gem", {200, 0}, {52, 52}, kUntinted, 0, "icon_diamond");
+    Look::NoTouch(gem);
+    gem.add<GemTarget>();
     engine::Text& purse = Look::Label(header, "txt_diamond", {282, 0}, {104, 56}, "0", style.type.body, SkinRole::text, true);
     purse.setAlignment(engine::TextAlign::MiddleLeft);
     purse.setWrap(false);

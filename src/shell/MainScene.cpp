@@ -29,6 +29,7 @@
 #include "shell/GameList.h"
 #include "shell/PageView.h"
 #include "ui/DialogManager.h"
+#include "ui/GemFlight.h"
 #include "ui/OverlayNumber.h"
 #include "ui/ToastManager.h"
 
@@ -67,6 +68,7 @@ void MainScene::awake() { s_instance = this; }
 
 void MainScene::onDestroy() {
     DestroyEvent();
+    GemFlight::Clear();
     if (s_instance == this) s_instance = nullptr;
 }
 
@@ -182,13 +184,17 @@ void MainScene::LoadExpUI() {
             img->setFillAmount(std::min(1.0f, static_cast<float>(gm.Exp()) / static_cast<float>(row->Exp)));
 }
 
-void MainScene::OnGetDiamond(int, bool isPlayAni) {
+void MainScene::OnGetDiamond(int num, bool isPlayAni) {
     const int total = GM::GetInstance().Diamond();
     if (isPlayAni) {
         pendingDiamonds_ = total;
-        PlayGEMAni(guard([this] {
-            if (OverlayNumber* counter = counterOf(txt_diamond)) counter->setNum(pendingDiamonds_);
-        }));
+        GemFlight::Launch(num);
+        PlayGEMAni([self = nodeHandle(), num] {
+            GemFlight::Land(num);
+            if (Node* n = self.get())
+                if (auto* main = n->get<MainScene>())
+                    if (OverlayNumber* counter = counterOf(main->txt_diamond)) counter->setNum(main->pendingDiamonds_);
+        });
     } else if (OverlayNumber* counter = counterOf(txt_diamond)) {
         counter->setNum(total);
     }

@@ -12,6 +12,7 @@
 #include "shell/DotManager.h"
 #include "shell/GameList.h"
 #include "shell/MainScene.h"
+#include "ui/GemFlight.h"
 #include "shell/Screens.h"
 #include "shell/SplashArt.h"
 #include "ui/Look.h"
@@ -77,6 +78,7 @@ void buildTopBar(Node& root, MainScene& main, const Style& style) {
     Look::NoTouch(purse);
     Node& gem = Look::Box(purse, "icon_gem", {-80, 0}, {60, 60}, engine::Color::white(), 0, "icon_diamond");
     Look::NoTouch(gem);
+    gem.add<GemTarget>();
     main.icon_gem = gem.handle();
     engine::Text& diamonds = Look::Label(purse, "txt_diamond", {22, 0}, {140, 56}, "0", style.type.counter, SkinRole::text, true);
     diamonds.setWrap(false);

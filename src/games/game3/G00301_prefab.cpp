@@ -11,6 +11,7 @@
 #include "games/game3/G00301.h"
 #include "games/game3/M00301.h"
 #include "games/game3/Screens.h"
+#include "ui/GemFlight.h"
 #include "ui/Look.h"
 #include "ui/Theme.h"
 
@@ -37,7 +38,9 @@ void buildTopBar(engine::Node& root, G00301& game, const Style& style) {
     chapter.setWrap(false);
     game.txt_chapter = chapter.node().handle();
 
-    Look::NoTouch(Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond"));
+    engine::Node& gemIcon = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond");
+    Look::NoTouch(gemIcon);
+    gemIcon.add<GemTarget>();
     engine::Text& gems = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body, SkinRole::text, true);
     gems.setAlignment(engine::TextAlign::MiddleLeft);
     gems.setWrap(false);

@@ -7,6 +7,7 @@
 #include "GameManager/TaskData.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
+#include "ui/GemFlight.h"
 #include "unit/game/shell/MainFixture.h"
 
 namespace td::test {
@@ -149,6 +150,31 @@ TEST_F(MainSceneTest, FreeDiamondsVideoPaysTwoHundredFortyWhenTheGemsArriveAndCo
     seconds(1.8f);
     EXPECT_EQ(node(main->panel_maxTop).childCount(), 0u);
     EXPECT_EQ(node(main->txt_diamond).get<engine::Text>()->text(), "240");
+}
+
+// On a page the gems flew to the hidden bar of the game list while the
+// page's own counter jumped at once: they now fly to the page header's
+// diamond, and its counter waits for them as the bar's does.
+TEST_F(MainSceneTest, OnAPageTheGemsFlyToItsHeaderWhoseCounterWaitsForThem) {
+    main->onClickBottom("task");
+    seconds(1);
+    engine::Node* page = main->Pages().Get("task");
+    ASSERT_NE(page, nullptr);
+    engine::Node* header = page->find("header/icon_gem");
+    auto counter = [&] { return page->find("header/txt_diamond")->get<engine::Text>()->text(); };
+    ASSERT_EQ(counter(), "0");
+    main->onClickAds();
+    frames(8);
+    ASSERT_EQ(GM::GetInstance().Diamond(), 240);
+    EXPECT_EQ(GemFlight::Target(), header);
+    EXPECT_EQ(node(main->panel_maxTop).childCount(), 10u) << "ten gems fly";
+    EXPECT_EQ(counter(), "0") << "the header waits for the gems";
+    seconds(1.8f);
+    EXPECT_EQ(node(main->panel_maxTop).childCount(), 0u);
+    EXPECT_EQ(counter(), "240");
+    main->onClickBottom("main");
+    seconds(1);
+    EXPECT_EQ(GemFlight::Target(), main->icon_gem.get()) << "back on the list, the bar's diamond";
 }
 
 TEST_F(MainSceneTest, AimedPropLiftsItsObjectsAboveTheOverlay) {
