@@ -7,6 +7,7 @@
 #include "GameManager/TaskData.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
+#include "Utils/Language.h"
 #include "ui/GemFlight.h"
 #include "unit/game/shell/MainFixture.h"
 
@@ -175,6 +176,20 @@ TEST_F(MainSceneTest, OnAPageTheGemsFlyToItsHeaderWhoseCounterWaitsForThem) {
     main->onClickBottom("main");
     seconds(1);
     EXPECT_EQ(GemFlight::Target(), main->icon_gem.get()) << "back on the list, the bar's diamond";
+}
+
+// A trial skin in use switched back to the first skin without a word: the
+// main screen now says that the trial has ended.
+TEST_F(MainSceneTest, TheEndOfASkinTrialIsToldWhenTheSkinSwitchesBack) {
+    GM& gm = GM::GetInstance();
+    gm.SetSkinData(2, 2);
+    gm.SetSkinFreeTime(2, *engine::LocalTime::parse("2025-01-06"));
+    gm.SetLocalSkinID(2);
+    gm.ResetSkinFreeTime();  // the day change: 10 January is past the trial's four days
+    frames(2);
+    EXPECT_EQ(gm.SkinID(), 1);
+    const Language& lang = Language::GetInstance();
+    EXPECT_EQ(textOf("toast"), Language::Fill(lang.GetText("TXT_NO_74029"), {lang.GetText("TXT_NO_74015")}));
 }
 
 TEST_F(MainSceneTest, AimedPropLiftsItsObjectsAboveTheOverlay) {

@@ -58,7 +58,8 @@ struct ShownLater {
     Say say = setText;
 };
 const std::vector<std::string> kToastMessages = {"TXT_NO_50001", "TXT_NO_50006", "TXT_NO_50016",
-                                                 "TXT_NO_50017", "TXT_NO_50055", "TXT_NO_50056", "TXT_NO_50057", "TXT_NO_71005"};
+                                                 "TXT_NO_50017", "TXT_NO_50055", "TXT_NO_50056", "TXT_NO_50057", "TXT_NO_71005",
+                                                 "TXT_NO_74029"};
 const std::vector<std::string> kChapterNames = {"TXT_NO_60301", "TXT_NO_60302", "TXT_NO_60303", "TXT_NO_60304",
                                                 "TXT_NO_60305", "TXT_NO_60306", "TXT_NO_60307", "TXT_NO_60308",
                                                 "TXT_NO_60309", "TXT_NO_60310"};
@@ -78,6 +79,7 @@ const std::vector<ShownLater> kShownLater = {
     {"Prefabs/activity", "/day_1/button/txt", {"TXT_NO_50006"}},
     {"Prefabs/activity", "/day_1/txt_desc01", {"TXT_NO_33007"}},
     {"Prefabs/skin", "/skin_1/txt_status", {"TXT_NO_74011", "TXT_NO_74013"}},
+    {"Prefabs/skin", "/skin_2/txt_trial", {"TXT_NO_74027", "TXT_NO_74028"}},  // the time a trial has left
     {"Prefabs/activityDialog", "/m_txt_day", {"TXT_NO_33007"}},
 };
 
