@@ -28,6 +28,7 @@
 #include "shell/ContactLinks.h"
 #include "shell/GameList.h"
 #include "shell/PageView.h"
+#include "ui/Celebrations.h"
 #include "ui/DialogManager.h"
 #include "ui/GemFlight.h"
 #include "ui/OverlayNumber.h"
@@ -211,7 +212,8 @@ void MainScene::OnAddExp(bool isLevelUp) {
     if (!isLevelUp) return;
     if (GM::GetInstance().GameId() == 2)
         if (M002* m = M002::GetInstance()) m->m_isPuase = true;
-    ShowLevelUp();
+    // A game's banner of a new highest number plays first, not under the dialog.
+    Celebrations::AfterHolds(guard([this] { ShowLevelUp(); }));
 }
 
 void MainScene::ShowLevelUp() {

@@ -8,6 +8,8 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "Utils/Language.h"
+#include "games/common/NewMaxBanner.h"
+#include "ui/DialogManager.h"
 #include "ui/GemFlight.h"
 #include "unit/game/shell/MainFixture.h"
 
@@ -190,6 +192,27 @@ TEST_F(MainSceneTest, TheEndOfASkinTrialIsToldWhenTheSkinSwitchesBack) {
     EXPECT_EQ(gm.SkinID(), 1);
     const Language& lang = Language::GetInstance();
     EXPECT_EQ(textOf("toast"), Language::Fill(lang.GetText("TXT_NO_74029"), {lang.GetText("TXT_NO_74015")}));
+}
+
+// The merge that made a new highest number could also raise the level: the
+// level-up dialog opened at once and hid the banner. It now waits until the
+// banner has played.
+TEST_F(MainSceneTest, LevelUpDialogWaitsForTheNewHighestNumberBanner) {
+    engine::Node& board = root().addChild("board");
+    NewMaxBanner::Play(board, "Prefabs/G00104", 1.0f, nullptr);  // game 1's banner: 0.1 s opening, 1 s shown
+    ASSERT_NE(board.findDescendant("G00104"), nullptr);
+    ASSERT_TRUE(GM::GetInstance().AddExp(1000));
+    frames(2);
+    DialogManager& dialogs = *DialogManager::GetInstance();
+    EXPECT_FALSE(dialogs.IsShow()) << "the banner plays first";
+    seconds(1.2f);
+    EXPECT_EQ(board.findDescendant("G00104"), nullptr);
+    ASSERT_TRUE(dialogs.IsShow());
+    EXPECT_EQ(dialogs.Top()->name(), "LevelUp");
+    dialogs.Close(nullptr);
+    ASSERT_TRUE(GM::GetInstance().AddExp(1000));  // no banner: at once
+    frames(1);
+    EXPECT_TRUE(dialogs.IsShow());
 }
 
 TEST_F(MainSceneTest, AimedPropLiftsItsObjectsAboveTheOverlay) {
