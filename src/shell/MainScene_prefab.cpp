@@ -190,6 +190,9 @@ Node& BuildMainScene(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("MainScene");
     root.setSize(engine::Scene::kDesignSize);
+    // Nothing shows beside the game area in a wide window: not the buttons
+    // slid away during play, nor the background's glow.
+    root.setClipChildren(true);
     auto& main = root.add<MainScene>();
     auto& dots = root.add<DotManager>();
     Node& bg = Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);

@@ -8,6 +8,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
 #include "Utils/Language.h"
+#include "engine/render/Renderer.h"
 #include "games/common/NewMaxBanner.h"
 #include "ui/DialogManager.h"
 #include "ui/GemFlight.h"
@@ -213,6 +214,27 @@ TEST_F(MainSceneTest, LevelUpDialogWaitsForTheNewHighestNumberBanner) {
     ASSERT_TRUE(GM::GetInstance().AddExp(1000));  // no banner: at once
     frames(1);
     EXPECT_TRUE(dialogs.IsShow());
+}
+
+// In a landscape or wide window the row of small buttons and the video
+// button, slid out of the game area during play, showed in the bars beside it.
+TEST_F(MainSceneTest, InAWideWindowNothingShowsBesideTheGameAreaDuringPlay) {
+    store.setInt(Constant::LOCAL_DATA_GUIDE_GAME01, 1);
+    main->OnClickStartGame(0);  // game 1
+    seconds(1);
+    ASSERT_TRUE(shown(list().content));
+    engine::Renderer wide{1600, 900};
+    wide.draw(*scene);
+    const int bar = static_cast<int>(wide.designToPixel({-360, 0}).x) - 1;  // the last column left of the game area
+    ASSERT_GT(bar, 100);
+    int lit = 0;
+    for (int y = 0; y < wide.height(); y += 4)
+        for (int x = 0; x < bar; x += 4) {
+            const engine::Color c = wide.readPixel(x, y);
+            const engine::Color r = wide.readPixel(wide.width() - 1 - x, y);
+            lit += (c.r + c.g + c.b > 0.02f) + (r.r + r.g + r.b > 0.02f);
+        }
+    EXPECT_EQ(lit, 0) << "pixels drawn beside the game area";
 }
 
 TEST_F(MainSceneTest, AimedPropLiftsItsObjectsAboveTheOverlay) {
