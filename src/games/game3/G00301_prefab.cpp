@@ -78,12 +78,13 @@ void buildBoard(engine::Node& root, G00301& game, const Style& style) {
 }
 
 void buildBottom(engine::Node& root, G00301& game, const Style& style) {
-    engine::Text& tips = Look::KeyLabel(root, "m_guide_tips", {0, -350}, {640, 80}, "TXT_NO_73001", style.type.body,
+    // Below the reach of the guide hand on the board's bottom row.
+    engine::Text& tips = Look::KeyLabel(root, "m_guide_tips", {0, -392}, {640, 76}, "TXT_NO_73001", style.type.body,
                                         SkinRole::text, true);
     tips.node().setActive(false);
     game.m_guide_tips = tips.node().handle();
 
-    engine::Node& hint = Look::Button(root, "btn_prompt", {0, -480}, {340, 110}, SkinRole::accent, "icon_star_prop",
+    engine::Node& hint = Look::Button(root, "btn_prompt", {0, -515}, {340, 110}, SkinRole::accent, "icon_star_prop",
                               "TXT_NO_73002", Look::Call(root.handle(), &G00301::OnClickPrompted));
     // The price sits on a tag at the button's right end.
     engine::Node& tag = Look::Box(hint, "price", {150, 52}, {116, 48}, SkinRole::surface, 24);

@@ -29,6 +29,7 @@
 #include "engine/scene/TextMeasure.h"
 #include "shell/GameList.h"
 #include "shell/MainScene.h"
+#include "shell/PageView.h"
 #include "ui/Toast.h"
 #include "unit/game/shell/ShellFixture.h"
 
@@ -83,6 +84,12 @@ const std::vector<ShownLater> kShownLater = {
     {"Prefabs/activityDialog", "/m_txt_day", {"TXT_NO_33007"}},
 };
 
+// The animations of a settled screen run through within this time (the
+// video button's wobble, the guide finger's swipe), sampled this often.
+constexpr float kSettle = 3.5f;
+constexpr float kCycle = 2.8f;
+constexpr int kSampleFrames = 6;
+
 // States a screen is brought into besides the one it opens in: (screen, what
 // the state is, how to bring the screen there, and the texts a label of it
 // shows there, each checked in turn: the label's path ending, the keys).
@@ -93,6 +100,7 @@ struct Situation {
     const char* label = nullptr;
     std::vector<std::string> keys;
     Say say = setText;
+    float cycle = kCycle;  // how long its animations take to come round
 };
 // The main screen while a prop of game `game` is aimed: the game face shows
 // with the buttons of the list slid away, and the prop overlay is up.
@@ -111,13 +119,14 @@ const std::vector<Situation> kSituations = {
     {"Prefabs/MainScene", "aiming a game-2 prop", [](engine::Node& s) { aimProp(s, 2); }, "/panel_handle/tips_bg/txt_tips",
      {"TXT_NO_50039", "TXT_NO_72001", "TXT_NO_50041"}},
     {"Prefabs/toast", "showing a message", nullptr, "/toast/image/text", kToastMessages, toastSays},
+    {"Prefabs/MainScene", "on game 3's first checkpoint, with its guide hand",
+     [](engine::Node& s) {
+         if (auto* main = s.get<MainScene>()) main->Carousel()->ScrollToPage(2, nullptr, false);
+         GlobalEventHandle::EmitClickPageButtonHandle("Game03", 30001);
+     },
+     nullptr, {}, setText, 8},
 };
 
-// The animations of a settled screen run through within this time (the
-// video button's wobble, the guide finger's swipe), sampled this often.
-constexpr float kSettle = 3.5f;
-constexpr float kCycle = 2.8f;
-constexpr int kSampleFrames = 6;
 
 std::string pathOf(const engine::Node& n) {
     return n.parent() ? pathOf(*n.parent()) + "/" + n.name() : n.name();
@@ -266,13 +275,29 @@ protected:
     // What is wrong, at this moment, with where the texts of `screen` are
     // drawn: letters under a button drawn after them or running onto the edge
     // of one drawn before them (a label sits inside its button); words (keyed
-    // texts) under a picture drawn over them; letters crossing the edge of the
-    // nearest panel or clipped area around them. Each problem is kept once,
-    // with the other node's rectangle when it was first seen.
+    // texts) under a picture drawn over them, or crossed by one that moves
+    // (a guide's hand); letters crossing the edge of the nearest panel or
+    // clipped area around them. Each problem is kept once, with the other
+    // node's rectangle when it was first seen.
     void findCrowding(const engine::Node& screen, std::map<std::string, std::string>& problems) {
         const std::vector<engine::DrawItem>& items = scene->drawList();
         std::map<const engine::Node*, std::size_t> order;
-        for (std::size_t i = 0; i < items.size(); ++i) order[items[i].node] = i;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            order[items[i].node] = i;
+            firstSeen.emplace(idOf(*items[i].node), items[i].node->worldRect());
+        }
+        auto moved = [&](const engine::Node& n) {
+            auto it = firstSeen.find(idOf(n));
+            return it != firstSeen.end() && !(it->second == n.worldRect());
+        };
+        // A picture that has moved since it was first seen while the nearest
+        // node it shares with the text has not, moves over the text (a guide's
+        // hand); the parts of a wobbling button move together.
+        auto movesOver = [&](const engine::Node& picture, const engine::Node& text) {
+            const engine::Node* common = text.parent();
+            while (common && !picture.isDescendantOf(*common)) common = common->parent();
+            return moved(picture) && (!common || !moved(*common));
+        };
         auto visibleImage = [&](std::size_t i) {
             const auto* img = items[i].node->get<engine::Image>();
             return img && img->enabled() && img->alpha() * items[i].alpha > 0.05f;
@@ -298,8 +323,10 @@ protected:
                 if (gn.get<engine::Button>()) {
                     if (after) note("lies under button", gn, r);
                     else if (!inside(*ink, r)) note("runs onto the edge of button", gn, r);
-                } else if (after && words && visibleImage(gi) && (r.w < 720 || r.h < 1280)) {
-                    note("lies under", gn, r);  // a mask over the whole screen aside
+                } else if (words && visibleImage(gi) && (r.w < 720 || r.h < 1280)) {
+                    // A mask over the whole screen aside.
+                    if (after) note("lies under", gn, r);
+                    else if (movesOver(gn, tn)) note("is crossed by", gn, r);
                 }
             }
             // The nearest panel around the text, and every clipped area above
@@ -318,6 +345,8 @@ protected:
     }
 
     std::map<std::uint64_t, std::optional<engine::Rect>> inks;  // by picture id
+    static std::uint64_t idOf(const engine::Node& n) { return (std::uint64_t{n.slot()} << 32) | n.generation(); }
+    std::map<std::uint64_t, engine::Rect> firstSeen;  // where each node was first drawn, by idOf
     engine::Renderer renderer{720, 1280};
     engine::TextRenderer texts;
 };
@@ -358,8 +387,9 @@ TEST_P(ScreenTextsFitTest, NoTextTouchesAButtonOrLiesUnderAPictureOrCrossesItsPa
             seconds(0.5f);
         }
         std::map<std::string, std::string> problems;
+        firstSeen.clear();
         auto sampleCycle = [&] {
-            for (int f = 0; f <= static_cast<int>(kCycle * 60); f += kSampleFrames) {
+            for (int f = 0; f <= static_cast<int>(c.cycle * 60); f += kSampleFrames) {
                 findCrowding(*screen, problems);
                 frames(kSampleFrames);
             }
