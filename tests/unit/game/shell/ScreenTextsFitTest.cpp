@@ -379,24 +379,27 @@ TEST_P(ScreenTextsFitTest, NoTextTouchesAButtonOrLiesUnderAPictureOrCrossesItsPa
     cases.insert(cases.end(), kSituations.begin(), kSituations.end());
     for (const Situation& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + (*c.what ? std::string(", ") + c.what : std::string()));
-        engine::Node* screen = engine::Prefabs::instantiate(c.screen, root());
-        ASSERT_NE(screen, nullptr);
+        engine::Node* built = engine::Prefabs::instantiate(c.screen, root());
+        ASSERT_NE(built, nullptr);
+        const engine::NodeHandle screen = built->handle();
         seconds(kSettle);
+        // A passing screen (a banner, a notice) may have gone by itself.
+        if (!screen.get()) continue;
         if (c.bring) {
-            c.bring(*screen);
+            c.bring(*screen.get());
             seconds(0.5f);
         }
         std::map<std::string, std::string> problems;
         firstSeen.clear();
         auto sampleCycle = [&] {
-            for (int f = 0; f <= static_cast<int>(c.cycle * 60); f += kSampleFrames) {
-                findCrowding(*screen, problems);
+            for (int f = 0; f <= static_cast<int>(c.cycle * 60) && screen.get(); f += kSampleFrames) {
+                findCrowding(*screen.get(), problems);
                 frames(kSampleFrames);
             }
         };
         engine::Text* label = nullptr;
         if (c.label) {
-            std::vector<engine::Node*> all{screen};
+            std::vector<engine::Node*> all{screen.get()};
             for (std::size_t i = 0; i < all.size() && !label; ++i) {
                 if (pathOf(*all[i]).ends_with(c.label)) label = all[i]->get<engine::Text>();
                 for (const auto& child : all[i]->children()) all.push_back(child.get());
@@ -405,11 +408,12 @@ TEST_P(ScreenTextsFitTest, NoTextTouchesAButtonOrLiesUnderAPictureOrCrossesItsPa
         }
         if (!label) sampleCycle();
         for (const std::string& key : c.keys) {
+            ASSERT_NE(screen.get(), nullptr) << "the screen went while its label was checked";
             c.say(*label, Language::GetInstance().GetText(key));
             sampleCycle();
         }
         for (const auto& [what, other] : problems) ADD_FAILURE() << what << " " << other;
-        screen->destroy();
+        if (engine::Node* n = screen.get()) n->destroy();
         frames(1);
         GM::GetInstance().GameId(0);
     }
