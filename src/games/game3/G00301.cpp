@@ -13,6 +13,7 @@
 #include "engine/scene/Text.h"
 #include "engine/tween/Tween.h"
 #include "games/game3/G00302.h"
+#include "games/game3/FingerCells.h"
 #include "games/game3/G00304.h"
 #include "games/game3/M00301.h"
 
@@ -117,12 +118,23 @@ void G00301::update(float) {
     }
 }
 
-void G00301::CheckMouseClick(Vec2 pos) { isDragTarget = m_isCanClick ? m_model->CheckClickPos({pos.x, pos.y}) : -1; }
+void G00301::CheckMouseClick(Vec2 pos) {
+    isDragTarget = m_isCanClick ? m_model->CheckClickPos({pos.x, pos.y}) : -1;
+    lastFinger_ = pos;
+}
 
+// The line follows the finger through every cell it crossed since the last
+// frame, one cell at a time, so that a fast finger cutting a corner 40 % of
+// a cell off the line's centre still turns the way the line turns.
 void G00301::CheckMouseDrop(Vec2 pos) {
+    const Vec2 from = lastFinger_;
+    lastFinger_ = pos;
     if (isDragTarget == -1) return;
-    const int r = m_model->CheckDropPos(isDragTarget, {pos.x, pos.y});
-    if (r != -1) isDragTarget = r;
+    const M00301& m = *m_model;
+    for (const BoardCell& cell : FingerCells(from, pos, M00301::MAP_WIDTH, m.m_map_row, m.m_map_col)) {
+        const int r = m_model->CheckDropPos(isDragTarget, m.TouchCentre(cell.row, cell.col));
+        if (r != -1) isDragTarget = r;
+    }
 }
 
 void G00301::CheckMouseUp(Vec2 pos) { m_model->CheckUpPos({pos.x, pos.y}); }

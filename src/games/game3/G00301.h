@@ -105,6 +105,7 @@ private:
     std::unique_ptr<M00301> m_model;
     Touch touch_;
     int shownDiamonds_ = -1;
+    engine::Vec2 lastFinger_{};  // board-local, at the last press or drag
 };
 
 }  // namespace td

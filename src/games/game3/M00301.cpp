@@ -138,6 +138,10 @@ std::pair<float, float> M00301::GetMousePosRowCol(Pos pos) const {
     return {std::trunc(std::fabs(pos.y - kHalf) / m_cell_height), std::trunc(std::fabs(pos.x + kHalf) / m_cell_width)};
 }
 
+M00301::Pos M00301::TouchCentre(int row, int col) const {
+    return {-kHalf + (static_cast<float>(col) + 0.5f) * m_cell_width, kHalf - (static_cast<float>(row) + 0.5f) * m_cell_height};
+}
+
 int M00301::cellAt(Pos pos) const {
     const auto [row, col] = GetMousePosRowCol(pos);
     // Rounding can put a point on the far edge one cell past the last.

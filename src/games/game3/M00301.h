@@ -75,6 +75,7 @@ public:
     void SetNode(int index, int cr, Node_type type);
     void SetNode(int row, int col, int cr, Node_type ty);
     std::pair<float, float> GetMousePosRowCol(Pos pos) const;
+    Pos TouchCentre(int row, int col) const;  // the middle of a cell's touch area
     void DestroyMap();
 
     // Hints and the guide of the first checkpoint.
