@@ -443,6 +443,9 @@ int M00301::GetNeedTipsColor() const {
             const bool hasColour = at(i).color == c;
             if (inSolution != hasColour) return c;
         }
+    // Every cell in its colour, but a line may still lack its join to the second end point.
+    for (int i = 0; i < cells; ++i)
+        if (at(i).type == Node_type::TARGET && !CheckIsConnected(at(i))) return at(i).color;
     return 0;
 }
 
@@ -451,14 +454,15 @@ void M00301::GetPrompted() {
         InitTipsPath();
         mask_tips_click = true;
     }
+    // Nothing to show costs nothing.
+    const int c = GetNeedTipsColor();
+    if (c <= 0 || c > static_cast<int>(m_path.size()) || m_path[c - 1].empty()) return;
     GM& gm = GM::GetInstance();
     if (!gm.isFullGEM(TIPS_PRICE)) {
         GlobalEventHandle::EmitClickPageButtonHandle("shop", 0);
         return;
     }
     gm.ConsumeGEM(TIPS_PRICE);
-    const int c = GetNeedTipsColor();
-    if (c == 0 || c > static_cast<int>(m_path.size()) || m_path[c - 1].empty()) return;
     CleanAllColor(c);
     const auto& list = m_path[c - 1];
     Color_Node* current = &at(list.front()[0]);
