@@ -80,7 +80,7 @@ void G003::InitUI() {
     UpdateCheckPoint(kFirstChapter);
     if (engine::Node* grid = ScrollView.get()) grid->setActive(false);
     if (engine::Node* list = ScrollViewLv.get()) list->setActive(true);
-    ShowTitle(kListTitle);
+    ShowTitle();
 }
 
 void G003::InitEvent() {
@@ -136,6 +136,7 @@ void G003::UpdateLv() {
 // ---- the checkpoint grid
 
 void G003::UpdateCheckPoint(int lv) {
+    gridChapter_ = lv;
     m_model->LoadScore();
     for (std::size_t i = 0; i < m_checkPoints.size(); ++i)
         if (engine::Node* n = m_checkPoints[i].get()) n->setActive(false);
@@ -168,6 +169,7 @@ void G003::UpdateCheckPoint(int lv) {
             if (G00300* first = CheckPointAt(0)) first->SetCheckpointStatus(true);
     }
     UpdateLv();
+    ShowTitle();
 }
 
 void G003::DoClickLv(G00305* btn) {
@@ -175,7 +177,6 @@ void G003::DoClickLv(G00305* btn) {
     if (engine::Node* grid = ScrollView.get()) grid->setActive(true);
     if (engine::Node* list = ScrollViewLv.get()) list->setActive(false);
     UpdateCheckPoint(btn->m_id);
-    if (const TG003* chapter = Configs::TG003.find(btn->m_id)) ShowTitle(chapter->Lang);
 }
 
 void G003::DoClickCheckPoint(G00300* btn) {
@@ -189,16 +190,20 @@ void G003::OnClickReturn() {
     if (grid && grid->activeSelf()) {
         grid->setActive(false);
         if (engine::Node* list = ScrollViewLv.get()) list->setActive(true);
-        ShowTitle(kListTitle);
+        ShowTitle();
         return;
     }
     GlobalEventHandle::EmitClickPageButtonHandle("main", 0);
 }
 
-void G003::ShowTitle(const std::string& key) {
+// The grid is titled with the chapter it shows, whichever refresh filled it
+// last; the chapter list with its own title.
+void G003::ShowTitle() {
     auto* lc = txt_title.get<LanguageComponent>();
     if (!lc) return;
-    lc->SetText(key);  // a label that has not started yet shows it when it starts
+    const engine::Node* grid = ScrollView.get();
+    const TG003* chapter = grid && grid->activeSelf() ? Configs::TG003.find(gridChapter_) : nullptr;
+    lc->SetText(chapter ? chapter->Lang : kListTitle);  // a label not started yet shows it when it starts
 }
 
 // ---- the video button

@@ -61,12 +61,13 @@ public:
     std::vector<engine::NodeHandle> m_checkPoints;  // G00300, reused between chapters
 
 private:
-    void ShowTitle(const std::string& key);
+    void ShowTitle();
 
     std::unique_ptr<M003> ownModel_;
     engine::EventToken adsToken_ = 0;
     engine::EventToken refreshToken_ = 0;
     bool started_ = false;
+    int gridChapter_ = kFirstChapter;  // the chapter the checkpoint grid shows
 };
 
 }  // namespace td

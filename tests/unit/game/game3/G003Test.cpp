@@ -143,6 +143,26 @@ TEST_F(G003Test, AWinRefreshesTheGridAndUnlocksTheNextChapter) {
     EXPECT_TRUE(chapter(302)->m_isActivity);
 }
 
+// After next from 30030 into 30031, a win there and home, the grid showed
+// chapter 302's checkpoints under chapter 301's title.
+TEST_F(G003Test, TheGridUnderAnotherChaptersTitleRegression) {
+    store.setString("LocalData_Record_Score", "0,0,30029");
+    store.setString("LocalData_G003_Record_Score_301", "30029");
+    openPage();
+    tapAt("chapter_301/Img_bg");
+    open(30030);
+    solveWithHints();
+    tap("btn_next");
+    ASSERT_EQ(model().m_checkPoint, 30031);
+    solveWithHints();
+    tap("btn_home");
+    ASSERT_TRUE(gridShown());
+    EXPECT_NE(find("checkpoint_30031"), nullptr);
+    EXPECT_EQ(textOf("txt_title"), Language::GetInstance().GetText(Configs::TG003.find(302)->Lang));
+    page->OnClickReturn();
+    EXPECT_EQ(textOf("txt_title"), Language::GetInstance().GetText("TXT_NO_73006"));
+}
+
 // ---- the victory dialog
 
 class G00303Test : public Game3Fixture {

@@ -99,6 +99,19 @@ protected:
         release(cells.back());
     }
 
+    // Wins the board on show with one hint per colour, then lets the victory
+    // wave run until its dialog is open.
+    void solveWithHints() {
+        const int colours = model().m_map_config.Target;
+        GM::GetInstance().AddDiamond(M00301::TIPS_PRICE * colours, false);
+        for (int i = 0; i < colours && game->m_isCanClick; ++i) {
+            game->OnClickPrompted();
+            frames(1);
+        }
+        for (int i = 0; i < 60 * 4 && !find("G00303"); ++i) frames(1);
+        seconds(0.5f);  // popped in
+    }
+
     G00301* game = nullptr;
 };
 
