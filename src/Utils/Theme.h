@@ -56,7 +56,7 @@ struct SkinColors {
     Rgba danger;       // close, warning, badges
     Rgba gold;         // diamonds, stars, rewards
     Rgba symbol;       // symbols on game-3 end points
-    Rgba switchOff;    // track of a switch that is off
+    Rgba switchOff;    // track of a switch that is off, and of progress bars
 
     const Rgba& operator[](SkinRole role) const;
 };

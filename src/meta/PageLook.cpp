@@ -73,7 +73,7 @@ engine::Node& PageLook::Card(engine::Node& parent, std::string name, engine::Vec
 }
 
 engine::Node& PageLook::Bar(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size) {
-    Look::NoTouch(Look::Box(parent, name + "_bg", pos, size, SkinRole::cell, size.y / 2));
+    Look::NoTouch(Look::Box(parent, name + "_bg", pos, size, SkinRole::switchOff, size.y / 2));
     engine::Node& fill = Look::Box(parent, std::move(name), pos, size, SkinRole::accent, size.y / 2);
     Look::NoTouch(fill);
     auto* img = fill.get<engine::Image>();

@@ -36,7 +36,7 @@ engine::Node& buildFinish(engine::Node& parent) {
     g2->setActive(false);
     win.m_g00201 = g2->handle();
 
-    Look::Box(root, "progress_bg", {0, -40}, {460, 28}, SkinRole::cell, 14);
+    Look::Box(root, "progress_bg", {0, -40}, {460, 28}, SkinRole::switchOff, 14);
     engine::Node& bar = Look::Box(root, "m_progress", {0, -40}, {460, 28}, SkinRole::accent, 14);
     auto* fill = bar.get<engine::Image>();
     fill->setFillMethod(engine::FillMethod::Horizontal);

@@ -62,7 +62,7 @@ void buildTopBar(Node& root, MainScene& main, const Style& style) {
     lvText.setWrap(false);
     main.txt_lv = lvText.node().handle();
 
-    Node& track = Look::Box(bar, "exp_track", {-135, 0}, {200, 30}, SkinRole::board, 15, "bar");
+    Node& track = Look::Box(bar, "exp_track", {-135, 0}, {200, 30}, SkinRole::switchOff, 15, "bar");
     Look::NoTouch(track);
     Node& fill = Look::Box(track, "img_exp", {0, 0}, {200, 30}, SkinRole::success, 15, "bar");
     Look::NoTouch(fill);

@@ -153,7 +153,7 @@ void white(Canvas& c) { c.fill(roundRect(4, 4, 8, 8, 0), grey(1.0F)); }
 void bar(Canvas& c) { c.fill(roundRect(64, 16, 62, 14, 14), grey(1.0F)); }
 
 void switchOf(Canvas& c, bool on) {
-    c.fill(roundRect(64, 36, 60, 30, 30), on ? rgb(0x36BF78) : rgb(0xC4CBD9));
+    c.fill(roundRect(64, 36, 60, 30, 30), on ? rgb(0x2C9D63) : rgb(0xC4CBD9));
     const float kx = on ? 92 : 36;
     softShadow(c, circle(kx, 36, 24), 2, 0.25F);
     c.fill(circle(kx, 36, 24), vertical(grey(1.0F), grey(0.93F), 12, 60));
@@ -398,7 +398,7 @@ void skinStateOwned(Canvas& c) {
 
 void skinStateUsed(Canvas& c) {
     c.fill(circle(32, 32, 28), grey(1.0F));
-    c.fill(circle(32, 32, 24), rgb(0x36BF78));
+    c.fill(circle(32, 32, 24), rgb(0x2C9D63));
     c.fill(unite(capsule({19, 33}, {28, 42}, 4), capsule({28, 42}, {45, 24}, 4)), grey(1.0F));
 }
 

@@ -53,7 +53,7 @@ Node& buildG00305(Node& parent) {
     }
     item.Img_Star = stars.handle();
 
-    Look::NoTouch(Look::Box(root, "img_track", {-30, -30}, {kBar, 18}, SkinRole::cell, 9));
+    Look::NoTouch(Look::Box(root, "img_track", {-30, -30}, {kBar, 18}, SkinRole::switchOff, 9));
     Node& fill = Look::Box(root, "Progress", {-30, -30}, {kBar, 18}, SkinRole::success, 9);
     Look::NoTouch(fill);
     if (auto* img = fill.get<engine::Image>()) {
