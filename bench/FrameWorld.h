@@ -31,6 +31,7 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/tween/TweenManager.h"
 #include "platform/AdsManager.h"
+#include "shell/AllScreens.h"
 #include "shell/ShellServices.h"
 
 namespace bench {
@@ -81,6 +82,7 @@ struct FrameWorld {
         td::GM::ResetForTests();
         td::GM::GetInstance().LoadLocalData();
         scene = std::make_unique<engine::Scene>();
+        td::RegisterScreens();
         td::InstallShellServices(scene->root());
     }
     FrameWorld() : FrameWorld([](engine::KeyValueStore&) {}) {}

@@ -102,7 +102,6 @@ void BM_Game2ShotWithMerges(benchmark::State& state) {
         } else {
             merges += result;
         }
-        m.m_coinIndex = -1;
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);

@@ -105,7 +105,8 @@ Application::Application(const AppOptions& options) : options_(options) {
 
     services_ = std::make_unique<AppServices>(options_, dataDir);
     if (options_.headless) {
-        renderer_ = std::make_unique<Renderer>(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+        renderer_ = std::make_unique<Renderer>(static_cast<int>(Scene::kDesignWidth),
+                                               static_cast<int>(Scene::kDesignHeight));
     } else {
         const SDL_Point size = defaultWindowSize();
         window_.reset(SDL_CreateWindow("Tessel Drop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

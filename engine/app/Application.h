@@ -29,8 +29,6 @@ class AppServices;
 
 class Application {
 public:
-    static constexpr float kDesignWidth = 720;
-    static constexpr float kDesignHeight = 1280;
     static constexpr double kFixedStep = 1.0 / 60.0;
     static constexpr double kMaxFrameStep = 0.1;
 

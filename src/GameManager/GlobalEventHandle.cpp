@@ -16,6 +16,11 @@ void GlobalEventHandle::ResetForTests() {
     OnRefreshAchiveHandle.clear();
     OnRefreshMaxScoreHandle.clear();
     DoTransiformSkin.clear();
+    DoCheckTaskBadge.clear();
+    DoCheckAchiveBadge.clear();
+    DoCheckLoginBadge.clear();
+    DoCheckBadges.clear();
+    DoShowLoginRewards.clear();
 }
 
 }  // namespace td

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "GameManager/Constant.h"
-#include "GameManager/CoreHooks.h"
 #include "GameManager/GM.h"
+#include "GameManager/GlobalEventHandle.h"
 #include "GameManager/LoginData.h"
 #include "GameManager/StoreText.h"
 #include "GameManager/TaskData.h"
-#include "Utils/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -45,8 +44,8 @@ void GlobalTimer::dayChange(engine::LocalTime now) {
     TaskData::GetInstance().Reset();
     RefreshHandle.emit();
     LoginData::GetInstance().RunSerialDay();
-    CoreHooks::call(CoreHooks::checkAllBadges);
-    Utils::ShowLoginRewards();
+    GlobalEventHandle::DoCheckBadges.emit();
+    GlobalEventHandle::DoShowLoginRewards.emit();
     GM::GetInstance().ResetSkinFreeTime();
     GM::GetInstance().ResetFirstShare(0);
 }

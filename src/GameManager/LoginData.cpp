@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "GameManager/Constant.h"
-#include "GameManager/CoreHooks.h"
 #include "GameManager/GM.h"
+#include "GameManager/GlobalEventHandle.h"
 #include "GameManager/Saturating.h"
 #include "GameManager/StoreText.h"
 #include "engine/core/Log.h"
@@ -89,7 +89,7 @@ void LoginData::ResetSignData() { storeSignData({}); }
 
 void LoginData::storeSignData(const std::array<int, DAYS>& days) {
     StoreText::Store().setString(C::LOCAL_DATA_SIGN_DATA, ConvertArrayToString(days));
-    CoreHooks::call(CoreHooks::checkLoginBadge);
+    GlobalEventHandle::DoCheckLoginBadge.emit();
 }
 
 engine::LocalTime LoginData::GetLastLoginTime() const {

@@ -7,13 +7,13 @@
 #include "GameManager/AudioManager.h"
 #include "GameManager/GM.h"
 #include "GameManager/StoreText.h"
-#include "Utils/Utils.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "meta/MetaColors.h"
 #include "meta/MetaRows.h"
-#include "shell/Confirm.h"
-#include "shell/ToastManager.h"
+#include "ui/Confirm.h"
+#include "ui/ToastManager.h"
+#include "ui/Utils.h"
 
 namespace td {
 

@@ -3,17 +3,18 @@
 #include <string>
 
 #include "GameManager/Constant.h"
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "meta/Achive.h"
 #include "meta/AchiveItem.h"
 #include "meta/MetaColors.h"
 #include "meta/PageLook.h"
-#include "shell/Look.h"
+#include "meta/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -50,7 +51,9 @@ Node& buildRow(Node& parent, int type, float y) {
     return row;
 }
 
-Node& buildAchive(Node& parent) {
+}  // namespace
+
+Node& BuildAchive(Node& parent) {
     Node& root = PageLook::Page(parent, "achive", "TXT_NO_74001");
     auto& page = root.add<Achive>();
     page.m_video = PageLook::VideoOffer(root, {0, 440}, root.handle()).handle();
@@ -64,7 +67,4 @@ Node& buildAchive(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg("Prefabs/achive", buildAchive);
-
-}  // namespace
 }  // namespace td

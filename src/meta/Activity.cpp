@@ -15,8 +15,8 @@
 #include "meta/MetaDialogs.h"
 #include "meta/MetaRows.h"
 #include "platform/AdsManager.h"
-#include "shell/DialogManager.h"
-#include "shell/VideoReward.h"
+#include "platform/VideoReward.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 namespace {

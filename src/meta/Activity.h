@@ -9,12 +9,13 @@
 #include "engine/core/Event.h"
 #include "engine/scene/NodeHandle.h"
 #include "meta/MetaPage.h"
+#include "ui/SignInWindow.h"
 
 namespace td {
 
 class Activity final : public MetaPage {
 public:
-    static constexpr const char* kPrefab = "Prefabs/activity";
+    static constexpr const char* kPrefab = SignInWindow::kCalendarPrefab;
 
     void start() override;
     void onEnable() override;

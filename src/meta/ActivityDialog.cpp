@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "meta/MetaRows.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "GameManager/GM.h"
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
@@ -13,9 +11,12 @@
 #include "meta/ActivityDialog.h"
 #include "meta/MetaColors.h"
 #include "meta/PageLook.h"
-#include "shell/Look.h"
+#include "meta/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -68,7 +69,9 @@ Node& claimButton(Node& root, const char* name, float x, Ink color, const char* 
     return b;
 }
 
-Node& buildActivity(Node& parent) {
+}  // namespace
+
+Node& BuildActivity(Node& parent) {
     const Style& style = Style::get();
     Node& root = PageLook::Page(parent, "activity", "TXT_NO_74002");
     auto& cal = root.add<Activity>();
@@ -87,10 +90,10 @@ Node& buildActivity(Node& parent) {
     return root;
 }
 
-Node& buildAwards(Node& parent) {
+Node& BuildActivityDialog(Node& parent) {
     const Style& style = Style::get();
     const Vec2 size{520, 600};
-    Node& root = PageLook::Dialog(parent, "activityDialog", size, "TXT_NO_74020");
+    Node& root = Look::Dialog(parent, "activityDialog", size, "TXT_NO_74020");
     auto& popup = root.add<ActivityDialog>();
     Node& circle = root.addChild("m_img_circle");
     circle.setPosition({0, 60});
@@ -116,8 +119,4 @@ Node& buildAwards(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration calendarReg(Activity::kPrefab, buildActivity);
-const engine::PrefabRegistration awardsReg("Prefabs/activityDialog", buildAwards);
-
-}  // namespace
 }  // namespace td

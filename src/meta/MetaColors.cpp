@@ -1,6 +1,6 @@
 #include "meta/MetaColors.h"
 
-#include "Utils/Theme.h"
+#include "ui/Theme.h"
 
 namespace td {
 

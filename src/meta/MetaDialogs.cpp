@@ -1,7 +1,7 @@
 #include "meta/MetaDialogs.h"
 
 #include "engine/scene/Node.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 

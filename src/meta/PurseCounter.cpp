@@ -3,7 +3,7 @@
 #include "GameManager/GM.h"
 #include "GameManager/GlobalEventHandle.h"
 #include "engine/scene/Node.h"
-#include "shell/OverlayNumber.h"
+#include "ui/OverlayNumber.h"
 
 namespace td {
 

@@ -7,7 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "meta/SettingLanguage.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 namespace {

@@ -3,7 +3,7 @@
 #include "Utils/Language.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Toggle.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 namespace {

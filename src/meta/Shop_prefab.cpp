@@ -3,15 +3,16 @@
 #include <string>
 
 #include "GameManager/GlobalEventHandle.h"
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "meta/PageLook.h"
+#include "meta/Screens.h"
 #include "meta/Shop.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -63,7 +64,9 @@ void buildOffer(Node& root, Shop& shop) {
                        .handle();
 }
 
-Node& buildShop(Node& parent) {
+}  // namespace
+
+Node& BuildShop(Node& parent) {
     Node& root = PageLook::Page(parent, "shop", "TXT_NO_74004");
     auto& shop = root.add<Shop>();
     buildOffer(root, shop);
@@ -75,7 +78,4 @@ Node& buildShop(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg("Prefabs/shop", buildShop);
-
-}  // namespace
 }  // namespace td

@@ -6,7 +6,7 @@
 #include "engine/scene/Node.h"
 #include "meta/MetaRows.h"
 #include "meta/SkinUnLock.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 namespace {

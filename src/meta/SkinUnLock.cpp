@@ -7,8 +7,8 @@
 #include "meta/MetaDialogs.h"
 #include "meta/MetaRows.h"
 #include "platform/AdsManager.h"
-#include "shell/DialogManager.h"
-#include "shell/ToastManager.h"
+#include "ui/DialogManager.h"
+#include "ui/ToastManager.h"
 
 namespace td {
 namespace {

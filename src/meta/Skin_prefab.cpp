@@ -2,16 +2,17 @@
 // the free-diamonds offer) and of the unlock dialog ("Prefabs/skinBuy").
 #include <string>
 
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "meta/PageLook.h"
+#include "meta/Screens.h"
 #include "meta/Skin.h"
 #include "meta/SkinUnLock.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -39,7 +40,9 @@ Node& buildEntry(Node& root, int id, Vec2 pos) {
     return entry;
 }
 
-Node& buildSkin(Node& parent) {
+}  // namespace
+
+Node& BuildSkin(Node& parent) {
     Node& root = PageLook::Page(parent, "skin", "TXT_NO_74003");
     auto& page = root.add<Skin>();
     page.m_video = PageLook::VideoOffer(root, {0, 440}, root.handle()).handle();
@@ -48,10 +51,10 @@ Node& buildSkin(Node& parent) {
     return root;
 }
 
-Node& buildUnlock(Node& parent) {
+Node& BuildSkinUnLock(Node& parent) {
     const Style& style = Style::get();
     const Vec2 size{580, 720};
-    Node& root = PageLook::Dialog(parent, "skinBuy", size, "TXT_NO_74016");
+    Node& root = Look::Dialog(parent, "skinBuy", size, "TXT_NO_74016");
     auto& dialog = root.add<SkinUnLock>();
     dialog.m_skins = {kPreviews[0], kPreviews[1]};
     Node& icon = Look::Box(root, "m_skinIcon", {0, 88}, {192, 320}, engine::Color::white(), 0, kPreviews[1]);
@@ -71,8 +74,4 @@ Node& buildUnlock(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration skinReg("Prefabs/skin", buildSkin);
-const engine::PrefabRegistration unlockReg(Skin::kUnlockPrefab, buildUnlock);
-
-}  // namespace
 }  // namespace td

@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Utils/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Services.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/scene/Node.h"
 #include "platform/HostSettings.h"
+#include "ui/Utils.h"
 
 namespace td {
 

@@ -10,7 +10,6 @@
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
 #include "GameManager/GlobalEventHandle.h"
-#include "Utils/Utils.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
@@ -20,9 +19,10 @@
 #include "games/game2/IG00201.h"
 #include "games/game2/M002.h"
 #include "games/game3/M00301.h"
+#include "platform/VideoReward.h"
 #include "shell/PageView.h"
-#include "shell/TipAnimations.h"
-#include "shell/VideoReward.h"
+#include "ui/TipAnimations.h"
+#include "ui/Utils.h"
 
 namespace td {
 namespace {

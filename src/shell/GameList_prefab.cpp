@@ -4,16 +4,17 @@
 #include <string>
 #include <utility>
 
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "games/game1/G00101.h"
 #include "shell/GameList.h"
-#include "shell/Look.h"
 #include "shell/MiniBoards.h"
 #include "shell/PageView.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {
@@ -157,7 +158,7 @@ void buildCarousel(Node& listFace, GameList& list) {
 void buildGameFace(Node& page, GameList& list) {
     const Style& style = Style::get();
     Node& face = page.addChild("content");
-    face.setSize({720, 1280});
+    face.setSize(engine::Scene::kDesignSize);
     const NodeHandle h = page.handle();
     list.m_btn_return = Look::Button(face, "m_btn_return", {-290, 560}, {96, 96}, SkinRole::secondary, "icon_pause", "",
                                      Look::Call(h, &GameList::OnClickReturn))
@@ -177,10 +178,10 @@ void buildGameFace(Node& page, GameList& list) {
 
 Node& BuildGameListPage(Node& parent) {
     Node& page = parent.addChild("gamelist");
-    page.setSize({720, 1280});
+    page.setSize(engine::Scene::kDesignSize);
     auto& list = page.add<GameList>();
     Node& listFace = page.addChild("list");
-    listFace.setSize({720, 1280});
+    listFace.setSize(engine::Scene::kDesignSize);
     buildCarousel(listFace, list);
     list.gamelist = listFace.handle();
     buildGameFace(page, list);

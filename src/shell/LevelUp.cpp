@@ -8,7 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "games/game2/M002.h"
 #include "platform/AdsManager.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 

@@ -24,13 +24,13 @@
 #include "games/game2/M002.h"
 #include "platform/AdsManager.h"
 #include "platform/AdsUtil.h"
+#include "platform/VideoReward.h"
 #include "shell/ContactLinks.h"
-#include "shell/DialogManager.h"
 #include "shell/GameList.h"
-#include "shell/OverlayNumber.h"
 #include "shell/PageView.h"
-#include "shell/ToastManager.h"
-#include "shell/VideoReward.h"
+#include "ui/DialogManager.h"
+#include "ui/OverlayNumber.h"
+#include "ui/ToastManager.h"
 
 namespace td {
 

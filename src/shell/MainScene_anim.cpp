@@ -12,7 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "platform/AdsManager.h"
 #include "shell/MainScene.h"
-#include "shell/TipAnimations.h"
+#include "ui/TipAnimations.h"
 
 namespace td {
 

@@ -4,20 +4,22 @@
 #include <functional>
 #include <string>
 
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "shell/DotManager.h"
 #include "shell/GameList.h"
-#include "shell/Look.h"
 #include "shell/MainScene.h"
-#include "shell/OverlayNumber.h"
+#include "shell/Screens.h"
 #include "shell/SplashArt.h"
+#include "ui/Look.h"
+#include "ui/OverlayNumber.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -159,17 +161,17 @@ void buildPlayButton(Node& listFace, MainScene& main, NodeHandle h, const Style&
 }
 
 void buildOverlays(Node& root, MainScene& main, const Style& style) {
-    Node& handle = Look::Box(root, "panel_handle", {0, 0}, {720, 1280}, engine::Color::black().withAlpha(style.maskDim));
+    Node& handle = Look::Box(root, "panel_handle", {0, 0}, engine::Scene::kDesignSize, engine::Color::black().withAlpha(style.maskDim));
     Look::KeyLabel(handle, "txt_tips", {0, 430}, {640, 80}, "TXT_NO_50039", style.type.body, SkinRole::textOnAccent, true);
     handle.setActive(false);
     main.panel_handle = handle.handle();
 
     Node& top = root.addChild("panel_maxTop");
-    top.setSize({720, 1280});
+    top.setSize(engine::Scene::kDesignSize);
     main.panel_maxTop = top.handle();
 
     Node& splash = root.addChild("m_splash");
-    splash.setSize({720, 1280});
+    splash.setSize(engine::Scene::kDesignSize);
     splash.add<engine::AlphaGroup>();
     SplashArt::Background(splash);
     SplashArt::Emblem(splash);
@@ -178,19 +180,21 @@ void buildOverlays(Node& root, MainScene& main, const Style& style) {
     main.m_splash = splash.handle();
 }
 
-Node& buildMainScene(Node& parent) {
+}  // namespace
+
+Node& BuildMainScene(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("MainScene");
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     auto& main = root.add<MainScene>();
     auto& dots = root.add<DotManager>();
-    Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Node& bg = Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
     Look::NoTouch(bg);
     Node& glow = Look::Box(bg, "glow", {0, 60}, {1000, 1000}, Ink(SkinRole::accent, 0.08f), 0, "glow");
     Look::NoTouch(glow);
 
     Node& area = root.addChild("panel_content");
-    area.setSize({720, 1280});
+    area.setSize(engine::Scene::kDesignSize);
     main.panel_cotent = area.handle();
     Node& home = BuildGameListPage(area);
     auto* list = home.get<GameList>();
@@ -207,7 +211,4 @@ Node& buildMainScene(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(MainScene::kPrefab, buildMainScene);
-
-}  // namespace
 }  // namespace td

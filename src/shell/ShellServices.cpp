@@ -5,12 +5,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "platform/AdsManager.h"
 #include "platform/JavaInvokeCShape.h"
-#include "shell/DialogManager.h"
-#include "shell/ParticlesControl.h"
-#include "shell/SaveNotice.h"
-#include "shell/ToastManager.h"
+#include "ui/DialogManager.h"
+#include "ui/ParticlesControl.h"
+#include "ui/SaveNotice.h"
+#include "ui/ToastManager.h"
 
 namespace td {
 namespace {
@@ -37,7 +38,7 @@ engine::Node& InstallShellServices(engine::Node& root) {
 
     engine::Node& dialogs = services.addChild("dialogs");
     dialogs.setSortingOrder(kDialogLayer);
-    dialogs.setSize({720, 1280});
+    dialogs.setSize(engine::Scene::kDesignSize);
     dialogs.add<DialogManager>().m_parent = dialogs.handle();
 
     engine::Node& toasts = services.addChild("toasts");

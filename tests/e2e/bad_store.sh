@@ -13,7 +13,7 @@ exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, random, shutil, signal, sqlite3, subprocess, sys, tempfile, threading, time
 from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, sys.argv[2])
-from game1_screen import has_node, seed_store
+from lib.e2e import has_node, seed_store
 
 binary = os.path.abspath(sys.argv[1])
 CLOCK = "2025-01-10 12:00:00"

@@ -10,7 +10,8 @@ set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import os, shutil, sys
 sys.path.insert(0, sys.argv[2])
-from game2_screen import RESUME, board_from_tree, cells, index, lines, node, run, seed_store, shot, temp_data
+from game2_screen import RESUME, board_from_tree, cells, index, shot
+from lib.e2e import find_active as node, json_lines as lines, run, seed_store, temp_data
 
 binary = sys.argv[1]
 data = temp_data("td-game2-")

@@ -10,7 +10,8 @@ set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, shutil, sys, tempfile
 sys.path.insert(0, sys.argv[2])
-from game3_screen import MAIN, TO_PAGE, drag_commands, find, load_boards, run
+from game3_screen import MAIN, TO_PAGE, drag_commands, load_boards, run
+from lib.e2e import find
 
 binary = sys.argv[1]
 assets = os.path.join(os.path.dirname(binary), "assets")

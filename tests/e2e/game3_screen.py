@@ -3,7 +3,8 @@ the design screen, each checkpoint's solution lines read from its board
 text, and the driver drags that draw them."""
 import json
 import os
-import subprocess
+
+from lib import e2e
 
 MAP = 565.0          # board-local size of every board
 BOARD_SCALE = 1.2    # the board is drawn at this scale ...
@@ -87,20 +88,6 @@ def drag_commands(board):
     return cmds
 
 
-def run(binary, data, script, *options, seed=3, clock="2025-01-10 12:00:00", timeout=60):
-    """Runs a bare headless script; returns (exit status, stdout lines, stderr)."""
-    args = [binary, "--headless", "--bare", "--data-dir", data, "--seed", str(seed), "--clock", clock, *options,
-            "--script", "-"]
-    p = subprocess.run(args, input=script, capture_output=True, text=True, timeout=timeout)
-    return p.returncode, p.stdout.splitlines(), p.stderr
-
-
-def find(tree, name):
-    """The first node named `name` in a `tree` object, depth first."""
-    if tree["name"] == name:
-        return tree
-    for child in tree["children"]:
-        hit = find(child, name)
-        if hit:
-            return hit
-    return None
+def run(binary, data, script, *options, seed=3, timeout=60, **kw):
+    """lib.e2e.run on a bare start; returns (exit status, stdout lines, stderr)."""
+    return e2e.run(binary, data, script, "--bare", *options, seed=seed, timeout=timeout, **kw)

@@ -19,10 +19,10 @@ exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, random, shutil, signal, subprocess, sys, tempfile, time
 from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, sys.argv[2])
-from game1_screen import (CELLS, board_from_tree, cell_centre, has_node, int_list, seed_store, shown_matches_store,
-                          standing_groups)
+from game1_screen import CELLS, board_from_tree, cell_centre, int_list, shown_matches_store, standing_groups
 from game2_screen import board_from_tree as tiles_from_tree, column_x
-from game3_screen import drag_commands, find, load_boards
+from game3_screen import drag_commands, load_boards
+from lib.e2e import find, has_node, seed_store
 
 binary = sys.argv[1]
 KILLS = int(os.environ.get("TD_SOAK_KILLS", "240"))

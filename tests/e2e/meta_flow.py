@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game1_screen import find, run, seed_store, temp_data  # noqa: E402
+from lib.e2e import find, run, seed_store, temp_data  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BIN = sys.argv[1]

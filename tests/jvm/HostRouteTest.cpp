@@ -4,16 +4,16 @@
 // end to end on a real Java VM.
 #include <thread>
 
-#include "Utils/Utils.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/Node.h"
+#include "jvm/JvmFixture.h"
 #include "platform/AdsManager.h"
 #include "platform/AdsUtil.h"
 #include "platform/FacebookUtil.h"
 #include "platform/JavaInvokeCShape.h"
 #include "shell/ShellServices.h"
-#include "shell/ToastManager.h"
-#include "jvm/JvmFixture.h"
+#include "ui/ToastManager.h"
+#include "ui/Utils.h"
 
 namespace td::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "AppIcon.h"
 
 #include "Shapes.h"
-#include "Utils/Theme.h"
+#include "ui/Theme.h"
 
 namespace sprites {
 namespace {

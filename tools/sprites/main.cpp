@@ -17,7 +17,7 @@
 #include "Catalogue.h"
 #include "Shapes.h"
 #include "SkinPreview.h"
-#include "Utils/Theme.h"
+#include "ui/Theme.h"
 
 namespace {
 

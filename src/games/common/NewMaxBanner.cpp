@@ -1,13 +1,13 @@
 #include "games/common/NewMaxBanner.h"
 
 #include "GameManager/AudioManager.h"
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "platform/AdsManager.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 

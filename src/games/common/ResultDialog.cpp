@@ -3,12 +3,12 @@
 #include "GameManager/AudioManager.h"
 #include "GameManager/GM.h"
 #include "GameManager/StoreText.h"
-#include "Utils/Utils.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/common/ResultSteps.h"
 #include "games/common/SavedRun.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
+#include "ui/Utils.h"
 
 namespace td {
 

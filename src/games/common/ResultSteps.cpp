@@ -6,7 +6,7 @@
 #include "GameManager/StoreText.h"
 #include "games/common/RunPause.h"
 #include "platform/FacebookUtil.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 

@@ -1,6 +1,6 @@
 #include "games/game1/G00106.h"
 
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 

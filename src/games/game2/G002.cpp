@@ -5,8 +5,6 @@
 #include "GameManager/AudioManager.h"
 #include "GameManager/GM.h"
 #include "GameManager/StoreText.h"
-#include "GameManager/TaskData.h"
-#include "Utils/Utils.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -21,7 +19,8 @@
 #include "games/common/ViewFactory.h"
 #include "games/game2/G00201.h"
 #include "games/game2/M002.h"
-#include "shell/OverlayNumber.h"
+#include "ui/OverlayNumber.h"
+#include "ui/Utils.h"
 
 namespace td {
 
@@ -66,10 +65,7 @@ void G002::start() {
 // merge: the restored board shows for a moment, then the chain goes on.
 void G002::ResumeChain() {
     m_model->isPlaying = true;
-    tween::delayedCall(0.5f, guard([this] {
-        m_model->isPlaying = false;
-        m_model->AutoDelete();
-    })).setTarget(node());
+    tween::delayedCall(0.5f, guard([this] { m_model->AfterFallShown(); })).setTarget(node());  // as after a fall
 }
 
 bool G002::Descending() const {
@@ -306,44 +302,36 @@ void G002::OnClickBox(int idx) {
         }
     }
     m_dobleTotal = 0;
-    const int row = m.AddBock(idx);
-    if (row < 0) return;
-    const int index = M002::GetIndex(row, idx);
+    const int index = m.Shoot(idx);
+    if (index < 0) return;
     Node* map = m_map.get();
     Node* launcher = bloodPosList[idx].get();
     auto* tile = dynamic_cast<G00201*>(m.CreateBlock(m.GetNumber(index), index, m_map));
-    if (!tile || !map || !launcher) return;
+    if (!tile || !map || !launcher) {
+        Land(index, tile ? tile->nodeHandle() : NodeHandle());  // nothing to fly: it lands at once
+        return;
+    }
     tile->node().setName("tile_flying");
     tile->node().setWorldPosition(launcher->worldPosition());
     const Vec2 to = G00201::GetToPosition(index);
     const float duration = (to.y - tile->node().position().y) / m_upSpeed;
     const NodeHandle h = tile->nodeHandle();
     tween::moveTo(tile->node(), to, duration).onComplete(guard([this, index, h] { Land(index, h); }));
-    m.AddLife();
     if (G00201* life = LifeAt(M002::BLOOD_SLOT)) life->setNum(m.GetBlood());
-    m.isPlaying = true;
     HideTxtTips();
     StopFingerAni();
     AudioManager::Play("sound_eff_click_1");
 }
 
 void G002::Land(int index, const NodeHandle& tile) {
-    M002& m = *m_model;
     if (auto* view = tile.get<G00201>()) {
         nameTile(*view, index);
         blocks[index] = tile;
     }
-    // The landing, its coin and the merge it starts are one saved step.
+    // The lifted board, the landing, its coin and the merge it starts are one saved step.
     auto batch = StoreText::Batch();
     BackMap(1);
-    m.isPlaying = false;
-    if (index == m.m_coinIndex) {
-        GM::GetInstance().AddDiamond(1, true);
-        m.m_coinIndex = -1;
-        OnRandomCoin();
-    }
-    TaskData::GetInstance().Add(100102, 1, true);
-    m.Delete(index);
+    if (m_model->Land(index)) OnRandomCoin();
 }
 
 // ---- merging and closing up
@@ -362,7 +350,7 @@ void G002::Delete(const std::vector<int>& list, int index) {
         PlayDoubleAni();
         BackMap(2);
         if (G00201* target = BlockAt(index)) target->setNum(m_model->GetNumber(index));
-        m_model->Down();
+        m_model->AfterMergeShown();
     }));
     s.setTarget(node());
     m_model->isPlaying = true;
@@ -379,8 +367,7 @@ void G002::Drop(const std::vector<sDropData>& dropList, const std::vector<int>&)
     }
     m_model->isPlaying = true;
     s.onComplete(guard([this] {
-        m_model->isPlaying = false;
-        m_model->AutoDelete();
+        m_model->AfterFallShown();
         ShowGuide();
         PlayFingerAni();
     }));

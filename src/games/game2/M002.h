@@ -3,6 +3,14 @@
 // land under a column's lowest block; equal neighbours merge into the landed
 // block. Rule steps run at once, save, then raise their callbacks; the
 // controller moves the board down and animates.
+//
+// A shot's chain: Shoot (into a column), Land when its flight has been shown
+// (the coin is paid, the shot counted, the merge starts); then, until the
+// board is quiet, AfterMergeShown once a merge (DoDeleteHandle) has been
+// shown, AfterFallShown once a closing up (DoDropHandle) has. A prop: Use,
+// then AfterClearShown; the continue: ClearForContinue. The screen calls each
+// step when its animation ends, a test harness at once; nothing else knows
+// the order.
 #include <deque>
 #include <functional>
 #include <string>
@@ -43,6 +51,16 @@ public:
 
     // First frame of the screen: resumes the saved run or sets up an empty board.
     void Start();
+
+    // The chain of a shot (see above).
+    int Shoot(int col);  // the landing cell, or -1 when the column is full (nothing happens)
+    // Returns whether the shot landed on the coin (paid; the coin is gone).
+    bool Land(int index);
+    void AfterMergeShown();
+    void AfterFallShown();
+    void AfterClearShown();
+    // The continue: clears the row of index and the two above it; returns the cleared cells.
+    std::vector<int> ClearForContinue(int index);
 
     // Rule steps.
     void StartNewGame();

@@ -6,16 +6,16 @@
 #include "GameManager/StoreText.h"
 #include "GameManager/TaskData.h"
 #include "Utils/LanguageComponent.h"
-#include "Utils/Utils.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/scene/ScrollView.h"
+#include "engine/store/KeyValueStore.h"
 #include "games/game3/G00300.h"
 #include "games/game3/G00305.h"
 #include "games/game3/M003.h"
 #include "platform/AdsManager.h"
-#include "shell/TipAnimations.h"
+#include "ui/TipAnimations.h"
+#include "ui/Utils.h"
 
 namespace td {
 

@@ -1,21 +1,24 @@
 // Screen resource of a checkpoint button: a rounded tile with the number and
 // a small lock in its corner while it is locked.
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game3/G00300.h"
-#include "shell/Look.h"
+#include "games/game3/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
 
 constexpr float kSize = 128;
 
-Node& buildG00300(Node& parent) {
+}  // namespace
+
+Node& BuildG00300(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G00300");
     root.setSize({kSize, kSize});
@@ -35,7 +38,4 @@ Node& buildG00300(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(G00300::kPrefab, buildG00300);
-
-}  // namespace
 }  // namespace td

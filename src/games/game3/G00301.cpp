@@ -6,7 +6,6 @@
 #include "GameManager/AudioManager.h"
 #include "GameManager/GM.h"
 #include "Utils/LanguageComponent.h"
-#include "Utils/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
@@ -16,6 +15,7 @@
 #include "games/game3/FingerCells.h"
 #include "games/game3/G00304.h"
 #include "games/game3/M00301.h"
+#include "ui/Utils.h"
 
 namespace td {
 

@@ -5,16 +5,16 @@
 #include "GameManager/GM.h"
 #include "GameManager/GlobalEventHandle.h"
 #include "GameManager/StoreText.h"
-#include "Utils/Utils.h"
 #include "engine/scene/Node.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/Tween.h"
 #include "games/game3/G00303.h"
 #include "games/game3/G00304.h"
 #include "games/game3/M00301.h"
-#include "shell/DialogManager.h"
 #include "shell/GameList.h"
-#include "shell/Pause.h"
+#include "ui/DialogManager.h"
+#include "ui/Pause.h"
+#include "ui/Utils.h"
 
 namespace td {
 

@@ -4,16 +4,18 @@
 // button with its diamond price.
 #include <string>
 
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "games/game3/G00301.h"
 #include "games/game3/M00301.h"
-#include "shell/Look.h"
+#include "games/game3/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 
@@ -90,21 +92,20 @@ void buildBottom(engine::Node& root, G00301& game, const Style& style) {
     game.txt_price = price.node().handle();
 }
 
-engine::Node& buildG00301(engine::Node& parent) {
+}  // namespace
+
+engine::Node& BuildG00301(engine::Node& parent) {
     const Style& style = Style::get();
     engine::Node& root = parent.addChild("G00301");
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     auto& game = root.add<G00301>();
     // The background takes the touches around the board, so that a release
     // beside it still reaches the board screen.
-    Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
     buildTopBar(root, game, style);
     buildBoard(root, game, style);
     buildBottom(root, game, style);
     return root;
 }
 
-const engine::PrefabRegistration reg(G00301::kPrefab, buildG00301);
-
-}  // namespace
 }  // namespace td

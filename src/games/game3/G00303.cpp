@@ -10,11 +10,11 @@
 #include "Utils/LanguageComponent.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/scene/Text.h"
+#include "engine/store/KeyValueStore.h"
 #include "games/game3/M00301.h"
 #include "platform/AdsManager.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 namespace {

@@ -1,23 +1,20 @@
 // Screen resource of the game-3 victory dialog: three stars, the level, the
 // award panel, and next, video and home.
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game3/G00303.h"
-#include "shell/Look.h"
+#include "games/game3/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
-namespace {
 
 using engine::Node;
 
-Node& buildG00303(Node& parent) {
+Node& BuildG00303(Node& parent) {
     const Style& style = Style::get();
-    Node& root = parent.addChild("G00303");
-    root.setSize({620, 860});
+    Node& root = Look::Dialog(parent, "G00303", {620, 860}, "TXT_NO_73003");
     auto& dialog = root.add<G00303>();
-    Look::Panel(root, "bg", {620, 860}, "TXT_NO_73003");
 
     const float starX[3] = {-110, 0, 110};
     const float starY[3] = {218, 240, 218};
@@ -49,7 +46,4 @@ Node& buildG00303(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(G00303::kPrefab, buildG00303);
-
-}  // namespace
 }  // namespace td

@@ -2,16 +2,18 @@
 // and the video button, and the two scrolling lists (chapters, checkpoints).
 #include <string>
 
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
 #include "games/game3/G003.h"
-#include "shell/Look.h"
+#include "games/game3/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -55,20 +57,19 @@ void buildHeader(Node& root, G003& page, const Style& style) {
     page.m_video = video.handle();
 }
 
-Node& buildG003(Node& parent) {
+}  // namespace
+
+Node& BuildG003(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G003");
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     auto& page = root.add<G003>();
     // The background keeps touches from reaching whatever lies under the page.
-    Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
     buildHeader(root, page, style);
     page.ScrollViewLv = buildList(root, "ScrollViewLv", "gamebox_LV", page.gamebox_LV);
     page.ScrollView = buildList(root, "ScrollView", "gamebox", page.gamebox);
     return root;
 }
 
-const engine::PrefabRegistration reg(G003::kPrefab, buildG003);
-
-}  // namespace
 }  // namespace td

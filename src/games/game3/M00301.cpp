@@ -12,7 +12,6 @@
 #include "GameManager/StoreText.h"
 #include "Utils/AStar.h"
 #include "engine/core/Log.h"
-#include "engine/store/KeyValueStore.h"
 
 namespace td {
 namespace {

@@ -11,10 +11,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Utils/Theme.h"
 #include "engine/render/TextLayout.h"
 #include "engine/res/Fonts.h"
 #include "engine/res/Resources.h"
+#include "ui/Theme.h"
 
 namespace {
 

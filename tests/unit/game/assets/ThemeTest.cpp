@@ -1,4 +1,4 @@
-#include "Utils/Theme.h"
+#include "ui/Theme.h"
 
 #include <algorithm>
 #include <array>

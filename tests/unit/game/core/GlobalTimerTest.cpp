@@ -112,14 +112,16 @@ TEST_F(GlobalTimerTest, DayChangeRunsItsStepsInOrder) {
         steps.push_back("refresh: task counter " + std::to_string(TaskData::GetInstance().Get(100101).value) +
                         ", sign-in day " + std::to_string(store.getInt("LocalData_SerialLogin")));
     });
-    CoreHooks::checkAllBadges = [&] {
+    GlobalEventHandle::DoCheckBadges.add([&] {
         steps.push_back("badges: sign-in day " + std::to_string(store.getInt("LocalData_SerialLogin")) +
                         ", skin " + str("LocalData_SkinData") + ", share " +
                         std::to_string(store.getInt("LocalData_FirstShare")));
-    };
+    });
+    GlobalEventHandle::DoShowLoginRewards.add([&] { steps.push_back("sign-in window: skin " + str("LocalData_SkinData")); });
     frame();
     EXPECT_EQ(steps, (std::vector<std::string>{"refresh: task counter 0, sign-in day 0",
-                                                "badges: sign-in day 1, skin 0,2, share 1"}));
+                                                "badges: sign-in day 1, skin 0,2, share 1",
+                                                "sign-in window: skin 0,2"}));
     EXPECT_EQ(str("LocalData_SkinData"), "0,1");
     EXPECT_EQ(store.getInt("LocalData_FirstShare", -1), 0);
 }

@@ -6,14 +6,14 @@
 
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
-#include "Utils/Utils.h"
 #include "engine/core/Random.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "games/game2/G00201.h"
 #include "games/game2/M002.h"
-#include "shell/DialogManager.h"
 #include "shell/ShellServices.h"
+#include "ui/DialogManager.h"
+#include "ui/Utils.h"
 #include "unit/game/shell/ShellFixture.h"
 
 namespace td::test {

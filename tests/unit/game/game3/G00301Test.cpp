@@ -11,13 +11,13 @@
 #include "GameManager/GM.h"
 #include "GameManager/GlobalEventHandle.h"
 #include "Utils/Language.h"
-#include "Utils/Theme.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "games/game3/G00302.h"
 #include "games/game3/G00304.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
+#include "ui/Theme.h"
 #include "unit/game/game3/Game3Fixture.h"
 
 namespace td::test {

@@ -15,7 +15,7 @@
 #include "games/game3/G00303.h"
 #include "games/game3/G00305.h"
 #include "games/game3/M003.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 #include "unit/game/game3/Game3Fixture.h"
 
 namespace td::test {

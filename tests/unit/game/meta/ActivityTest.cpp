@@ -1,10 +1,10 @@
 // The sign-in calendar as a page and as the window of a new day: which day a
 // claim takes, how the cells look, a late video answer, and when the window
 // opens.
-#include "Utils/Utils.h"
 #include "engine/scene/Text.h"
 #include "meta/MetaColors.h"
 #include "platform/AdsManager.h"
+#include "ui/Utils.h"
 #include "unit/game/meta/MetaFixture.h"
 
 namespace td::test {

@@ -6,8 +6,8 @@
 #include "platform/AdsUtil.h"
 #include "platform/FacebookUtil.h"
 #include "platform/JavaInvokeCShape.h"
-#include "shell/DialogManager.h"
-#include "shell/ToastManager.h"
+#include "ui/DialogManager.h"
+#include "ui/ToastManager.h"
 #include "unit/game/shell/ShellFixture.h"
 
 namespace td::test {

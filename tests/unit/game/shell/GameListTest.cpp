@@ -5,7 +5,7 @@
 #include "engine/scene/Text.h"
 #include "games/game1/G00101.h"
 #include "games/game1/M001.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 #include "unit/game/shell/MainFixture.h"
 
 namespace td::test {

@@ -4,11 +4,11 @@
 #include "GameManager/AchiveData.h"
 #include "GameManager/LoginData.h"
 #include "GameManager/TaskData.h"
-#include "Utils/Utils.h"
 #include "engine/scene/Text.h"
-#include "shell/DialogManager.h"
 #include "shell/DotManager.h"
 #include "shell/LevelUp.h"
+#include "ui/DialogManager.h"
+#include "ui/Utils.h"
 #include "unit/game/shell/MainFixture.h"
 
 namespace td::test {

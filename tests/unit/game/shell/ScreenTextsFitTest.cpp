@@ -1,6 +1,7 @@
 // Every text of every screen resource, in every language column, drawn at
 // its real size: after fitting, none may run out of its box or have a word
-// broken in two. Screens register themselves, so new ones are covered too.
+// broken in two. Every screen the folders list (shell/AllScreens) is
+// checked, so new ones are covered too.
 #include <algorithm>
 #include <sstream>
 #include <string>
