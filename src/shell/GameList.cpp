@@ -66,6 +66,12 @@ void showGame2Record(const NodeHandle& holder, int number) {
     setText(holder, std::to_string(number));
 }
 
+// A checkpoint chosen on its page starts afresh; the saved run resumes with its lines.
+void StartGame3(M00301& model, int checkpoint, bool chosen) {
+    if (chosen) model.StartNewGame(checkpoint);
+    else model.ResumeGame(checkpoint);
+}
+
 }  // namespace
 
 std::string GameList::GameScreenPath(int id) {
@@ -175,7 +181,7 @@ void GameList::LoadGame(int id, int value, bool isPageIn) {
             if (M002* m = M002::GetInstance()) m->StartNewGame();
             break;
         case 3:
-            if (M00301* m = M00301::GetInstance()) m->StartNewGame(value);
+            if (M00301* m = M00301::GetInstance()) StartGame3(*m, value, isPageIn);
             break;
         default: break;
         }
@@ -191,7 +197,7 @@ void GameList::LoadGame(int id, int value, bool isPageIn) {
         screen->setAsFirstSibling();
         m_gameDict[id] = screen->handle();
         if (id == 3 && value != 0)
-            if (M00301* m = M00301::GetInstance()) m->StartNewGame(value);
+            if (M00301* m = M00301::GetInstance()) StartGame3(*m, value, isPageIn);
     }
     if (isPageIn) PlayGameIn();
 }

@@ -53,7 +53,8 @@ G00301::G00301() : m_model(std::make_unique<M00301>()) {
 
 G00301::~G00301() = default;
 
-void G00301::start() { m_isCanClick = true; }
+// A board resumed won is already on its victory wave.
+void G00301::start() { m_isCanClick = !m_model->Won(); }
 
 void G00301::onDestroy() {
     // The board views die with the screen; the model must not call into it afterwards.
@@ -107,7 +108,10 @@ void G00301::update(float) {
     const Touch t = touch_;
     touch_.began = touch_.ended = false;
     engine::Node* box = gameBox.get();
-    if (m_model->mask_isVictory || !box) return;
+    if (m_model->mask_isVictory || !box) {
+        ShowUndo();
+        return;
+    }
     if (t.began) CheckMouseClick(InputPosTransformToLocalPos(t.beganAt, *box));
     if (t.down || t.began) CheckMouseDrop(InputPosTransformToLocalPos(t.at, *box));
     if (t.ended) {
@@ -116,6 +120,7 @@ void G00301::update(float) {
         // The next drag needs a press of its own.
         isDragTarget = -1;
     }
+    ShowUndo();
 }
 
 void G00301::CheckMouseClick(Vec2 pos) {
@@ -137,7 +142,10 @@ void G00301::CheckMouseDrop(Vec2 pos) {
     }
 }
 
-void G00301::CheckMouseUp(Vec2 pos) { m_model->CheckUpPos({pos.x, pos.y}); }
+void G00301::CheckMouseUp(Vec2 pos) {
+    m_model->CheckUpPos({pos.x, pos.y});
+    m_model->EndTouch();
+}
 
 // ---- building the board
 
@@ -166,10 +174,17 @@ void G00301::ReloadMaps() {
     isDragTarget = -1;
     LoadBoard();
     const M00301& m = *m_model;
+    // The static views show the end points; a resumed board's line cells get pieces of their own.
     buildCells<G00302>(G00302::kPrefab, "game_block", "block", m_maps, [&m](G00302& view, int i) {
         const Color_Node& cell = m.m_maps[i / m.m_map_col][i % m.m_map_col];
-        view.Init(i, cell.color, cell.type);
+        const bool end = cell.type == Node_type::TARGET;
+        view.Init(i, end ? cell.color : 0, end ? Node_type::TARGET : Node_type::NONE);
     });
+    // A resumed board comes with its lines.
+    for (int i = 0; i < m.m_map_row * m.m_map_col; ++i)
+        if (m.m_maps[i / m.m_map_col][i % m.m_map_col].per != i) placePiece(i);
+    RefreshMaps();
+    RefreshBoard();
     ShowHeader();
 }
 
@@ -204,15 +219,19 @@ Vec2 G00301::GetBlockPosition(int index) const {
 // ---- line pieces
 
 void G00301::AddBlock(int index) {
-    if (ExistInBlocks(index) != -1) return;
+    if (placePiece(index)) AudioManager::Play("sound_eff_click_2");
+}
+
+bool G00301::placePiece(int index) {
+    if (ExistInBlocks(index) != -1) return false;
     const Color_Node* cell = m_model->GetNode(index);
     G00302* piece = cell ? CreateBlock() : nullptr;
-    if (!piece) return;
+    if (!piece) return false;
     piece->node().setName("line_" + std::to_string(index));
     piece->SetContentSize(m_model->m_cell_width, m_model->m_cell_height);
     piece->Init(index, cell->color, Node_type::SEGMENT);
     m_blocks.push_back(piece->nodeHandle());
-    AudioManager::Play("sound_eff_click_2");
+    return true;
 }
 
 G00302* G00301::CreateBlock() {

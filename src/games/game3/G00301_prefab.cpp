@@ -4,6 +4,7 @@
 // button with its diamond price.
 #include <string>
 
+#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -80,7 +81,12 @@ void buildBottom(engine::Node& root, G00301& game, const Style& style) {
     tips.node().setActive(false);
     game.m_guide_tips = tips.node().handle();
 
-    engine::Node& hint = Look::Button(root, "btn_prompt", {0, -480}, {340, 110}, SkinRole::accent, "icon_star_prop",
+    engine::Node& undo = Look::Button(root, "btn_undo", {-210, -480}, {230, 110}, SkinRole::secondary, "icon_undo",
+                                      "TXT_NO_73008", Look::Call(root.handle(), &G00301::OnClickUndo));
+    undo.add<engine::AlphaGroup>();
+    game.btn_undo = undo.handle();
+
+    engine::Node& hint = Look::Button(root, "btn_prompt", {90, -480}, {340, 110}, SkinRole::accent, "icon_star_prop",
                               "TXT_NO_73002", Look::Call(root.handle(), &G00301::OnClickPrompted));
     // The price sits on a tag at the button's right end.
     engine::Node& tag = Look::Box(hint, "price", {150, 52}, {116, 48}, SkinRole::surface, 24);

@@ -14,13 +14,17 @@
 #include "engine/store/KeyValueStore.h"
 #include "games/game3/M00301.h"
 #include "platform/AdsManager.h"
+#include "ui/Confirm.h"
 #include "ui/DialogManager.h"
+#include "ui/Utils.h"
 
 namespace td {
 namespace {
 
 constexpr const char* kDoubleKey = "TXT_NO_73005";
 constexpr const char* kContinueKey = "TXT_NO_70006";
+constexpr const char* kEveryBoardKey = "TXT_NO_73007";
+constexpr const char* kHomeKey = "TXT_NO_70004";
 
 void closeTop() {
     if (auto* dm = DialogManager::GetInstance()) dm->Close(nullptr);
@@ -42,7 +46,6 @@ void G00303::Load(int score, int next, int lv, int award, int exp) {
     if (auto* t = m_txt_coin.get<engine::Text>()) t->setText("+ " + std::to_string(award));
     const TG00301* config = Configs::TG00301.find(score);
     if (auto* t = m_txt_level.get<engine::Text>()) t->setText(std::to_string(config ? config->Level : 0));
-    if (score > 15) GM::GetInstance().SetFirstFinishGame();
 }
 
 void G00303::IsShowAward(bool show) {
@@ -56,16 +59,26 @@ void G00303::IsShowAward(bool show) {
             }
 }
 
-void G00303::PayAward() {
-    GM& gm = GM::GetInstance();
-    gm.SetSavedGameID(0);
-    if (!isShowAward) return;
-    gm.AddDiamond(m_award, true);
-    gm.AddExp(m_exp);
+bool G00303::IsLastBoard() const {
+    const TG00301* next = Configs::TG00301.find(m_next);
+    return !next || next->ID == m_level;
 }
 
 void G00303::OnClickNext() {
     engine::Log::line("On next lv");
+    if (IsLastBoard()) {
+        // Every board is finished: no run is left to resume, and home is the way on.
+        GM::GetInstance().SetSavedGameID(0);
+        AudioManager::Play("sound_eff_button");
+        engine::NodeHandle self = nodeHandle();
+        Confirm* done = Utils::ShowConfirm(
+            [self] {
+                if (auto* d = self.get<G00303>()) d->OnClickHome();
+            },
+            kEveryBoardKey, true);
+        if (done) done->SetConfirmCaption(kHomeKey);
+        return;
+    }
     {
         auto batch = StoreText::Batch();  // the next board is the run to resume
         GM::GetInstance().SetSavedGameID(gameID);

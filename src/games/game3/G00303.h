@@ -1,6 +1,8 @@
 #pragma once
 // The game-3 victory dialog: the award of a checkpoint won for the first
-// time, then next, a video for a doubled award and next, or home.
+// time (paid by the board with its last join), then next, a video for a
+// doubled award and next, or home. Next on the last board says that every
+// board is finished and leads home.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/NodeHandle.h"
 
@@ -14,10 +16,8 @@ public:
 
     void Load(int score, int next, int lv, int award, int exp);
     void IsShowAward(bool isShowAward);
-    // The win's one payment: no run to resume, and the award when it is due.
-    // The board controller calls it in the same store batch that records the
-    // win, so that a crash keeps both or neither.
-    void PayAward();
+    // The board has no next one: it is the last of the table.
+    bool IsLastBoard() const;
     void OnClickNext();
     void OnClickAgain();
     void OnClickHome();

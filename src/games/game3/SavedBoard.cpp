@@ -27,27 +27,29 @@ int before(char letter, int i, int rows, int cols) {
 std::string SavedBoard::Text() const {
     std::string undoText;
     for (std::size_t i = 0; i < undo.size(); ++i) undoText += (i ? "," : "") + undo[i];
-    return board + kFieldSep + std::to_string(guide) + kFieldSep + std::to_string(static_cast<int>(won)) + kFieldSep +
-           StoreText::JoinInts(hinted) + kFieldSep + lines + kFieldSep + undoText;
+    return board + kFieldSep + std::to_string(guide) + kFieldSep + (won ? "1" : "0") + kFieldSep + std::to_string(paid) +
+           kFieldSep + StoreText::JoinInts(hinted) + kFieldSep + lines + kFieldSep + undoText;
 }
 
 std::optional<SavedBoard> SavedBoard::Parse(std::string_view text) {
     const std::vector<std::string> f = StoreText::Split(text, kFieldSep);
-    if (f.size() != 6 || f[0].empty()) return std::nullopt;
+    if (f.size() != 7 || f[0].empty()) return std::nullopt;
     SavedBoard s;
     s.board = f[0];
     const auto guide = StoreText::ParseInt(f[1]);
     const auto won = StoreText::ParseInt(f[2]);
-    if (!guide || !won || *won < 0 || *won > 2) return std::nullopt;
+    const auto paid = StoreText::ParseInt(f[3]);
+    if (!guide || !won || (*won != 0 && *won != 1) || !paid || *paid < 0) return std::nullopt;
     s.guide = *guide;
-    s.won = static_cast<Won>(*won);
-    if (!f[3].empty()) {
-        const auto hinted = StoreText::ParseIntList(f[3]);
+    s.won = *won == 1;
+    s.paid = *paid;
+    if (!f[4].empty()) {
+        const auto hinted = StoreText::ParseIntList(f[4]);
         if (!hinted) return std::nullopt;
         s.hinted = *hinted;
     }
-    s.lines = f[4];
-    if (!f[5].empty()) s.undo = StoreText::Split(f[5], kListSep);
+    s.lines = f[5];
+    if (!f[6].empty()) s.undo = StoreText::Split(f[6], kListSep);
     if (s.undo.size() > MAX_UNDO) return std::nullopt;
     for (const std::string& u : s.undo)
         if (u.size() != s.lines.size()) return std::nullopt;

@@ -2,7 +2,7 @@
 // What game 3 keeps of a board in play, so that a restart resumes it: which
 // board, its lines, the lines before each of the last drags (for undo), the
 // colours that paid hints drew, the guide's step, and whether the board is
-// won (and whether that win paid an award). One text under one key, written
+// won (with the diamonds that win paid). One text under one key, written
 // whole with every change.
 //
 // Lines are written one letter per cell in index order, naming the side of
@@ -22,11 +22,10 @@ struct SavedBoard {
     static constexpr const char* LOCALDATA_KEY = "LocalData_G003_Board";
     static constexpr std::size_t MAX_UNDO = 20;
 
-    enum class Won : int { No = 0, Yes = 1, Paid = 2 };  // Paid: the win paid its award
-
     std::string board;                // the checkpoint ID, or a daily board's key
     int guide = -1;                   // the guide's step, -1 none
-    Won won = Won::No;
+    bool won = false;
+    int paid = 0;                     // the diamonds the win paid
     std::vector<int> hinted;          // colours drawn by paid hints, in the order bought
     std::string lines;                // the lines now
     std::vector<std::string> undo;    // the lines before each of the last drags, oldest first

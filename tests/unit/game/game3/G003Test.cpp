@@ -15,6 +15,7 @@
 #include "games/game3/G00303.h"
 #include "games/game3/G00305.h"
 #include "games/game3/M003.h"
+#include "games/game3/SavedBoard.h"
 #include "ui/DialogManager.h"
 #include "unit/game/game3/Game3Fixture.h"
 
@@ -134,8 +135,7 @@ TEST_F(G003Test, AWinRefreshesTheGridAndUnlocksTheNextChapter) {
     tapAt("chapter_301/Img_bg");
     EXPECT_EQ(openButtons().size(), 29u);
     open(30030);
-    game->ShowVictory();
-    seconds(2.5f);
+    solveWithHints();
     tap("btn_home");
     EXPECT_EQ(pages, std::vector<std::string>{"main:0"});
     EXPECT_EQ(openButtons().size(), 30u);
@@ -167,12 +167,11 @@ TEST_F(G003Test, TheGridUnderAnotherChaptersTitleRegression) {
 
 class G00303Test : public Game3Fixture {
 protected:
-    // Wins checkpoint `id` as the board controller does at the end of its wave.
+    // Wins checkpoint `id` with hints that cost the diamonds they are given.
     G00303* win(int id) {
         open(id);
-        engine::Node* dialog = nullptr;
-        game->ShowVictory();
-        for (int i = 0; i < 60 * 4 && !(dialog = find("G00303")); ++i) frames(1);
+        solveWithHints();
+        engine::Node* dialog = find("G00303");
         return dialog ? dialog->get<G00303>() : nullptr;
     }
 };
@@ -180,7 +179,6 @@ protected:
 TEST_F(G00303Test, AFirstWinPaysOnceAndNextStartsTheFollowingCheckpoint) {
     G00303* d = win(30003);
     ASSERT_NE(d, nullptr);
-    seconds(0.5f);  // popped in
     EXPECT_TRUE(find("panel_award") != nullptr);
     EXPECT_EQ(textOf("m_txt_coin"), "+ " + std::to_string(Configs::TG00301.find(30003)->Award));
     GM& gm = GM::GetInstance();
@@ -189,7 +187,11 @@ TEST_F(G00303Test, AFirstWinPaysOnceAndNextStartsTheFollowingCheckpoint) {
     EXPECT_EQ(gm.Exp(), Configs::TG00301.find(30003)->Target * 10);
     EXPECT_EQ(gm.GetScoreRecord(3), 30003);
     EXPECT_EQ(gm.GetG003ScoreRecord(301), 30003);
-    EXPECT_EQ(gm.GetSavedGameID(), 0) << "a won board is no run to resume";
+    EXPECT_EQ(gm.GetSavedGameID(), 3) << "the won board is the run to resume, with its dialog";
+    const auto saved = SavedBoard::Parse(store.getString(SavedBoard::LOCALDATA_KEY));
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->won);
+    EXPECT_EQ(saved->paid, paid);
 
     tap("btn_next");
     EXPECT_EQ(find("G00303"), nullptr);
@@ -202,7 +204,6 @@ TEST_F(G00303Test, ACheckpointWonBeforePaysNothingAndItsVideoOnlyGoesOn) {
     store.setString("LocalData_Record_Score", "0,0,30010");
     G00303* d = win(30003);
     ASSERT_NE(d, nullptr);
-    seconds(0.5f);  // popped in
     EXPECT_EQ(find("panel_award"), nullptr);
     EXPECT_EQ(GM::GetInstance().Diamond(), 0);
     EXPECT_EQ(GM::GetInstance().Exp(), 0);
@@ -216,12 +217,31 @@ TEST_F(G00303Test, ACheckpointWonBeforePaysNothingAndItsVideoOnlyGoesOn) {
 TEST_F(G00303Test, TheVideoDoublesAFirstAward) {
     G00303* d = win(30002);
     ASSERT_NE(d, nullptr);
-    seconds(0.5f);  // popped in
     const int award = Configs::TG00301.find(30002)->Award;
     tap("btn_again");
     frames(2);
     EXPECT_EQ(GM::GetInstance().Diamond(), 2 * award);
     EXPECT_EQ(model().m_checkPoint, 30003);
+}
+
+// Next on the last board of the table (whose next is itself) started that
+// board again. It tells the player every board is finished and offers home.
+TEST_F(G00303Test, NextOnTheLastBoardRestartedItRegression) {
+    int last = 0;
+    for (const TG00301& b : Configs::TG00301) last = b.ID;
+    std::vector<std::string> pages;
+    GlobalEventHandle::OnClickPageButtonHandle.add([&](const std::string& name, int v) { pages.push_back(name + ":" + std::to_string(v)); });
+    open(last);
+    solveWithHints();
+    ASSERT_NE(find("G00303"), nullptr);
+    tap("btn_next");
+    frames(30);
+    EXPECT_TRUE(model().Won()) << "the last board started again";
+    ASSERT_NE(find("confirm"), nullptr);
+    EXPECT_EQ(textAt("confirm/m_txt_content"), Language::GetInstance().GetText("TXT_NO_73007"));
+    tap("m_btn_confirm");
+    EXPECT_EQ(pages, std::vector<std::string>{"main:0"});
+    EXPECT_EQ(GM::GetInstance().GetSavedGameID(), 0);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ TEST(SavedBoardTest, TextReadsBackWhatItWrote) {
     SavedBoard s;
     s.board = "30002";
     s.guide = 2;
-    s.won = SavedBoard::Won::Paid;
+    s.won = true;
+    s.paid = 35;
     s.hinted = {3, 1};
     s.lines = "..l.u.";
     s.undo = {"......", ".l...."};
@@ -33,7 +34,8 @@ TEST(SavedBoardTest, TextReadsBackWhatItWrote) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->board, "30002");
     EXPECT_EQ(back->guide, 2);
-    EXPECT_EQ(back->won, SavedBoard::Won::Paid);
+    EXPECT_TRUE(back->won);
+    EXPECT_EQ(back->paid, 35);
     EXPECT_EQ(back->hinted, (std::vector<int>{3, 1}));
     EXPECT_EQ(back->lines, s.lines);
     EXPECT_EQ(back->undo, s.undo);
@@ -42,8 +44,9 @@ TEST(SavedBoardTest, TextReadsBackWhatItWrote) {
     s.undo.clear();
     ASSERT_TRUE(SavedBoard::Parse(s.Text()));
     EXPECT_TRUE(SavedBoard::Parse(s.Text())->undo.empty());
-    for (const char* bad : {"", "30002", "30002;-1;0;;...", "30002;x;0;;...;", "30002;-1;3;;...;", ";-1;0;;...;",
-                            "30002;-1;0;a;...;", "30002;-1;0;;...;..", "30002;-1;0;;...;...;"})
+    for (const char* bad : {"", "30002", "30002;-1;0;0;;...", "30002;x;0;0;;...;", "30002;-1;2;0;;...;",
+                            "30002;-1;1;-5;;...;", ";-1;0;0;;...;", "30002;-1;0;0;a;...;", "30002;-1;0;0;;...;..",
+                            "30002;-1;0;0;;...;...;"})
         EXPECT_FALSE(SavedBoard::Parse(bad)) << bad;
 }
 

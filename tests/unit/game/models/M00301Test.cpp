@@ -356,13 +356,14 @@ TEST_F(M00301Test, HintChargesForNothingRegression) {
     ASSERT_FALSE(m.CheckIsConnected(*m.GetNode(12)));
     GM::GetInstance().AddDiamond(150, false);
     m.GetPrompted();
-    EXPECT_EQ(GM::GetInstance().diamond, 50);
     EXPECT_TRUE(m.CheckIsConnected(*m.GetNode(12)));
     EXPECT_EQ(view.victories, 1);
+    const int award = Configs::TG00301.find(30002)->Award;
+    EXPECT_EQ(GM::GetInstance().diamond, 50 + award) << "the hint's price, and the award of the win it made";
 
     clearLog();
     m.GetPrompted();  // the board is solved: nothing to show
-    EXPECT_EQ(GM::GetInstance().diamond, 50);
+    EXPECT_EQ(GM::GetInstance().diamond, 50 + award);
     EXPECT_EQ(refreshes, 0);
 }
 
