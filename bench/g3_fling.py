@@ -20,6 +20,8 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from play_stats import PHASES, print_phases  # noqa: E402
 
 # The third card of the carousel opens the selection page (its chapter list).
 TO_PAGE = ["open Prefabs/MainScene", "wait 3.2", "drag 200 20 -100 20 10", "wait 1", "tap m_btn_start", "wait 1"]
@@ -91,18 +93,14 @@ def main():
         runs = [one_run(a.binary, assets, flings) for _ in range(a.runs)]
     finally:
         shutil.rmtree(work, ignore_errors=True)
-    med = {phase: {k: statistics.median(r[phase][k] for r in runs) for k in ("p50", "p99", "max")}
-           for phase in ("update", "tweens", "hit_tests", "draw", "frame")}
+    med = {phase: {k: statistics.median(r[phase][k] for r in runs) for k in ("p50", "p99", "max")} for phase in PHASES}
     med["frames"] = statistics.median(r["frames"] for r in runs)
     if a.json:
         print(json.dumps(med))
         return
     print(f"game 3 chapter list ({count} chapters): {med['frames']:.0f} frames of flings, CPU time per frame (ms), "
           f"median of {a.runs} runs")
-    print(f"{'':10} {'p50':>8} {'p99':>8} {'max':>8}")
-    for phase in ("update", "tweens", "hit_tests", "draw", "frame"):
-        s = med[phase]
-        print(f"{phase:10} {s['p50']:8.3f} {s['p99']:8.3f} {s['max']:8.3f}")
+    print_phases(med)
 
 
 if __name__ == "__main__":
