@@ -61,6 +61,15 @@ std::string Language::GetText(std::string_view id) const {
     return column(*row, m_id);
 }
 
+std::string Language::Fill(std::string format, const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        for (auto at = format.find(mark); at != std::string::npos; at = format.find(mark, at + args[i].size()))
+            format.replace(at, mark.size(), args[i]);
+    }
+    return format;
+}
+
 void Language::Set(int id) {
     m_id = id;
     m_fonts = LoadFont();

@@ -90,7 +90,7 @@ int GameList::ResumableGame() {
     const int id = gm.GetSavedGameID();
     if (id == 0 || !HasScreen(id)) return 0;
     // A game-3 run is its checkpoint: one the table does not know cannot be shown.
-    if (id == 3 && !Configs::TG00301.contains(gm.GetScore(3))) return 0;
+    if (id == 3 && !M00301::BoardRecord(gm.GetScore(3))) return 0;
     return id;
 }
 

@@ -12,6 +12,8 @@
 #include "engine/scene/Text.h"
 #include "engine/tween/Tween.h"
 #include "games/game3/G00302.h"
+#include "games/game3/DailyBoards.h"
+#include "games/game3/DailyTexts.h"
 #include "games/game3/FingerCells.h"
 #include "games/game3/G00304.h"
 #include "games/game3/M00301.h"
@@ -23,6 +25,9 @@ using engine::NodeHandle;
 using engine::Vec2;
 
 namespace {
+
+constexpr const char* kLevelKey = "TXT_NO_10007";
+constexpr const char* kDailyKey = "TXT_NO_73009";
 
 void setText(const NodeHandle& h, const std::string& s) {
     if (auto* t = h.get<engine::Text>()) t->setText(s);
@@ -196,11 +201,17 @@ void G00301::LoadBoard() {
     });
 }
 
+// A checkpoint shows its level and chapter; a daily puzzle "Daily puzzle", its size and its date.
 void G00301::ShowHeader() {
     const TG00301& config = m_model->m_map_config;
-    setText(txt_level, std::to_string(config.Level));
-    const TG003* chapter = Configs::TG003.find(config.G003);
+    const auto day = DailyBoards::DayOf(config.ID);
     // A label that has not started yet shows the new key when it starts.
+    if (auto* lc = lb_level.get<LanguageComponent>()) lc->SetText(day ? kDailyKey : kLevelKey);
+    setText(txt_level, day ? DailyTexts::Size(config.Row, config.Col) : std::to_string(config.Level));
+    if (engine::Node* n = txt_chapter.get()) n->setActive(!day);
+    if (engine::Node* n = txt_date.get()) n->setActive(day.has_value());
+    if (day) setText(txt_date, DailyTexts::Date(*day));
+    const TG003* chapter = Configs::TG003.find(config.G003);
     if (auto* lc = txt_chapter.get<LanguageComponent>(); lc && chapter) lc->SetText(chapter->Lang);
 }
 

@@ -77,8 +77,10 @@ public:
     engine::NodeHandle guide_finger;
     engine::NodeHandle guide_target;  // the symbol of the line the hand traces
     engine::NodeHandle gameBox;
+    engine::NodeHandle lb_level;
     engine::NodeHandle txt_level;
     engine::NodeHandle txt_chapter;
+    engine::NodeHandle txt_date;
     engine::NodeHandle txt_diamond;
     engine::NodeHandle txt_price;
     engine::NodeHandle m_guide_tips;

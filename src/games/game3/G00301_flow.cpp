@@ -9,6 +9,8 @@
 #include "engine/scene/Node.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/Tween.h"
+#include "games/game3/DailyBoards.h"
+#include "games/game3/DailyTexts.h"
 #include "games/game3/G00303.h"
 #include "games/game3/G00304.h"
 #include "games/game3/M00301.h"
@@ -55,8 +57,12 @@ void G00301::OpenVictoryDialog() {
     M00301& m = *m_model;
     const TG00301& config = m.m_map_config;
     if (G00303* dialog = obj ? obj->get<G00303>() : nullptr) {
-        dialog->Load(config.ID, config.Next, config.G003, config.Award, config.Target * M00301::EXP_PER_COLOUR);
-        dialog->IsShowAward(m.PaidAward() > 0);
+        if (m.IsDaily()) {
+            dialog->LoadDaily(config.ID, m.PaidAward());
+        } else {
+            dialog->Load(config.ID, config.Next, config.G003, config.Award, config.Target * M00301::EXP_PER_COLOUR);
+            dialog->IsShowAward(m.PaidAward() > 0);
+        }
     }
     m.mask_isVictory = true;
     if (obj) dm->show(*obj, true);
@@ -118,7 +124,14 @@ void G00301::OnClickReturn(GameList* obj) {
         m_model->DestroyMap();
         m_model->StartNewGame(checkpoint);
     });
-    if (Pause* pause = Utils::ShowPause(config.Level, home, restart, [] {})) pause->SetTitle("TXT_NO_10007");
+    Pause* pause = Utils::ShowPause(config.Level, home, restart, [] {});
+    if (!pause) return;
+    if (const auto day = DailyBoards::DayOf(checkpoint)) {
+        pause->SetTitle("TXT_NO_73009");
+        pause->SetValueText(DailyTexts::Date(*day));
+    } else {
+        pause->SetTitle("TXT_NO_10007");
+    }
 }
 
 }  // namespace td

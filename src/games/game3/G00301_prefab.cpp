@@ -30,6 +30,7 @@ void buildTopBar(engine::Node& root, G00301& game, const Style& style) {
     engine::Text& caption = Look::KeyLabel(root, "lb_level", {0, 588}, {300, 36}, "TXT_NO_10007", style.type.caption,
                                            SkinRole::textMuted, true);
     caption.setWrap(false);
+    game.lb_level = caption.node().handle();
     engine::Text& level = Look::Label(root, "txt_level", {0, 540}, {300, 64}, "1", style.type.title, SkinRole::text, true);
     level.setWrap(false);
     game.txt_level = level.node().handle();
@@ -37,6 +38,11 @@ void buildTopBar(engine::Node& root, G00301& game, const Style& style) {
                                            SkinRole::accent, true);
     chapter.setWrap(false);
     game.txt_chapter = chapter.node().handle();
+    // A daily puzzle's date, in place of the chapter.
+    engine::Text& date = Look::Label(root, "txt_date", {0, 488}, {420, 40}, "", style.type.body, SkinRole::accent, true);
+    date.setWrap(false);
+    date.node().setActive(false);
+    game.txt_date = date.node().handle();
 
     Look::NoTouch(Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond"));
     engine::Text& gems = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body, SkinRole::text, true);

@@ -12,6 +12,7 @@
 #include "GameManager/StoreText.h"
 #include "Utils/AStar.h"
 #include "engine/core/Log.h"
+#include "games/game3/DailyBoards.h"
 #include "games/game3/SavedBoard.h"
 
 namespace td {
@@ -38,11 +39,18 @@ M00301::~M00301() {
 
 M00301* M00301::GetInstance() { return g_instance; }
 
+const TG00301* M00301::BoardRecord(int id) {
+    if (const TG00301* checkpoint = Configs::TG00301.find(id)) return checkpoint;
+    return DailyBoards::FindById(id);
+}
+
+bool M00301::IsDaily() const { return DailyBoards::DayOf(m_checkPoint).has_value(); }
+
 // ---- building a checkpoint ----
 
 void M00301::StartNewGame(int idx) {
     // Checked first, so that a checkpoint without a board is never saved as the run to resume.
-    if (!Configs::TG00301.contains(idx)) {
+    if (!BoardRecord(idx)) {
         engine::Log::line("M00301: no board for checkpoint " + std::to_string(idx));
         return;
     }
@@ -89,7 +97,7 @@ void M00301::SaveScore() {
 }
 
 bool M00301::RelodConfig(int idx) {
-    const TG00301* config = Configs::TG00301.find(idx);
+    const TG00301* config = BoardRecord(idx);
     if (!config || config->Row <= 0 || config->Col <= 0) return false;
     m_map_config = *config;
     m_map_row = config->Row;

@@ -44,6 +44,9 @@ public:
     M00301& operator=(const M00301&) = delete;
 
     static M00301* GetInstance();
+    // The board of a checkpoint ID or of a daily puzzle's ID; null for neither.
+    static const TG00301* BoardRecord(int id);
+    bool IsDaily() const;  // the board in play is a daily puzzle
 
     // Building a checkpoint.
     void StartNewGame(int idx);

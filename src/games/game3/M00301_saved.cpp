@@ -8,6 +8,8 @@
 #include "GameManager/StoreText.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "games/game3/DailyBoards.h"
+#include "games/game3/DailyRecord.h"
 #include "games/game3/M00301.h"
 #include "games/game3/SavedBoard.h"
 
@@ -26,7 +28,7 @@ void M00301::SaveBoard() {
 }
 
 void M00301::ResumeGame(int idx) {
-    if (!Configs::TG00301.contains(idx)) {
+    if (!BoardRecord(idx)) {
         engine::Log::line("M00301: no board for checkpoint " + std::to_string(idx));
         return;
     }
@@ -97,17 +99,24 @@ void M00301::recordWin() {
     auto batch = StoreText::Batch();  // the records, the award and the won board: all of the win or none
     GM& gm = GM::GetInstance();
     const TG00301& config = m_map_config;
-    // Only a checkpoint beyond the record as it stood before this win pays.
-    const bool beyond = config.ID > gm.GetScoreRecord(3);
-    SaveScore();
     m_paid = 0;
-    if (beyond) {
-        gm.AddDiamond(config.Award, true);
-        gm.AddExp(config.Target * EXP_PER_COLOUR);
-        m_paid = config.Award;
+    if (IsDaily()) {
+        // Today's board solved today pays once; any other day's pays nothing.
+        DailyRecord record = DailyRecord::Load();
+        m_paid = record.RecordSolve(*DailyBoards::DayOf(config.ID), StoreText::Now().dayNumber());
+        if (m_paid > 0) gm.AddDiamond(m_paid, true);
+    } else {
+        // Only a checkpoint beyond the record as it stood before this win pays.
+        const bool beyond = config.ID > gm.GetScoreRecord(3);
+        SaveScore();
+        if (beyond) {
+            gm.AddDiamond(config.Award, true);
+            gm.AddExp(config.Target * EXP_PER_COLOUR);
+            m_paid = config.Award;
+        }
+        // Every checkpoint ID is above 15.
+        if (config.ID > 15) gm.SetFirstFinishGame();
     }
-    // Every checkpoint ID is above 15.
-    if (config.ID > 15) gm.SetFirstFinishGame();
     m_won = true;
     m_undo.clear();
     SaveBoard();
