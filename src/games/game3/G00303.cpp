@@ -78,7 +78,13 @@ void G00303::LoadDaily(int id, int paid) {
     setKey(node().find("lb_level"), kDailyKey);
     if (engine::Node* bg = node().find("bg")) setKey(bg->find("title"), kSolvedKey);
     if (engine::Node* next = m_btn_next.get()) setKey(next->find("txt"), kContinueKey);
-    if (engine::Node* again = m_btn_again.get()) again->setActive(false);
+    // Home takes the video button's place.
+    engine::Node* again = m_btn_again.get();
+    engine::Node* home = node().find("btn_home");
+    if (again && home) {
+        home->setPosition(again->position());
+        again->setActive(false);
+    }
     IsShowAward(paid > 0);
 }
 
