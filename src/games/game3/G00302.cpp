@@ -117,6 +117,11 @@ void G00302::SetPosition(int row, int col) {
     node().setPosition(CellCentre(row, col, model->m_cell_width, model->m_cell_height));
 }
 
+float G00302::ShareForCell(float cell, float plain, float small) {
+    const float t = std::clamp((kPlainCell - cell) / (kPlainCell - kSmallCell), 0.0f, 1.0f);
+    return plain + (small - plain) * t;
+}
+
 void G00302::SetContentSize(float w, float h) {
     width = w;
     height = h;
@@ -127,9 +132,11 @@ void G00302::SetContentSize(float w, float h) {
         joint->setSize({cell * kStroke, cell * kStroke});
         if (auto* img = joint->get<engine::Image>()) img->setCornerRadius(cell * kStroke / 2);
     }
-    if (engine::Node* sym = img_symbol.get()) sym->setSize({cell * kSymbol, cell * kSymbol});
+    const float symbol = cell * ShareForCell(cell, kSymbol, kSymbolSmallCell);
+    if (engine::Node* sym = img_symbol.get()) sym->setSize({symbol, symbol});
     if (engine::Node* star = img_star.get()) {
-        star->setSize({cell * kStar, cell * kStar});
+        const float size = cell * ShareForCell(cell, kStar, kStarSmallCell);
+        star->setSize({size, size});
         star->setPosition({w * 0.32f, h * 0.32f});
     }
     ReloadBlock();
