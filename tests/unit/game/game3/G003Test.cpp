@@ -143,6 +143,50 @@ TEST_F(G003Test, AWinRefreshesTheGridAndUnlocksTheNextChapter) {
     EXPECT_TRUE(chapter(302)->m_isActivity);
 }
 
+// Fifty chapters (the shipped ten, five times over) in ten items: scrolling
+// binds the items to the chapters in sight, with their own names, places and
+// progress, and a chapter far down the list opens its own grid.
+TEST_F(G003Test, TheChapterListReusesItsItemsForTheRowsInSight) {
+    std::vector<TG003> chapters;
+    std::vector<TG00301> boards;
+    for (int i = 0; i < 50; ++i) {
+        TG003 c = *(Configs::TG003.begin() + i % 10);
+        c.ID = 301 + i;
+        chapters.push_back(c);
+        for (int k = 0; k < 3; ++k) {
+            TG00301 b = *Configs::TG00301.find(30001 + k);
+            b.ID = 30001 + 3 * i + k;
+            b.Next = b.ID + 1;
+            b.G003 = c.ID;
+            boards.push_back(b);
+        }
+    }
+    Configs::Fill(Configs::TG003, chapters);
+    Configs::Fill(Configs::TG00301, boards);
+    store.setString("LocalData_G003_Record_Score_341", "30122");
+    openPage();
+    EXPECT_EQ(page->m_lvs.size(), static_cast<std::size_t>(G003::kListItems));
+    engine::Node* content = page->gamebox_LV.get();
+    const float top = content->position().y;
+    content->setPosition({content->position().x, top + 40 * M003::LV_CELL_HEIGHT});  // 40 rows down
+    frames(1);
+    for (int id = 341; id <= 347; ++id) {
+        G00305* item = chapter(id);
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_EQ(item->node().name(), "chapter_" + std::to_string(id));
+        const float y = content->localToWorld(item->node().position()).y;
+        const engine::Rect view = page->ScrollViewLv.get()->worldRect();
+        EXPECT_TRUE(y > view.y - M003::LV_CELL_HEIGHT && y < view.y + view.h + M003::LV_CELL_HEIGHT) << id << " is out of sight";
+    }
+    EXPECT_EQ(chapter(301), nullptr) << "the top of the list is out of sight and has no item";
+    EXPECT_TRUE(chapter(341)->m_isActivity);
+    EXPECT_EQ(label(chapter(341)), "2/30");
+    EXPECT_FALSE(chapter(342)->m_isActivity);
+    tapAt("chapter_341/Img_bg");
+    ASSERT_TRUE(gridShown());
+    EXPECT_NE(find("checkpoint_30123"), nullptr);
+}
+
 // After next from 30030 into 30031, a win there and home, the grid showed
 // chapter 302's checkpoints under chapter 301's title.
 TEST_F(G003Test, TheGridUnderAnotherChaptersTitleRegression) {
