@@ -34,6 +34,9 @@ public:
     // A test stands for a store whose writes stopped reaching the disk.
     bool saves = true;
     bool savesWrites() const override { return saves; }
+    // And for one whose file was written again after it was deleted.
+    std::uint64_t rewritten = 0;
+    std::uint64_t rewrittenFiles() const override { return rewritten; }
 
     // Runs where the SQLite store commits: after each write outside a batch
     // and when the outermost batch ends. The store then holds what a crash

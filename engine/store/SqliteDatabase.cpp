@@ -24,6 +24,18 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads, and its file lives in memory, copied
+// whole to the browser's storage between frames (engine/web): a rollback
+// journal in memory leaves no log beside the file to copy and nothing to
+// checkpoint, and a copy is never taken inside a transaction.
+constexpr const char* kJournalMode = "PRAGMA journal_mode=MEMORY";
+constexpr bool kBackgroundCheckpoints = false;
+#else
+constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL";
+constexpr bool kBackgroundCheckpoints = true;
+#endif
+
 // Passive checkpoints run this often, and sooner after a burst of writes.
 constexpr auto kCheckpointPeriod = std::chrono::seconds(1);
 constexpr int kWritesPerCheckpoint = 250;
@@ -70,6 +82,23 @@ std::optional<StoreValue> typedValue(sqlite3_stmt* st, int col, std::string_view
     return std::nullopt;
 }
 
+// "file:<path>?mode=ro&immutable=1", with the characters that a URI's path
+// may not hold as they are percent-encoded.
+std::string immutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[c & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?mode=ro&immutable=1";
+}
+
 }  // namespace
 
 bool SqlError::damaged() const {
@@ -83,9 +112,16 @@ bool SqlError::busy() const {
 }
 
 SqliteDatabase::DbPtr SqliteDatabase::open(const fs::path& file, Access access) {
-    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    int flags = SQLITE_OPEN_READONLY;
+    std::string name = file.string();
+    if (access == Access::ReadWrite) {
+        flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    } else if (access == Access::Immutable) {
+        flags |= SQLITE_OPEN_URI;
+        name = immutableUri(file);
+    }
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     DbPtr db(raw);
     if (rc != SQLITE_OK) throw SqlError(rc, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(raw, 1);
@@ -105,7 +141,7 @@ SqliteDatabase::SqliteDatabase(const fs::path& file, Access access) : file_(file
     if (hasPrefsTable()) checkSchema();
     else if (!writable) empty_ = true;
     if (!writable) return;
-    exec("PRAGMA journal_mode=WAL");
+    exec(kJournalMode);
     exec(kSchema);
     sqlite3_wal_autocheckpoint(db_.get(), 0);
     upsert_ = prepare(kUpsert);
@@ -115,7 +151,7 @@ SqliteDatabase::SqliteDatabase(const fs::path& file, Access access) : file_(file
     commit_ = prepare("COMMIT");
     rollback_ = prepare("ROLLBACK");
     sqlite3_busy_timeout(db_.get(), kWriteBusyMs);
-    checkpointer_ = std::thread([this] { checkpointLoop(); });
+    if (kBackgroundCheckpoints) checkpointer_ = std::thread([this] { checkpointLoop(); });
 }
 
 SqliteDatabase::~SqliteDatabase() {
@@ -205,8 +241,12 @@ std::optional<std::string> SqliteDatabase::run(sqlite3_stmt* st) {
     return error;
 }
 
+// The full check: quick_check does not look at the order of the rows, and a
+// b-tree with rows out of key order loses later writes (a search misses the
+// row and adds a second one). On a store of this size it costs little
+// (bench_store's BM_StoreOpen).
 void SqliteDatabase::checkIntegrity() {
-    StmtPtr st = prepare("PRAGMA quick_check");
+    StmtPtr st = prepare("PRAGMA integrity_check(1)");
     const int rc = sqlite3_step(st.get());
     if (rc != SQLITE_ROW) throw SqlError(rc, sqlite3_errmsg(db_.get()));
     const std::string result = columnText(st.get(), 0);

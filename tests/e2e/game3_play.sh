@@ -4,9 +4,10 @@
 # drawn, the victory wave, the dialog and its award paid once into the store,
 # then next to 30002. Then kills: with some lines drawn the restart shows them
 # again; during the victory wave or with the dialog open the win and its award
-# are kept, exactly once, and the restart shows the dialog again; its home
-# leaves no run, and playing the checkpoint again pays nothing.
-# (game3_kill_anywhere.sh kills at every frame.)
+# are kept, exactly once, and the restart shows the dialog again, with the
+# level-up the second win brought (its dialog was open at the kill too); the
+# level-up's OK pays it, home leaves no run, and playing the checkpoint again
+# pays nothing. (game3_kill_anywhere.sh kills at every frame.)
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, shutil, sys, tempfile
@@ -75,17 +76,25 @@ expect(shown(before) and shown(screen) == shown(before), f"lines {shown(screen)}
 expect(store.get("LocalData_Record_Score") == "0,0,30001", f"record {store.get('LocalData_Record_Score')}")
 
 # 3. Killed during the victory wave, then with the dialog open: the win and
-#    its award stay, once, and the dialog shows again; its home ends the run.
+#    its award stay, once, and the dialog shows again with the level-up the
+#    win brought; its OK pays that reward and home ends the run.
 paid = b1["Award"] + b2["Award"]
 for label, tail in [("the victory wave", "frames 40\n"), ("the dialog open", "until G00303 5\n")]:
     play(MAIN + (lines(b2) if label == "the victory wave" else "") + tail + "kill\n", f"kill during {label}")
-    store, dialog = play(MAIN + "store\nuntil G00303 5\nwait 0.5\ntree G00303\nquit\n", f"restart after {label}")
+    store, dialog, level_up = play(MAIN + "store\nuntil G00303 5\nwait 0.5\ntree G00303\ntext m_txt_lv_value\nquit\n",
+                                   f"restart after {label}")
     expect(store.get("LocalData_Diamond") == paid, f"after {label}: diamonds {store.get('LocalData_Diamond')}, expected {paid}")
     expect(store.get("LocalData_Record_Score") == "0,0,30002", f"after {label}: record {store.get('LocalData_Record_Score')}")
     expect(find(dialog, "panel_award")["active"], f"after {label}: the dialog shows no award")
-home, store = play(MAIN + "until G00303 5\nwait 0.5\ntap btn_home\nwait 1\ntree list\nstore\nquit\n", "home")
+    expect(level_up == "Level 2" and store.get("LocalData_LevelReward") == "2",
+           f"after {label}: the level-up of the win is not offered again: {level_up!r}, {store.get('LocalData_LevelReward')!r}")
+home, store = play(MAIN + "until G00303 5\nwait 0.5\ntap m_btn_ok\nframes 3\ntap btn_home\nwait 1\ntree list\nstore\nquit\n",
+                   "the level-up's OK and home")
+with open(os.path.join(assets, "Config", "Player.json"), encoding="utf-8") as f:
+    paid += next(row["Item"] for row in json.load(f) if row["Lv"] == 2)
 expect(home["active"] and store.get("LocalData_GameId") == 0, "home left a run to resume")
-expect(store.get("LocalData_Diamond") == paid, f"diamonds {store.get('LocalData_Diamond')} after home")
+expect(store.get("LocalData_Diamond") == paid and store.get("LocalData_LevelReward") == "",
+       f"after the level-up's OK and home: diamonds {store.get('LocalData_Diamond')}, expected {paid}")
 
 # 4. The back key pauses the board; the same checkpoint again pays nothing.
 out = play(TO_PAGE + "tap chapter_301\nwait 0.5\ntap checkpoint_30002\nwait 1\nback\nframes 20\ntree pause\n"

@@ -40,8 +40,8 @@ void setKey(engine::Node* label, const char* key) {
     }
 }
 
-void closeTop() {
-    if (auto* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+void close(const engine::Node& dialog) {
+    if (auto* dm = DialogManager::GetInstance()) dm->Close(dialog);
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void G00303::OnClickNext() {
     }
     GlobalEventHandle::EmitDoRefreshCheckPoint(m_lv);
     AudioManager::Play("sound_eff_button");
-    closeTop();
+    close(node());
 }
 
 void G00303::OnClickAgain() {
@@ -155,7 +155,7 @@ void G00303::OnClickHome() {
     GlobalEventHandle::EmitClickPageButtonHandle("main", 0);
     GlobalEventHandle::EmitDoRefreshCheckPoint(m_lv);
     AudioManager::Play("sound_eff_button");
-    closeTop();
+    close(node());
 }
 
 }  // namespace td
