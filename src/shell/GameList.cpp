@@ -261,7 +261,8 @@ void GameList::RefreshMaxScore(const std::vector<std::string>& array) {
     setText(m_txt_maxScore01, readable(array[0]));
     setText(m_txt_maxScore02, readable(array[1]));
     const TG00301* row = Configs::TG00301.find(array[2]);
-    setText(m_txt_maxScore03, std::to_string(row ? row->Level : 0) + "/300");
+    // The level of the highest board won, out of every board there is.
+    setText(m_txt_maxScore03, std::to_string(row ? row->Level : 0) + "/" + std::to_string(Configs::TG00301.size()));
 }
 
 void GameList::PlayRecordAni() {
