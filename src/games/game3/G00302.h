@@ -19,18 +19,10 @@ public:
     static constexpr const char* kPrefab = "Prefabs/G00302";
     // Share of the cell that the line sprites' bar covers across (38 of 128 pixels).
     static constexpr float kStroke = 38.0f / 128.0f;
-    // Symbol on an end point and star of a joined one, as shares of the cell.
-    // On the small cells of big boards the symbol takes a larger share, so
-    // that it stays readable; the star a smaller one, so that it hides less.
+    // Symbol on an end point and star of a joined one, as shares of the cell
+    // (of a cell of 7 x 7 or larger; smaller cells, SetContentSize).
     static constexpr float kSymbol = 0.5f;
-    static constexpr float kSymbolSmallCell = 0.62f;
     static constexpr float kStar = 0.4f;
-    static constexpr float kStarSmallCell = 0.34f;
-    // Cells of at least this size (board units, 7 x 7) take the plain shares;
-    // a 15 x 15 cell (37.7) the small-cell ones, and sizes between in proportion.
-    static constexpr float kPlainCell = 565.0f / 7;
-    static constexpr float kSmallCell = 565.0f / 15;
-    static float ShareForCell(float cell, float plain, float small);
 
     void Init(int idx, int color, Node_type type);
     void SetColor(int idx);

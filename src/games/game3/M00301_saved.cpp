@@ -76,7 +76,7 @@ void M00301::Undo() {
     auto batch = StoreText::Batch();  // the lines taken back, saved (and a win the hints' lines make)
     const std::string lines = m_undo.back();
     m_undo.pop_back();
-    restoreLines(lines);
+    if (!restoreLines(lines)) return;
     for (int c : m_hinted)
         if (!colourDone(c)) drawSolution(c);
     if (!m_won) SaveBoard();
