@@ -1,5 +1,7 @@
 #include "games/common/SavedRun.h"
 
+#include <algorithm>
+
 #include "GameManager/AchiveData.h"
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
@@ -31,8 +33,9 @@ void SavedRun::AddScore(int number) {
 
 void SavedRun::LoadScores() {
     const GM& gm = GM::GetInstance();
-    m_score = gm.GetScore(gameId_);
-    m_maxScore = gm.GetScoreRecord(gameId_);
+    // No score is below zero: a negative one in the store is damage, read as none.
+    m_score = std::max(0, gm.GetScore(gameId_));
+    m_maxScore = std::max(0, gm.GetScoreRecord(gameId_));
 }
 
 void SavedRun::BeginNewRun() {
