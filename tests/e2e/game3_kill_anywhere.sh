@@ -15,11 +15,10 @@
 #   leads on as in the uninterrupted run.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
-import json, os, sys
-from concurrent.futures import ThreadPoolExecutor
+import os, sys
 sys.path.insert(0, sys.argv[2])
 from game3_screen import MAIN, drag_commands, load_boards, run
-from lib.e2e import json_lines, seed_store, temp_data, walk
+from lib.e2e import check_kill_points, json_lines, seed_store, temp_data, walk
 
 binary = sys.argv[1]
 board = load_boards(os.path.join(os.path.dirname(binary), "assets"))[30002]
@@ -73,17 +72,24 @@ WON, NEXT = out[len(COMMANDS)], out[len(COMMANDS) + 1]
 if WON.get("LocalData_Record_Score") != "0,0,30002":
     fail(f"the uninterrupted run did not win 30002: {WON.get('LocalData_Record_Score')}")
 
-# Kill points: (commands done, the partial command after them, or frames after the last).
-POINTS = []
+# Kill points by the frames played since the board opened: (commands done, the
+# partial command after them, or frames after the last). A drag of N moves is
+# N + 2 frames (down, the moves, up), a tap 2.
+POINTS = {}
+frame = 0
 for k, cmd in enumerate(COMMANDS):
     if cmd.startswith("drag"):
-        POINTS += [(k, partial(cmd, j)) for j in range(1, int(cmd.split()[-1]) + 1)]
-    POINTS.append((k + 1, ""))
-POINTS += [(len(COMMANDS), f"frames {f}") for f in range(1, WAVE_FRAMES + 1)]
+        moves = int(cmd.split()[-1])
+        POINTS.update({frame + 1 + j: (k, partial(cmd, j)) for j in range(1, moves + 1)})
+        frame += moves + 2
+    else:
+        frame += 2
+    POINTS[frame] = (k + 1, "")
+POINTS.update({frame + f: (len(COMMANDS), f"frames {f}") for f in range(1, WAVE_FRAMES + 1)})
 
 
-def check(point):
-    done, extra = point
+def check(n):
+    done, extra = POINTS[n]
     data = fresh()
     script = MAIN + "".join(c + "\n" for c in COMMANDS[:done]) + (extra + "\n" if extra else "") + "store\nkill\n"
     out, err = play(data, script, "killed run")
@@ -121,14 +127,6 @@ def check(point):
     return problems
 
 
-with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
-    results = list(pool.map(check, POINTS))
-failed = [(p, r) for p, r in zip(POINTS, results) if r]
-for (done, extra), problems in failed:
-    print(f"game3_kill_anywhere: killed after {done} commands {extra!r}:", file=sys.stderr)
-    for p in problems:
-        print(f"    {p}", file=sys.stderr)
-if failed:
-    sys.exit(f"game3_kill_anywhere: {len(failed)} of {len(POINTS)} kill points failed")
+check_kill_points("game3_kill_anywhere", check, sorted(POINTS), "the board opened")
 print(f"game3_kill_anywhere: ok ({len(POINTS)} kill points)")
 PY

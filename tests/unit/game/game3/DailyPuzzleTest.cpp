@@ -21,7 +21,7 @@ namespace {
 
 DailyBoards::Day day(const char* date) { return engine::LocalTime::parse(date)->dayNumber(); }
 
-class DailyPuzzleTest : public Game3Fixture {
+class DailyPuzzleTest : public Game3PageFixture {
 protected:
     DailyPuzzleTest() {
         ConfigTable<TG00301>& table = DailyBoards::Table();
@@ -35,21 +35,11 @@ protected:
             board.Award = 0;
             table.put(std::to_string(board.ID), board);
         }
-        pageToken = GlobalEventHandle::OnClickPageButtonHandle.add(
-            [this](const std::string& name, int value) { pages.push_back(name + ":" + std::to_string(value)); });
         setClock("2027-03-10 09:00:00");
     }
     ~DailyPuzzleTest() override { DailyBoards::Table().clear(); }
 
     void setClock(const char* when) { clock.set(*engine::LocalTime::parse(when)); }
-    void openPage() {
-        InstallShellServices(root());
-        GM::GetInstance().LoadLocalData();
-        engine::Node* n = engine::Prefabs::instantiate(G003::kPrefab, root());
-        ASSERT_NE(n, nullptr);
-        page = n->get<G003>();
-        frames(2);
-    }
     G00306* month() { return page->Daily(); }
     // Plays a day of the month from the month view (its board opens on a board
     // screen of its own here, as the shell would open it) and wins it with hints.
@@ -82,10 +72,7 @@ protected:
         return cell && cell->get<engine::AlphaGroup>()->interactable();
     }
 
-    G003* page = nullptr;
     int paidFor = 0;
-    std::vector<std::string> pages;
-    engine::EventToken pageToken = 0;
 };
 
 TEST_F(DailyPuzzleTest, TheEntryOpensTheMonthAndTodayPaysOnceWithTheStreak) {

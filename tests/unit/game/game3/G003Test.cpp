@@ -22,21 +22,8 @@
 namespace td::test {
 namespace {
 
-class G003Test : public Game3Fixture {
+class G003Test : public Game3PageFixture {
 protected:
-    G003Test() {
-        pageToken = GlobalEventHandle::OnClickPageButtonHandle.add(
-            [this](const std::string& name, int value) { pages.push_back(name + ":" + std::to_string(value)); });
-    }
-
-    void openPage() {
-        InstallShellServices(root());
-        GM::GetInstance().LoadLocalData();
-        engine::Node* n = engine::Prefabs::instantiate(G003::kPrefab, root());
-        ASSERT_NE(n, nullptr);
-        page = n->get<G003>();
-        frames(2);
-    }
     G00305* chapter(int id) {
         for (std::size_t i = 0; i < page->m_lvs.size(); ++i)
             if (G00305* item = page->ChapterAt(i); item && item->m_id == id) return item;
@@ -53,9 +40,6 @@ protected:
     float fill(G00305* item) { return item->Progress.get()->get<engine::Image>()->fillAmount(); }
     bool gridShown() { return page->ScrollView.get()->activeInHierarchy(); }
 
-    G003* page = nullptr;
-    std::vector<std::string> pages;
-    engine::EventToken pageToken = 0;
 };
 
 TEST_F(G003Test, FreshProfileOpensOnlyTheFirstChapterAndItsFirstCheckpoint) {

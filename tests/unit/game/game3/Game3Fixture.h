@@ -12,7 +12,9 @@
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
+#include "GameManager/GlobalEventHandle.h"
 #include "games/game3/CellPlacement.h"
+#include "games/game3/G003.h"
 #include "games/game3/G00301.h"
 #include "games/game3/M00301.h"
 #include "shell/ShellServices.h"
@@ -113,6 +115,29 @@ protected:
     }
 
     G00301* game = nullptr;
+};
+
+// The selection page in the same scene, with the page events it raises
+// recorded as "name:value".
+class Game3PageFixture : public Game3Fixture {
+protected:
+    Game3PageFixture() {
+        pageToken = GlobalEventHandle::OnClickPageButtonHandle.add(
+            [this](const std::string& name, int value) { pages.push_back(name + ":" + std::to_string(value)); });
+    }
+
+    void openPage() {
+        InstallShellServices(root());
+        GM::GetInstance().LoadLocalData();
+        engine::Node* n = engine::Prefabs::instantiate(G003::kPrefab, root());
+        ASSERT_NE(n, nullptr);
+        page = n->get<G003>();
+        frames(2);
+    }
+
+    G003* page = nullptr;
+    std::vector<std::string> pages;
+    engine::EventToken pageToken = 0;
 };
 
 }  // namespace td::test
