@@ -17,8 +17,8 @@ MAIN = "open Prefabs/MainScene\nwait 3.2\n"
 # the left of the first game's, and its play button opens the page.
 TO_PAGE = MAIN + "drag 200 20 -100 20 10\nwait 1\ntap m_btn_start\nwait 1\n"
 # Where the board screen's hint and undo buttons sit.
-HINT = (90, -480)
-UNDO = (-210, -480)
+HINT = (90, -515)
+UNDO = (-210, -515)
 
 
 def load_boards(assets):

@@ -9,7 +9,7 @@ set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import os, sys
 sys.path.insert(0, sys.argv[2])
-from game3_screen import MAIN, cell_centre, legs, line_cells, load_boards, run, saved_board, solution_lines
+from game3_screen import MAIN, UNDO, cell_centre, legs, line_cells, load_boards, run, saved_board, solution_lines
 from lib.e2e import json_lines, seed_store, temp_data
 
 binary = sys.argv[1]
@@ -71,7 +71,7 @@ cross = f"drag {x1} {y1} {x2} {y2} 2"
 
 seed_store(data, {"LocalData_GameId": ("int", 3), "LocalData_OldScore": ("string", "0,0,30002")})
 out = play(MAIN + "\n".join(line_drags(line_a)) + "\ntree G00301\n" + cross + "\ntree G00301\n"
-           "tap btn_undo\nframes 2\ntree G00301\nstore\n" + "tap btn_undo\nframes 2\n" * len(line_drags(line_a)) + "tree G00301\ntap-at -210 -480\nframes 2\n"
+           "tap btn_undo\nframes 2\ntree G00301\nstore\n" + "tap btn_undo\nframes 2\n" * len(line_drags(line_a)) + f"tree G00301\ntap-at {UNDO[0]} {UNDO[1]}\nframes 2\n"
            "tree G00301\nquit\n", "a crossing")
 drawn, crossed, undone, store, empty, still = out
 joined = line_cells(drawn, CELLS)
