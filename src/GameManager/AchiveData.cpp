@@ -36,6 +36,7 @@ void AchiveData::moveTo(LocalData& rec, int id) {
 
 void AchiveData::Add(int type, int value, bool isMerge) {
     if (!find(type)) return;
+    auto batch = StoreText::Batch();  // the count and the state it reaches: one saved record
     if (LocalData* rec = countAndAnnounce(type, value, isMerge, &GlobalEventHandle::EmitRefreshAchiveHandle)) {
         if (const TAchive* row = Configs::TAchives.find(rec->key); row && rec->value >= row->Value)
             rec->status = ACHIVE_STATUS_FINISHED;

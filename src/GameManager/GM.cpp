@@ -91,6 +91,7 @@ bool GM::isFullGEM(int value) const { return value <= diamond; }
 
 bool GM::AddExp(int value) {
     auto& s = StoreText::Store();
+    auto batch = StoreText::Batch();  // the experience, the levels and their chain count
     exp = SaturatingAdd(exp, value);
     if (lv >= C::CONSTANT_MAXLV) {
         lv = C::CONSTANT_MAXLV;

@@ -168,6 +168,8 @@ int M001::Place(int index) {
 }
 
 void M001::Land(int index) {
+    // The landing, the merge it starts and the shot's daily count are one saved step.
+    auto batch = StoreText::Batch();
     isPlaying = false;
     Delete(index);
     CountShot();

@@ -48,13 +48,14 @@ void G00301::OpenVictoryDialog() {
     M00301& m = *m_model;
     const TG00301& config = m.m_map_config;
     GM& gm = GM::GetInstance();
-    if (dialog) {
-        dialog->Load(config.ID, config.Next, config.G003, config.Award, config.Target * 10);
-        // Only a checkpoint beyond the record as it stood before this win pays.
-        dialog->IsShowAward(config.ID > gm.GetScoreRecord(3));
-    }
     {
-        auto batch = StoreText::Batch();  // the records and the payment of one win
+        // The finished-games count, the records and the payment of one win.
+        auto batch = StoreText::Batch();
+        if (dialog) {
+            dialog->Load(config.ID, config.Next, config.G003, config.Award, config.Target * 10);
+            // Only a checkpoint beyond the record as it stood before this win pays.
+            dialog->IsShowAward(config.ID > gm.GetScoreRecord(3));
+        }
         m.SaveScore();
         if (dialog) dialog->PayAward();
         else gm.SetSavedGameID(0);
