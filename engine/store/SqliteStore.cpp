@@ -159,7 +159,10 @@ bool SqliteStore::writable() const { return persistent() && !batchFailed_; }
 std::uint64_t SqliteStore::checkpointedFrames() const { return db_ ? db_->checkpointed() : 0; }
 
 bool SqliteStore::save(std::string_view key, const char* what, const std::optional<std::string>& error) {
-    if (!error) return true;
+    if (!error) {
+        if (!inBatch()) ++commits_;
+        return true;
+    }
     if (diskRefuses(db_->lastError())) lostWrites_ = true;
     Log::line("store: " + std::string(what) + " of \"" + std::string(key) + "\" failed: " + *error);
     if (inBatch()) failBatch();
@@ -212,6 +215,8 @@ void SqliteStore::endBatch() {
             if (diskRefuses(db_->lastError())) lostWrites_ = true;
             Log::line("store: commit of a batch failed: " + *error);
             failBatch();
+        } else if (!undo_.empty()) {
+            ++commits_;
         }
     }
     if (batchFailed_) {

@@ -50,6 +50,9 @@ public:
     bool savesWrites() const override;
     // Log frames copied into the database by background checkpoints so far.
     std::uint64_t checkpointedFrames() const;
+    // Transactions that changed the file so far: each write outside a batch,
+    // and each batch that wrote something.
+    std::uint64_t commits() const { return commits_; }
 
     int getInt(std::string_view key, int def = 0) const override { return storeMapGet(mirror_, key, def); }
     float getFloat(std::string_view key, float def = 0) const override { return storeMapGet(mirror_, key, def); }
@@ -94,6 +97,7 @@ private:
     std::uint64_t unsavedWrites_ = 0;
     std::map<std::string, std::optional<StoreValue>, std::less<>> undo_;
     bool batchFailed_ = false;
+    std::uint64_t commits_ = 0;
 };
 
 }  // namespace engine
