@@ -2,8 +2,9 @@
 BUILD_DIR ?= build
 
 FUZZ_SECONDS ?= 60
+FUZZ_LONG_SECONDS ?= 3600
 
-.PHONY: run test build package fuzz clean
+.PHONY: run test build package fuzz fuzz-long clean
 
 build:
 	BUILD_DIR=$(BUILD_DIR) scripts/setup.sh
@@ -18,9 +19,15 @@ test: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
-# Every fuzz target for FUZZ_SECONDS seconds (clang build in build-fuzz/).
+# Every fuzz target for FUZZ_SECONDS seconds, one per core at a time (clang
+# build in build-fuzz/).
 fuzz:
 	FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh
+
+# The long mode: FUZZ_LONG_SECONDS per target, then each committed corpus in
+# tests/fuzz/corpus/ minimised together with what the run found (commit it).
+fuzz-long:
+	FUZZ_SECONDS=$(FUZZ_LONG_SECONDS) scripts/fuzz.sh --merge
 
 clean:
 	rm -rf $(BUILD_DIR)

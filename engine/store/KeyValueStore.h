@@ -8,6 +8,8 @@
 // together when the outermost batch ends, so a crash keeps all of them or
 // none. Nested batches join the outer one.
 #include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -53,6 +55,9 @@ public:
     // False once writes no longer reach lasting storage (a read-only or
     // unusable data folder, a full disk): the game plays on, unsaved.
     virtual bool savesWrites() const { return true; }
+    // Times the store's file was deleted or replaced during the run and the
+    // session's values were written to a fresh one: nothing was lost.
+    virtual std::uint64_t rewrittenFiles() const { return 0; }
 
 protected:
     // Called when the outermost batch opens and when it ends.

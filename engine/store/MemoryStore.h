@@ -36,6 +36,9 @@ public:
     // A test stands for a store whose writes stopped reaching the disk.
     bool saves = true;
     bool savesWrites() const override { return saves; }
+    // And for one whose file was written again after it was deleted.
+    std::uint64_t rewritten = 0;
+    std::uint64_t rewrittenFiles() const override { return rewritten; }
 
     // Runs where the SQLite store commits: after each write outside a batch
     // that changes a value, and when the outermost batch that changed one

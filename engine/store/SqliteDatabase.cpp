@@ -70,6 +70,23 @@ std::optional<StoreValue> typedValue(sqlite3_stmt* st, int col, std::string_view
     return std::nullopt;
 }
 
+// "file:<path>?mode=ro&immutable=1", with the characters that a URI's path
+// may not hold as they are percent-encoded.
+std::string immutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[c & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?mode=ro&immutable=1";
+}
+
 }  // namespace
 
 bool SqlError::damaged() const {
@@ -83,9 +100,16 @@ bool SqlError::busy() const {
 }
 
 SqliteDatabase::DbPtr SqliteDatabase::open(const fs::path& file, Access access) {
-    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    int flags = SQLITE_OPEN_READONLY;
+    std::string name = file.string();
+    if (access == Access::ReadWrite) {
+        flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    } else if (access == Access::Immutable) {
+        flags |= SQLITE_OPEN_URI;
+        name = immutableUri(file);
+    }
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     DbPtr db(raw);
     if (rc != SQLITE_OK) throw SqlError(rc, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(raw, 1);
@@ -205,8 +229,12 @@ std::optional<std::string> SqliteDatabase::run(sqlite3_stmt* st) {
     return error;
 }
 
+// The full check: quick_check does not look at the order of the rows, and a
+// b-tree with rows out of key order loses later writes (a search misses the
+// row and adds a second one). On a store of this size it costs little
+// (bench_store's BM_StoreOpen).
 void SqliteDatabase::checkIntegrity() {
-    StmtPtr st = prepare("PRAGMA quick_check");
+    StmtPtr st = prepare("PRAGMA integrity_check(1)");
     const int rc = sqlite3_step(st.get());
     if (rc != SQLITE_ROW) throw SqlError(rc, sqlite3_errmsg(db_.get()));
     const std::string result = columnText(st.get(), 0);

@@ -3,11 +3,12 @@
 // when writable, a background thread that runs passive checkpoints on a
 // connection of its own (automatic checkpoints are off on the writer).
 //
-// Opening checks that the file is a sound database whose `prefs` table has
-// this store's columns; anything else throws SqlError, with damaged() true
-// for a file to move aside. A read-only connection only loads. Loading reads each value with its real SQLite
-// type: a value that is not a valid one of its row's kind is skipped and
-// logged, nothing else is touched.
+// Opening checks that the file is a sound database (PRAGMA integrity_check,
+// rows in key order included) whose `prefs` table has this store's columns;
+// anything else throws SqlError, with damaged() true for a file to move
+// aside. A read-only connection only loads. Loading reads each value with its
+// real SQLite type: a value that is not a valid one of its row's kind is
+// skipped and logged, nothing else is touched.
 #include <sqlite3.h>
 
 #include <atomic>
@@ -36,7 +37,9 @@ public:
 
 class SqliteDatabase {
 public:
-    enum class Access { ReadWrite, ReadOnly };
+    // Immutable reads the file alone, in place, taking no locks and making
+    // no index file (-shm): for a read-only folder. It does not see the log.
+    enum class Access { ReadWrite, ReadOnly, Immutable };
 
     SqliteDatabase(const std::filesystem::path& file, Access access);
     ~SqliteDatabase();

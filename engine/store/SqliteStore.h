@@ -15,8 +15,14 @@
 // - a file that is not a sound database of this store (damaged, or a
 //   `prefs` table of another program) is moved aside as
 //   prefs.sqlite3.corrupt-<n> and a fresh one is started;
-// - a file that cannot be opened for writing (read-only folder) is read,
-//   and the game runs on from the mirror with nothing saved; when no file
+// - a file deleted or replaced (renamed over) while the game runs is noticed
+//   at the next commit: the other file is moved aside as
+//   prefs.sqlite3.replaced-<n>, and the session's values fill a fresh file
+//   (logged, and counted by rewrittenFiles() for the player to be told);
+// - a file that cannot be opened for writing (read-only folder) is read in
+//   place (a private copy in the temporary folder only for a log that SQLite
+//   cannot read there), and the game runs on from the mirror with nothing
+//   saved; when no file
 //   can be used at all, the store works in memory only. Either way every
 //   unsaved write is logged and savesWrites() is false.
 #include <cstdint>
@@ -25,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include "engine/store/FolderLock.h"
 #include "engine/store/KeyValueStore.h"
@@ -48,6 +55,7 @@ public:
     const std::filesystem::path& file() const { return file_; }
     bool persistent() const;  // the file is open for writing
     bool savesWrites() const override;
+    std::uint64_t rewrittenFiles() const override { return rewrittenFiles_; }
     // Log frames copied into the database by background checkpoints so far.
     std::uint64_t checkpointedFrames() const;
     // Transactions that changed the file so far: each write outside a batch,
@@ -75,9 +83,16 @@ protected:
 
 private:
     void open();
-    bool moveAside(const SqlError& why);
+    bool moveDamagedAside(const SqlError& why);
+    // Takes the connection and notes which file (and log) it writes.
+    void adopt(std::unique_ptr<SqliteDatabase> db);
+    // Before each transaction: a file removed or replaced under the store is
+    // noticed and the session's values are written to a fresh one.
+    void keepFile();
+    void writeFreshFile();
     bool openReadOnly(const SqlError& why);
     void loadReadOnly();
+    void loadCopy();
     // The file takes the change; false (logged) when it refused it.
     bool save(std::string_view key, const char* what, const std::optional<std::string>& error);
     bool writable() const;
@@ -98,6 +113,9 @@ private:
     std::map<std::string, std::optional<StoreValue>, std::less<>> undo_;
     bool batchFailed_ = false;
     std::uint64_t commits_ = 0;
+    std::uint64_t rewrittenFiles_ = 0;
+    using Identity = std::optional<std::pair<std::uint64_t, std::uint64_t>>;  // device, inode
+    Identity fileId_, logId_;
 };
 
 }  // namespace engine

@@ -3,12 +3,14 @@
 // flying-gems layer and the main screen's own splash.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
+#include "shell/ContactLinks.h"
 #include "shell/DotManager.h"
 #include "shell/GameList.h"
 #include "shell/MainScene.h"
@@ -96,29 +98,36 @@ void buildButtonRow(Node& root, MainScene& main, DotManager& dots) {
     Node& row = root.addChild("m_img_buttons");
     row.setPosition({-110, kRowY});
     row.setSize({480, 100});
-    Node& plate = Look::Box(row, "bg", {0, 0}, {480, 96}, SkinRole::surface, 48);
-    Look::NoTouch(plate);
     auto page = [h](const char* key) { return onMain(h, [key](MainScene& m) { m.onClickBottom(key); }); };
     struct Item {
         const char* name;
         const char* icon;
         std::function<void()> click;
         SkinRole color;
+        NodeHandle MainScene::*field;
     };
-    const Item items[] = {
-        {"m_btn_achiev", "icon_trophy", page("achive"), SkinRole::gold},
-        {"m_btn_task", "icon_task", page("task"), SkinRole::secondary},
-        {"m_btn_activity", "icon_calendar", page("activity"), SkinRole::success},
-        {"m_btn_more", "", page("more"), SkinRole::accent},
-        {"btn_mail", "icon_mail", onMain(h, [](MainScene& m) { m.OnClickMail(); }), SkinRole::textMuted},
-        {"btn_social", "icon_social", onMain(h, [](MainScene& m) { m.OnClickFacebook(); }), SkinRole::textMuted},
+    std::vector<Item> items = {
+        {"m_btn_achiev", "icon_trophy", page("achive"), SkinRole::gold, &MainScene::m_btn_achiev},
+        {"m_btn_task", "icon_task", page("task"), SkinRole::secondary, &MainScene::m_btn_task},
+        {"m_btn_activity", "icon_calendar", page("activity"), SkinRole::success, &MainScene::m_btn_activity},
+        {"m_btn_more", "", page("more"), SkinRole::accent, &MainScene::m_btn_more},
     };
-    NodeHandle MainScene::*fields[] = {&MainScene::m_btn_achiev, &MainScene::m_btn_task, &MainScene::m_btn_activity,
-                                       &MainScene::m_btn_more, nullptr, nullptr};
-    for (int i = 0; i < 6; ++i) {
-        Node& b = Look::Button(row, items[i].name, {-200.0f + i * 80, 0}, {72, 72}, items[i].color, items[i].icon, "",
-                               items[i].click);
-        if (fields[i]) main.*fields[i] = b.handle();
+    // The links' buttons only with a usable address (ContactLinks logs why not).
+    const ContactLinks& links = ContactLinks::Get();
+    if (!links.supportMail.empty())
+        items.push_back({"btn_mail", "icon_mail", onMain(h, [](MainScene& m) { m.OnClickMail(); }), SkinRole::textMuted,
+                         nullptr});
+    if (!links.socialPage.empty())
+        items.push_back({"btn_social", "icon_social", onMain(h, [](MainScene& m) { m.OnClickFacebook(); }),
+                         SkinRole::textMuted, nullptr});
+    // The plate keeps its left end and fits the buttons shown, 80 apart.
+    const float width = 80.0f * static_cast<float>(items.size());
+    Node& plate = Look::Box(row, "bg", {(width - 480) / 2, 0}, {width, 96}, SkinRole::surface, 48);
+    Look::NoTouch(plate);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Node& b = Look::Button(row, items[i].name, {-200.0f + static_cast<float>(i) * 80, 0}, {72, 72}, items[i].color,
+                               items[i].icon, "", items[i].click);
+        if (items[i].field) main.*items[i].field = b.handle();
         if (std::string(items[i].name) == "m_btn_more") {
             engine::Text& q = Look::Label(b, "txt", {0, 2}, {72, 72}, "?", Style::get().type.heading, SkinRole::textOnAccent, true);
             q.setWrap(false);

@@ -8,7 +8,12 @@ namespace td {
 
 void SaveNotice::update(float) {
     const engine::KeyValueStore* store = engine::services().store;
-    if (told_ || !store || store->savesWrites()) return;
+    if (!store) return;
+    if (store->rewrittenFiles() > rewritesTold_) {
+        rewritesTold_ = store->rewrittenFiles();
+        Utils::ShowConfirm(nullptr, kRewrittenTextKey, true);
+    }
+    if (told_ || store->savesWrites()) return;
     told_ = true;
     Utils::ShowConfirm(nullptr, kTextKey, true);
 }

@@ -204,6 +204,32 @@ TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_TRUE(log.contains("damaged"));
 }
 
+// A file found by the store_file fuzz target: two rows of the `prefs` b-tree
+// swapped (LocalData_Lv and LocalData_OldScore), which PRAGMA quick_check
+// does not look at. It opened as sound, and later writes of the level and
+// the board did not come back at the next start, since a search for their
+// rows missed them and added second rows the scan met first.
+TEST_F(SqliteStoreTest, RowsOutOfKeyOrderAreMovedAsideAndLaterWritesComeBack) {
+    const fs::path file = dir.path() / SqliteStore::kFileName;
+    fs::copy_file(fs::path(TD_SOURCE_DIR) / "tests/fuzz/corpus/store_file/btree_out_of_order", file);
+    const std::string original = fileBytes(file);
+    {
+        SqliteStore store(dir.path());
+        EXPECT_TRUE(store.savesWrites());
+        EXPECT_EQ(store.dump(), nlohmann::json::object());
+        store.setInt("LocalData_Lv", 2);
+        auto batch = store.batch();
+        store.setString("LocalData_OldGame", "1,2,3");
+        store.setString("LocalData_OldScore", "40,0,0");
+    }
+    EXPECT_EQ(fileBytes(dir.path() / (std::string(SqliteStore::kFileName) + ".corrupt-1")), original);
+    EXPECT_TRUE(log.contains("row not in PRIMARY KEY order"));
+    SqliteStore again(dir.path());
+    EXPECT_EQ(again.getInt("LocalData_Lv"), 2);
+    EXPECT_EQ(again.getString("LocalData_OldGame"), "1,2,3");
+    EXPECT_EQ(again.getString("LocalData_OldScore"), "40,0,0");
+}
+
 TEST_F(SqliteStoreTest, UnusableFolderFallsBackToMemory) {
     const fs::path notADir = dir.path() / "plain-file";
     std::ofstream(notADir) << "x";

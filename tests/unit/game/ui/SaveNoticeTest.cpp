@@ -32,5 +32,22 @@ TEST_F(SaveNoticeTest, PlayerIsToldOnceWhenProgressCannotBeSaved) {
     EXPECT_EQ(find("confirm"), nullptr);
 }
 
+// The store file deleted or replaced under the game was written again from
+// the session without a word to the player, who could only wonder.
+TEST_F(SaveNoticeTest, PlayerIsToldNothingWasLostEachTimeTheFileIsWrittenAgain) {
+    const std::string told = Language::GetInstance().GetText(SaveNotice::kRewrittenTextKey);
+    EXPECT_NE(told, SaveNotice::kRewrittenTextKey);
+    for (std::uint64_t rewrites = 1; rewrites <= 2; ++rewrites) {
+        SCOPED_TRACE(rewrites);
+        store.rewritten = rewrites;
+        frames(2);
+        ASSERT_NE(find("confirm"), nullptr);
+        EXPECT_EQ(textOf("m_txt_content"), told);
+        tap("m_btn_confirm");
+        frames(30);
+        EXPECT_EQ(find("confirm"), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace td::test
