@@ -28,6 +28,11 @@ void AchiveData::Read() {
     }
 }
 
+bool AchiveData::Sound(int type, const LocalData& rec) {
+    const TAchive* current = Configs::TAchives.find(rec.key);
+    return rec.type == type && current && current->Type == type && SoundCountAndState(rec);
+}
+
 void AchiveData::moveTo(LocalData& rec, int id) {
     const TAchive* next = Configs::TAchives.find(id);
     rec.key = id;

@@ -44,7 +44,7 @@ M002* M002::GetInstance() { return g_instance; }
 void M002::Start() {
     auto batch = StoreText::Batch();
     LoadScores();
-    m_isFinishGuide = StoreText::Store().getInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0) == 1;
+    m_isFinishGuide = StoreText::GetInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0, 0, 1) == 1;
     LoadMapData();
     LoadBlood();
     SaveGame();
@@ -58,7 +58,7 @@ void M002::StartNewGame() {
     BeginNewRun();
     m_isStart = m_isPuase = m_isGameOver = false;
     m_coinIndex = -1;
-    m_isFinishGuide = StoreText::Store().getInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0) == 1;
+    m_isFinishGuide = StoreText::GetInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0, 0, 1) == 1;
     InitMap();
     InitNewGame();
     FillLife();
@@ -96,8 +96,7 @@ bool M002::LoadLocalData() {
     }
     for (int i = 0; i < kCells; ++i) setNumber(i, (*values)[i]);
     Settle();
-    const int coin = StoreText::Store().getInt(LOCALDATA_COINKEY, -1);
-    m_coinIndex = coin >= 0 && coin < kCells ? coin : -1;
+    m_coinIndex = StoreText::GetInt(LOCALDATA_COINKEY, -1, -1, kCells - 1);
     KeepCoinOnLanding();
     return true;
 }
