@@ -44,8 +44,7 @@ public:
     // that changes a value, and when the outermost batch that changed one
     // ends. The store then holds what a crash at that moment would leave.
     std::function<void()> onCommit;
-    // Those commits so far.
-    std::uint64_t commits() const { return commits_; }
+    std::uint64_t commits() const override { return commits_; }
 
 protected:
     void endBatch() override {

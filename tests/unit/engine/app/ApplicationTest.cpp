@@ -13,7 +13,7 @@
 #include "engine/host/DesktopHost.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/PointerEvents.h"
-#include "engine/store/SqliteStore.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/tween/Tween.h"
 #include "unit/engine/app/HeadlessApp.h"
 
@@ -110,7 +110,7 @@ TEST_F(AppTest, OnlyOneTouchAtATime) {
 // A frame whose touch, behaviour and tween each saved something made three
 // commits: a kill between them kept part of the frame's step.
 TEST_F(AppTest, FrameOfSeveralWritesWasSeveralCommits) {
-    auto& store = dynamic_cast<SqliteStore&>(app().appServices().store());
+    KeyValueStore& store = app().appServices().store();
     struct Writer : Behaviour {
         int frame = 0;
         void update(float) override { services().store->setInt("update", ++frame); }

@@ -24,7 +24,7 @@
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/SqliteStore.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 #include "games/game3/CellPlacement.h"
 #include "games/game3/G00301.h"
@@ -83,7 +83,7 @@ public:
         Boot::services = nullptr;
     }
 
-    engine::SqliteStore& store() { return dynamic_cast<engine::SqliteStore&>(app().appServices().store()); }
+    engine::KeyValueStore& store() { return app().appServices().store(); }
     engine::DesktopHost& host() { return app().appServices().host(); }
 
     void frames(int n) {
@@ -364,7 +364,9 @@ TEST_P(FrameCommitsTest, FrameOfAStepWasSeveralCommits) {
     commits = worstFrame = 0;
     step.play(*this);
     EXPECT_LE(worstFrame, 1u);
-    if (step.saves) EXPECT_GE(commits, 1u);
+    if (step.saves) {
+        EXPECT_GE(commits, 1u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FrameCommitsTest, ::testing::ValuesIn(kSteps),
