@@ -111,7 +111,7 @@ Application::Application(const AppOptions& options) : options_(options) {
     } else {
         const SDL_Point size = defaultWindowSize();
         window_.reset(SDL_CreateWindow("Tessel Drop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                       SDL_WINDOW_RESIZABLE));
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         renderer_ = std::make_unique<Renderer>(window_.get());
     }
@@ -179,10 +179,20 @@ void Application::fixedFrame() {
         step(kFixedStep);
         return;
     }
-    const auto start = std::chrono::steady_clock::now();
+    [[maybe_unused]] const auto start = std::chrono::steady_clock::now();
     pollEvents();
     step(kFixedStep);
+#ifndef __EMSCRIPTEN__
     std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / targetFps_));
+#endif
+}
+
+void Application::loopFrame() {
+    pollEvents();
+    const auto now = std::chrono::steady_clock::now();
+    // Time spent paused is no frame time: the first frame after it is short.
+    if (!quitting_ && !paused_ && lastLoopFrame_) step(std::chrono::duration<double>(now - *lastLoopFrame_).count());
+    lastLoopFrame_ = now;
 }
 
 void Application::dispatchPointer(const PointerInput& p) {
@@ -307,22 +317,17 @@ Vec2 Application::windowToDesign(int x, int y) const {
 
 int Application::runWindowLoop() {
     using clock = std::chrono::steady_clock;
-    auto last = clock::now();
+    lastLoopFrame_ = clock::now();
     while (!quitting_) {
-        pollEvents();
-        if (quitting_) break;
+        const auto start = clock::now();
+        loopFrame();
         if (paused_) {
             // Hidden: no frames; wake for the event that brings the window back.
             SDL_WaitEventTimeout(nullptr, 100);
-            last = clock::now();
             continue;
         }
-        auto now = clock::now();
-        step(std::chrono::duration<double>(now - last).count());
-        last = now;
         // Sleep to the target rate so an idle screen costs almost nothing.
-        const auto frameEnd = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / targetFps_));
-        std::this_thread::sleep_until(frameEnd);
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / targetFps_)));
     }
     return 0;
 }

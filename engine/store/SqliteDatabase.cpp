@@ -24,6 +24,18 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads, and its file lives in memory, copied
+// whole to the browser's storage between frames (engine/web): a rollback
+// journal in memory leaves no log beside the file to copy and nothing to
+// checkpoint, and a copy is never taken inside a transaction.
+constexpr const char* kJournalMode = "PRAGMA journal_mode=MEMORY";
+constexpr bool kBackgroundCheckpoints = false;
+#else
+constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL";
+constexpr bool kBackgroundCheckpoints = true;
+#endif
+
 // Passive checkpoints run this often, and sooner after a burst of writes.
 constexpr auto kCheckpointPeriod = std::chrono::seconds(1);
 constexpr int kWritesPerCheckpoint = 250;
@@ -129,7 +141,7 @@ SqliteDatabase::SqliteDatabase(const fs::path& file, Access access) : file_(file
     if (hasPrefsTable()) checkSchema();
     else if (!writable) empty_ = true;
     if (!writable) return;
-    exec("PRAGMA journal_mode=WAL");
+    exec(kJournalMode);
     exec(kSchema);
     sqlite3_wal_autocheckpoint(db_.get(), 0);
     upsert_ = prepare(kUpsert);
@@ -140,7 +152,7 @@ SqliteDatabase::SqliteDatabase(const fs::path& file, Access access) : file_(file
     commit_ = prepare("COMMIT");
     rollback_ = prepare("ROLLBACK");
     sqlite3_busy_timeout(db_.get(), kWriteBusyMs);
-    checkpointer_ = std::thread([this] { checkpointLoop(); });
+    if (kBackgroundCheckpoints) checkpointer_ = std::thread([this] { checkpointLoop(); });
 }
 
 SqliteDatabase::~SqliteDatabase() {

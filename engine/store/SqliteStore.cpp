@@ -232,6 +232,12 @@ bool SqliteStore::savesWrites() const { return persistent() && !lostWrites_; }
 
 std::uint64_t SqliteStore::checkpointedFrames() const { return db_ ? db_->checkpointed() : 0; }
 
+void SqliteStore::storageLost(const std::string& why) {
+    if (lostWrites_) return;
+    lostWrites_ = true;
+    Log::line("store: " + file_.string() + " is no longer kept (" + why + "); nothing more is saved");
+}
+
 bool SqliteStore::save(std::string_view key, const char* what, const std::optional<std::string>& error) {
     if (!error) {
         ++commits_;

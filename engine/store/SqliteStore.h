@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "engine/store/FolderLock.h"
@@ -61,6 +62,9 @@ public:
     // Log frames copied into the database by background checkpoints so far.
     std::uint64_t checkpointedFrames() const;
     std::uint64_t commits() const override { return commits_; }
+    // What keeps the file stopped keeping it (the browser refused its copy):
+    // the game plays on, and savesWrites() is false.
+    void storageLost(const std::string& why);
 
     int getInt(std::string_view key, int def = 0) const override { return storeMapGet(mirror_, key, def); }
     float getFloat(std::string_view key, float def = 0) const override { return storeMapGet(mirror_, key, def); }

@@ -1,5 +1,6 @@
 #include "GameManager/GM.h"
 
+#include <algorithm>
 #include <climits>
 #include <limits>
 
@@ -120,7 +121,30 @@ bool GM::AddExp(int value) {
     } while (exp > need);
     s.setInt(C::LOCAL_DATA_EXP, exp);
     s.setInt(C::LOCAL_DATA_LV, lv);
+    std::vector<int> pending = PendingLevelRewards();
+    pending.push_back(lv);
+    s.setString(C::LOCAL_DATA_LEVEL_REWARD, StoreText::JoinInts(pending));
     GlobalEventHandle::EmitAddExpHandle(true);
+    return true;
+}
+
+std::vector<int> GM::PendingLevelRewards() const {
+    // None stored (or a damaged list): no reward waits.
+    auto list = StoreText::ParseIntList(StoreText::Store().getString(C::LOCAL_DATA_LEVEL_REWARD, ""));
+    std::vector<int> levels = list ? std::move(*list) : std::vector<int>{};
+    // Only a level already reached can wait for its reward.
+    std::erase_if(levels, [this](int level) { return level < 2 || level > lv; });
+    return levels;
+}
+
+bool GM::PayLevelReward(int level) {
+    std::vector<int> pending = PendingLevelRewards();
+    const auto it = std::find(pending.begin(), pending.end(), level);
+    if (it == pending.end()) return false;
+    pending.erase(it);
+    auto batch = StoreText::Batch();  // the reward and its mark as paid
+    StoreText::Store().setString(C::LOCAL_DATA_LEVEL_REWARD, StoreText::JoinInts(pending));
+    if (const TPlayer* row = Configs::TPlayers.find(level)) AddDiamond(row->Item, true);
     return true;
 }
 

@@ -39,7 +39,8 @@ void GlobalTimer::Update(float dt) {
 
 void GlobalTimer::dayChange(engine::LocalTime now) {
     auto batch = StoreText::Batch();
-    m_saveTimer = now;
+    // The next change comes at the next midnight, whatever time this one ran.
+    m_saveTimer = now.midnight();
     SaveTime();
     TaskData::GetInstance().Reset();
     RefreshHandle.emit();
@@ -51,9 +52,10 @@ void GlobalTimer::dayChange(engine::LocalTime now) {
 }
 
 engine::LocalTime GlobalTimer::GetLocalTime() const {
-    // Nothing stored, or a damaged date: the current moment.
+    // Nothing stored, or a damaged date: today, so that the first change
+    // comes at midnight.
     auto d = StoreText::ParseDate(StoreText::Store().getString(Constant::LOCAL_DATA_TIMER, "-1"));
-    return d ? *d : StoreText::Now();
+    return d ? *d : StoreText::Now().midnight();
 }
 
 void GlobalTimer::SaveTime() {

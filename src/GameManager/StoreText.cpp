@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
-#include <type_traits>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Decimal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/store/KeyValueStore.h"
@@ -19,16 +19,8 @@ std::map<std::string, std::string, std::less<>>& reported() {
     return keys;
 }
 
-template <class T>
-std::string text(T v) {
-    std::string s = std::to_string(v);
-    if constexpr (std::is_floating_point_v<T>) {
-        char buf[32];
-        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-        if (ec == std::errc()) s.assign(buf, end);
-    }
-    return s;
-}
+std::string text(int v) { return std::to_string(v); }
+std::string text(float v) { return engine::shortestDecimal(v); }
 
 template <class T>
 T inRange(std::string_view key, T value, T def, T lo, T hi) {

@@ -134,7 +134,7 @@ void Activity::OnClickVedio() {
 }
 
 void Activity::AfterClaim(int day) {
-    MetaDialogs::CloseIfTop(node());
+    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(node());  // as the new-day window
     if (dayRow(day)) ShowAwards(day);
 }
 

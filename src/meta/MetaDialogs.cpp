@@ -13,9 +13,4 @@ bool MetaDialogs::IsOpen(const engine::Node& n) {
     return false;
 }
 
-void MetaDialogs::CloseIfTop(const engine::Node& n) {
-    DialogManager* dm = DialogManager::GetInstance();
-    if (dm && dm->Top() == &n) dm->Close(nullptr);
-}
-
 }  // namespace td

@@ -74,7 +74,7 @@ void Setting::OnClickLanguage() {
 }
 
 void Setting::OnClickClose() {
-    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(node());
     AudioManager::Play("sound_eff_button");
 }
 

@@ -56,7 +56,7 @@ void SettingLanguage::OnClickToggle(bool isOn) {
 }
 
 void SettingLanguage::OnClickClose() {
-    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(node());
 }
 
 void SettingLanguage::Hide() {

@@ -63,7 +63,7 @@ void ADSimulator::onDestroy() {
 void ADSimulator::closeAndAnswer(bool watched) {
     if (answered_) return;
     auto fn = take(watched);
-    if (auto* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (auto* dm = DialogManager::GetInstance()) dm->Close(node());
     if (fn) fn();
 }
 

@@ -28,6 +28,7 @@
 #include "platform/VideoReward.h"
 #include "shell/ContactLinks.h"
 #include "shell/GameList.h"
+#include "shell/LevelUp.h"
 #include "shell/PageView.h"
 #include "ui/DialogManager.h"
 #include "ui/OverlayNumber.h"
@@ -204,14 +205,15 @@ void MainScene::OnConsumeGEM(int) {
 void MainScene::OnAddExp(bool isLevelUp) {
     LoadExpUI();
     if (!isLevelUp) return;
-    if (GM::GetInstance().GameId() == 2)
-        if (M002* m = M002::GetInstance()) m->m_isPuase = true;
-    ShowLevelUp();
+    ShowLevelUp(GM::GetInstance().Lv());
 }
 
-void MainScene::ShowLevelUp() {
+void MainScene::ShowLevelUp(int level) {
     if (DialogManager* dm = DialogManager::GetInstance())
-        if (Node* obj = dm->Create(kLevelUpDialog)) dm->show(*obj, false);
+        if (Node* obj = dm->Create(kLevelUpDialog)) {
+            if (auto* dialog = obj->get<LevelUp>()) dialog->Load(level);
+            dm->show(*obj, false);
+        }
     if (Node* eff = engine::Prefabs::instantiate(kLevelUpEffect, node())) {
         const NodeHandle h = eff->handle();
         tween::delayedCall(5, [h] {
@@ -219,6 +221,11 @@ void MainScene::ShowLevelUp() {
         }).setTarget(*eff);
     }
     AudioManager::Play("sound_eff_levelUp");
+}
+
+void MainScene::OfferLevelRewards() {
+    for (int level : GM::GetInstance().PendingLevelRewards())
+        if (!LevelUp::IsOpenFor(level)) ShowLevelUp(level);
 }
 
 // ---- pages

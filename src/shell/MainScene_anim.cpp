@@ -119,18 +119,23 @@ void MainScene::DoPageInAni() {
     });
 }
 
+// Once the splash has gone, a level-up the process died with is offered again.
 void MainScene::RunSplash() {
     Node* splash = m_splash.get();
-    if (!splash) return;
+    if (!splash) {
+        OfferLevelRewards();
+        return;
+    }
     muteMusic(true);
     splash->setActive(true);
     auto* group = splash->get<engine::AlphaGroup>();
     if (group) group->setAlpha(1);
     const NodeHandle h = splash->handle();
-    tween::groupFadeTo(*splash, 0, kSplashFade).delay(kSplashHold).onComplete([h] {
+    tween::groupFadeTo(*splash, 0, kSplashFade).delay(kSplashHold).onComplete([h, self = nodeHandle()] {
         muteMusic(false);
         if (Node* n = h.get()) n->setActive(false);
         if (AdsManager::instance) AdsManager::instance->ShowBanner();
+        if (auto* main = self.get<MainScene>()) main->OfferLevelRewards();
     });
 }
 

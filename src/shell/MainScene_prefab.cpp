@@ -182,6 +182,7 @@ void buildOverlays(Node& root, MainScene& main, const Style& style) {
     Node& splash = root.addChild("m_splash");
     splash.setSize(engine::Scene::kDesignSize);
     splash.add<engine::AlphaGroup>();
+    splash.setSortingOrder(MainScene::kSplashLayer);
     SplashArt::Background(splash);
     SplashArt::Emblem(splash);
     SplashArt::Title(splash);

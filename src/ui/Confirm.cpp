@@ -55,7 +55,7 @@ void Confirm::SetCallFunc(std::function<void()> okCallFunc, std::function<void()
 
 void Confirm::OnClickOk() {
     auto ok = m_onClickOkHandle;  // this window is gone after Close
-    if (auto* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (auto* dm = DialogManager::GetInstance()) dm->Close(node());
     if (!ok) return;
     ok();
     if (AdsManager::instance) AdsManager::instance->ShowInsertVideo();
@@ -63,7 +63,7 @@ void Confirm::OnClickOk() {
 
 void Confirm::OnClickCancel() {
     auto cancel = m_onClickCancelHandle;
-    if (auto* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (auto* dm = DialogManager::GetInstance()) dm->Close(node());
     if (cancel) cancel();
 }
 

@@ -43,12 +43,25 @@ void DialogManager::show(engine::Node& obj, bool ignoreBack) {
 }
 
 void DialogManager::Close(const std::function<void()>& callfunc) {
-    if (m_childs.empty()) return;
+    if (!m_childs.empty()) CloseAt(m_childs.size() - 1, callfunc);
+}
+
+void DialogManager::Close(const engine::Node& dialog, const std::function<void()>& callfunc) {
+    for (std::size_t i = m_childs.size(); i-- > 0;) {
+        const engine::Node* mask = m_childs[i].parent.get();
+        if (mask && (&dialog == mask || dialog.isDescendantOf(*mask))) {
+            CloseAt(i, callfunc);
+            return;
+        }
+    }
+}
+
+void DialogManager::CloseAt(std::size_t index, const std::function<void()>& callfunc) {
     std::function<void()> then = callfunc;  // the caller may live in the dialog being closed
-    DialogData top = m_childs.back();
-    m_childs.pop_back();
-    if (engine::Node* child = top.child.get()) engine::tween::kill(*child, false);
-    if (engine::Node* mask = top.parent.get()) {
+    const DialogData closing = m_childs[index];
+    m_childs.erase(m_childs.begin() + static_cast<std::ptrdiff_t>(index));
+    if (engine::Node* child = closing.child.get()) engine::tween::kill(*child, false);
+    if (engine::Node* mask = closing.parent.get()) {
         engine::tween::kill(*mask, false);
         mask->destroy();
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The one modal dialog stack: every dialog is opened on top of its own mask
-// copy, pops in, and is closed strictly last-in-first-out. Closing destroys
-// the mask copy and the dialog with it.
+// copy and pops in. The back key closes the topmost; a dialog's own buttons
+// close that dialog, wherever it stands, never one opened over it meanwhile.
+// Closing destroys the mask copy and the dialog with it.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,7 +37,11 @@ public:
     // container); null when the resource or the stack does not exist.
     engine::Node* Create(std::string_view path);
     void show(engine::Node& obj, bool isIgnoreBack);
+    // Closes the topmost dialog, then runs callfunc; nothing at all on an empty stack.
     void Close(const std::function<void()>& callfunc);
+    // Closes the open dialog that holds `dialog` (a dialog closing itself),
+    // then runs callfunc; nothing at all when no open dialog holds it.
+    void Close(const engine::Node& dialog, const std::function<void()>& callfunc = nullptr);
     bool IsShow() const { return !m_childs.empty(); }
     bool isIgnoreBack() const { return !m_childs.empty() && m_childs.back().isIgnoreBack; }
     // The dialog object on top, or null.
@@ -44,6 +50,9 @@ public:
     std::vector<DialogData> m_childs;  // back() is the top
     std::string m_template_mask = kMaskPrefab;
     engine::NodeHandle m_parent;
+
+private:
+    void CloseAt(std::size_t index, const std::function<void()>& callfunc);
 };
 
 }  // namespace td

@@ -7,13 +7,6 @@
 #include "ui/Utils.h"
 
 namespace td {
-namespace {
-
-void closeTop() {
-    if (auto* dm = DialogManager::GetInstance()) dm->Close(nullptr);
-}
-
-}  // namespace
 
 void Pause::SetScore(int score) {
     if (engine::Node* n = m_lb_score_value.get())
@@ -27,21 +20,25 @@ void Pause::SetTitle(const std::string& id) {
 
 void Pause::OnClickHome() {
     if (auto h = OnClickHomeHandle) h();
-    closeTop();
+    Close();
 }
 
 void Pause::OnClickRefresh() {
     auto h = OnClickRefreshHandle;
     if (!h) return;
     h();
-    closeTop();
+    Close();
 }
 
 void Pause::OnClickContinue() {
     auto h = OnClickContinueHandle;
     if (!h) return;
     h();
-    closeTop();
+    Close();
+}
+
+void Pause::Close() {
+    if (auto* dm = DialogManager::GetInstance()) dm->Close(node());
 }
 
 }  // namespace td

@@ -26,6 +26,9 @@ public:
     std::function<void()> OnClickHomeHandle;
     std::function<void()> OnClickRefreshHandle;
     std::function<void()> OnClickContinueHandle;
+
+private:
+    void Close();  // this window, wherever it stands in the stack
 };
 
 }  // namespace td

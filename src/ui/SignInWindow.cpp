@@ -7,6 +7,7 @@
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "ui/AdvertWindow.h"
 #include "ui/DialogManager.h"
 
 namespace td {
@@ -48,7 +49,7 @@ void SignInWindow::update(float) {
 
 bool SignInWindow::MayOpen() {
     const DialogManager* dm = DialogManager::GetInstance();
-    if (!dm || startScreenShowing()) return false;
+    if (!dm || startScreenShowing() || AdvertWindow::Showing()) return false;
     return !dm->IsShow() || !dm->isIgnoreBack();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Opens the sign-in calendar as a dialog when a day's reward waits. One
 // window at a time: a request while one is open, or already waiting, adds
-// nothing. The window waits while the start screen shows, or while the top
+// nothing. The window waits while the start screen shows, while the top
 // dialog ignores the back key (an end-of-game dialog, whose own countdown
-// would otherwise close it), and opens as soon as neither holds.
+// would otherwise close it), or while an advert plays, and opens as soon as
+// none of these holds.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/NodeHandle.h"
 

@@ -5,7 +5,9 @@
 # then next to 30002. Then kills: half-way through a line and during the
 # victory wave nothing is recorded and the board comes back empty; with the
 # dialog open the win and its award are kept, exactly once, the restart shows
-# the game list, and playing the checkpoint again pays nothing.
+# the game list and the level-up the second win brought (its dialog was open
+# at the kill too), whose OK pays it, and playing the checkpoint again pays
+# nothing.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, shutil, sys, tempfile
@@ -77,10 +79,17 @@ for label, tail in [("half a line", lines(b2, 2)), ("the victory wave", lines(b2
 
 # 3. Killed with the dialog open: the win and its award stay, once.
 play(MAIN + lines(b2) + "until G00303 5\nkill\n", "kill with the dialog open")
-out = play(MAIN + "store\ntree list\nquit\n", "restart after the dialog")
-store, home = out
+out = play(MAIN + "store\ntree list\ntext m_txt_lv_value\ntap m_btn_ok\nframes 3\nstore\nquit\n",
+           "restart after the dialog")
+store, home, level_up, after_ok = out
 paid = b1["Award"] + b2["Award"]
 expect(store.get("LocalData_Diamond") == paid, f"diamonds {store.get('LocalData_Diamond')}, expected {paid}")
+expect(level_up == "Level 2" and store.get("LocalData_LevelReward") == "2",
+       f"the level-up of the win is not offered again: {level_up!r}, {store.get('LocalData_LevelReward')!r}")
+with open(os.path.join(assets, "Config", "Player.json"), encoding="utf-8") as f:
+    paid += next(row["Item"] for row in json.load(f) if row["Lv"] == 2)
+expect(after_ok.get("LocalData_Diamond") == paid and after_ok.get("LocalData_LevelReward") == "",
+       f"the level-up's OK left diamonds {after_ok.get('LocalData_Diamond')}, expected {paid}")
 expect(store.get("LocalData_Record_Score") == "0,0,30002", f"record {store.get('LocalData_Record_Score')}")
 expect(store.get("LocalData_GameId") == 0, "the won board is resumed")
 expect(home["active"], "the game list is not shown after a won board")

@@ -90,7 +90,7 @@ void Finish::CloseSelf(const std::function<void()>& then) {
     if (!dm || closed_) return;
     closed_ = true;
     while (dm->Top() && dm->Top() != &node()) dm->Close(nullptr);
-    dm->Close(then);
+    dm->Close(node(), then);
 }
 
 void Finish::Continue() {

@@ -10,12 +10,12 @@
 
 namespace td {
 
-void ResultSteps::Home(int gameId) {
+void ResultSteps::Home(int gameId, const engine::Node& dialog) {
     {
         auto batch = StoreText::Batch();
         RunPause::EndRun(gameId);
     }
-    if (auto* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (auto* dm = DialogManager::GetInstance()) dm->Close(dialog);
     GlobalEventHandle::EmitClickPageButtonHandle("main", 0);
 }
 

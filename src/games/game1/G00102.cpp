@@ -54,7 +54,7 @@ void G00102::Continue() {
         model->FillLife(false);
         model->DoFillLife.emit();
     }
-    CloseTop();
+    CloseSelf();
 }
 
 void G00102::OnClickDiamond() {
@@ -91,7 +91,7 @@ void G00102::OnClickAgain() {
         model->m_score = 0;
         model->StartNewGame();
     }
-    CloseTop();
+    CloseSelf();
 }
 
 }  // namespace td

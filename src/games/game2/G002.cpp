@@ -20,6 +20,7 @@
 #include "games/common/ViewFactory.h"
 #include "games/game2/G00201.h"
 #include "games/game2/M002.h"
+#include "ui/DialogManager.h"
 #include "ui/OverlayNumber.h"
 #include "ui/Utils.h"
 
@@ -59,19 +60,22 @@ void G002::start() {
     InitEvent();
     ListenToApp();
     OnRandomCoin();
-    if (m_model->m_isFinishGuide && m_model->HasGroup()) ResumeChain();
+    if (m_model->m_isFinishGuide && m_model->ChainUnfinished()) ResumeChain();
 }
 
-// A run saved between two merges of a chain holds a group that was still to
-// merge: the restored board shows for a moment, then the chain goes on.
+// A run saved in the middle of a chain: the restored (closed-up) board shows
+// for a moment, then the chain goes on.
 void G002::ResumeChain() {
     m_model->isPlaying = true;
     tween::delayedCall(0.5f, guard([this] { m_model->AfterFallShown(); })).setTarget(node());  // as after a fall
 }
 
+// Any window over the board (the pause window, an advert, the level-up,
+// the new-day window, ...) holds it still until it closes.
 bool G002::Descending() const {
     const M002& m = *m_model;
-    return m.m_isStart && !m.m_isPuase && !m.m_isGameOver && m.m_isFinishGuide && !m_isBack && !m_pauseWindow.valid();
+    const DialogManager* dm = DialogManager::GetInstance();
+    return m.m_isStart && !m.m_isPuase && !m.m_isGameOver && m.m_isFinishGuide && !m_isBack && !(dm && dm->IsShow());
 }
 
 void G002::update(float dt) {

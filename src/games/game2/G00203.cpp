@@ -38,9 +38,9 @@ void G00203::start() { EndRun(); }
 void G00203::OnClickAds() {
     if (!AdsManager::instance) return;
     // The reward continues only while this dialog is still open.
-    AdsManager::instance->ShowVideo(guard([] {
+    AdsManager::instance->ShowVideo(guard([this] {
         GM::GetInstance().SetSavedGameID(2);
-        CloseTop();
+        CloseSelf();
         if (M002* model = M002::GetInstance()) model->DoVedioRefresh.emit();
     }));
 }
@@ -51,7 +51,7 @@ void G00203::OnClickAgain() {
         GM::GetInstance().SetSavedGameID(gameID);
         if (M002* model = M002::GetInstance()) model->StartNewGame();
     }
-    CloseTop();
+    CloseSelf();
 }
 
 }  // namespace td

@@ -58,6 +58,7 @@ void M002::StartNewGame() {
     BeginNewRun();
     m_isStart = m_isPuase = m_isGameOver = false;
     m_coinIndex = -1;
+    chainOpen_ = false;
     m_isFinishGuide = StoreText::GetInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0, 0, 1) == 1;
     InitMap();
     InitNewGame();
@@ -98,6 +99,7 @@ bool M002::LoadLocalData() {
     Settle();
     m_coinIndex = StoreText::GetInt(LOCALDATA_COINKEY, -1, -1, kCells - 1);
     KeepCoinOnLanding();
+    chainOpen_ = StoreText::GetInt(LOCALDATA_CHAINKEY, 0, 0, 1) == 1;
     return true;
 }
 
@@ -124,6 +126,7 @@ void M002::SaveGame() {
     auto batch = StoreText::Batch();
     SaveRun(MapText());
     StoreText::Store().setInt(LOCALDATA_COINKEY, m_coinIndex);
+    StoreText::Store().setInt(LOCALDATA_CHAINKEY, chainOpen_ ? 1 : 0);
 }
 
 void M002::KeepCoinOnLanding() {
@@ -173,7 +176,10 @@ void M002::AfterClearShown() {
     Down();
 }
 
-std::vector<int> M002::ClearForContinue(int index) { return Use(index, 2); }
+std::vector<int> M002::ClearForContinue(int index) { return Clear(index, 2); }
+
+// A run saved by an older version knows no open chain, only a group still standing.
+bool M002::ChainUnfinished() const { return chainOpen_ || HasGroup(); }
 
 // ---- shots, groups and merges ----
 
@@ -224,6 +230,7 @@ void M002::Delete(const std::vector<int>& list, int index) {
         return;
     }
     isPlaying = true;
+    chainOpen_ = true;
     const int k = static_cast<int>(list.size());
     const int d = k - k / 2;
     setNumber(index, static_cast<int>(std::min<long long>(static_cast<long long>(GetNumber(index)) << d, kMaxTile)));
@@ -273,14 +280,18 @@ void M002::AutoDelete() {
 
 // ---- coin ----
 
+// The chain's last step. Saved whether or not a coin comes, so that the run's
+// draws go on after a restart where they stopped.
 void M002::RandomCoinPosition() {
-    if (m_coinIndex >= 0) return;
-    // Saved whether or not a coin comes, so that the run's draws go on after
-    // a restart where they stopped.
     auto batch = StoreText::Batch();
-    if (draw(1, 99) >= 70) m_coinIndex = DrawCoinCell();
+    chainOpen_ = false;
+    bool placed = false;
+    if (m_coinIndex < 0 && draw(1, 99) >= 70) {
+        m_coinIndex = DrawCoinCell();
+        placed = m_coinIndex >= 0;
+    }
     SaveGame();
-    if (m_coinIndex >= 0) OnRandomCoinHandle.emit();
+    if (placed) OnRandomCoinHandle.emit();
 }
 
 int M002::DrawCoinCell() {
@@ -320,6 +331,12 @@ void M002::FinishGuide() {
 // ---- props ----
 
 std::vector<int> M002::Use(int idx, int id) {
+    auto batch = StoreText::Batch();
+    chainOpen_ = true;
+    return Clear(idx, id);
+}
+
+std::vector<int> M002::Clear(int idx, int id) {
     std::vector<int> cleared;
     const int row = GetRow(idx);
     auto clear = [&](int r, int c) {

@@ -22,8 +22,8 @@ namespace {
 constexpr const char* kDoubleKey = "TXT_NO_73005";
 constexpr const char* kContinueKey = "TXT_NO_70006";
 
-void closeTop() {
-    if (auto* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+void close(const engine::Node& dialog) {
+    if (auto* dm = DialogManager::GetInstance()) dm->Close(dialog);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void G00303::OnClickNext() {
     }
     GlobalEventHandle::EmitDoRefreshCheckPoint(m_lv);
     AudioManager::Play("sound_eff_button");
-    closeTop();
+    close(node());
 }
 
 void G00303::OnClickAgain() {
@@ -107,7 +107,7 @@ void G00303::OnClickHome() {
     GlobalEventHandle::EmitClickPageButtonHandle("main", 0);
     GlobalEventHandle::EmitDoRefreshCheckPoint(m_lv);
     AudioManager::Play("sound_eff_button");
-    closeTop();
+    close(node());
 }
 
 }  // namespace td

@@ -1,14 +1,18 @@
 """What every end-to-end script in Python needs, whatever it plays: a data
 folder of its own, the binary run headless on a driver script, the store file
-seeded before a run, and nodes found in a printed scene tree. The helpers of
+seeded before a run, nodes found in a printed scene tree, and the kill points
+of a kill-anywhere test checked side by side. The helpers of
 one game (reading its board off a tree) live beside the tests, in
 game<N>_screen.py. Scripts put tests/e2e on sys.path and import `lib.e2e`."""
 import atexit
 import json
+import os
 import shutil
 import sqlite3
 import subprocess
+import sys
 import tempfile
+from concurrent.futures import ThreadPoolExecutor
 
 
 def temp_data(prefix):
@@ -60,3 +64,17 @@ def find_active(tree, name):
 
 def has_node(tree, name):
     return find_active(tree, name) is not None
+
+
+def check_kill_points(test, check, points, since):
+    """Runs check(n) for every kill point n, eight at a time; check returns the
+    problems of a run killed n frames after `since`. Exits with all of them."""
+    with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
+        results = list(pool.map(check, points))
+    failed = [(n, problems) for n, problems in zip(points, results) if problems]
+    for n, problems in failed:
+        print(f"{test}: killed {n} frames after {since}:", file=sys.stderr)
+        for p in problems:
+            print(f"    {p}", file=sys.stderr)
+    if failed:
+        sys.exit(f"{test}: {len(failed)} kill points failed: {[n for n, _ in failed]}")

@@ -41,9 +41,27 @@ TEST_F(GlobalTimerTest, StartOnALaterDayChangesTheDayOnTheFirstFrame) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(str("LocalData_Timer"), "2024-03-05");
     EXPECT_EQ(TaskData::GetInstance().Get(100101).value, 0);
-    // The next change comes 24 hours after that first frame, not at midnight.
-    EXPECT_FALSE(frameAt("2024-03-06 10:00:00"));
-    EXPECT_TRUE(frameAt("2024-03-06 10:00:01"));
+}
+
+// After a day change at start-up the next one came 24 hours after it, not at
+// midnight: a game started at 10:00 kept yesterday's tasks and sign-in day
+// until 10:00 the next morning.
+TEST_F(GlobalTimerTest, DayChangedAtStartUpChangesAgainAtTheNextMidnightOnly) {
+    store.setString("LocalData_Timer", "2024-03-03");
+    clock.set(at("2024-03-05 10:00:00"));
+    GlobalTimer::Initialize();
+    countChanges();
+    frame();
+    ASSERT_EQ(changes, 1);
+    EXPECT_FALSE(frameAt("2024-03-05 23:59:59"));
+    EXPECT_TRUE(frameAt("2024-03-06 00:00:00"));
+    EXPECT_EQ(str("LocalData_Timer"), "2024-03-06");
+    // Once that day, even when the clock is set back over midnight and passes it again.
+    EXPECT_FALSE(frameAt("2024-03-06 10:00:01"));
+    EXPECT_FALSE(frameAt("2024-03-05 23:58:00"));
+    EXPECT_FALSE(frameAt("2024-03-06 00:00:30"));
+    EXPECT_FALSE(frameAt("2024-03-06 23:59:59"));
+    EXPECT_TRUE(frameAt("2024-03-07 00:00:00"));
 }
 
 // The start stored today's date before the first frame ran the day change: a
@@ -83,12 +101,13 @@ TEST_F(GlobalTimerTest, OpenAcrossMidnightChangesAtMidnightThenEvery24Hours) {
     EXPECT_TRUE(frameAt("2024-03-07 00:00:00"));
 }
 
-TEST_F(GlobalTimerTest, FirstStartEverWaitsAFullDay) {
+// The first start set no day change until the same time the next day.
+TEST_F(GlobalTimerTest, FirstStartEverChangesTheDayAtMidnight) {
     clock.set(at("2024-03-05 15:00:00"));
     GlobalTimer::Initialize();
     countChanges();
-    EXPECT_FALSE(frameAt("2024-03-06 14:59:59"));
-    EXPECT_TRUE(frameAt("2024-03-06 15:00:00"));
+    EXPECT_FALSE(frameAt("2024-03-05 23:59:59"));
+    EXPECT_TRUE(frameAt("2024-03-06 00:00:00"));
 }
 
 TEST_F(GlobalTimerTest, ClockSetBackADayChangesTheDay) {

@@ -121,5 +121,29 @@ TEST_F(ActivityTest, WindowWaitsWhileAnEndOfGameDialogIsOnTop) {
     EXPECT_EQ(calendarsOpen(), 1);
 }
 
+// A video started from the calendar page just before midnight: the day
+// change opened the new-day window over the advert, the advert's countdown
+// then closed the top dialog (that window) instead of itself and stayed on
+// screen at "0" with a dead close button.
+TEST_F(ActivityTest, AdvertRunningAtMidnightClosesItselfAndTheNewDayWindowWaitsForIt) {
+    host.setVideoAnswer(engine::DesktopHost::VideoAnswer::Simulate);
+    setDays("2,0,0,0,0,0,0");
+    open("Prefabs/activity");
+    tap("m_video");
+    frames(2);
+    ASSERT_EQ(topDialog(), "ADSimulator");
+    setDays("2,1,0,0,0,0,0");  // the day change at midnight readies day 2 ...
+    Utils::ShowLoginRewards();  // ... and asks for its window
+    seconds(1);
+    EXPECT_EQ(topDialog(), "ADSimulator") << "the new-day window waits while the advert shows";
+    EXPECT_EQ(calendarsOpen(), 0);
+    seconds(4.5f);
+    EXPECT_EQ(find("ADSimulator"), nullptr) << "the advert closed itself when its countdown ended";
+    EXPECT_EQ(diamonds(), 240);
+    frames(2);
+    EXPECT_EQ(topDialog(), "activity") << "the new-day window opens once the advert is gone";
+    EXPECT_EQ(calendarsOpen(), 1);
+}
+
 }  // namespace
 }  // namespace td::test

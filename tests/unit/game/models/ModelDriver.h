@@ -108,6 +108,24 @@ public:
         return settle();
     }
 
+    // Applies prop (1..3) to cell and plays the chain out. Returns the number of merges.
+    int useProp(int prop, int cell) {
+        m_.Use(cell, prop);
+        step("Use");
+        m_.AfterClearShown();
+        step("AfterClearShown");
+        return settle();
+    }
+
+    // A run restored in the middle of a chain plays it out, as the screen
+    // does once the restored board has shown. Returns the number of merges.
+    int resume() {
+        if (!m_.m_isFinishGuide || !m_.ChainUnfinished()) return 0;
+        m_.AfterFallShown();
+        step("AfterFallShown");
+        return settle();
+    }
+
     // The continue after a block reached the line: clears the row of cell and the two above it.
     void clearForContinue(int cell) {
         m_.ClearForContinue(cell);

@@ -1,6 +1,9 @@
 // The dialog stack, the back-key rule, confirmations, the pause window and toasts.
+#include <functional>
+
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
+#include "shell/LevelUp.h"
 #include "ui/Confirm.h"
 #include "ui/DialogManager.h"
 #include "ui/Pause.h"
@@ -124,6 +127,59 @@ TEST_F(DialogStackTest, PauseRunsItsHandlerBeforeClosingAndIgnoresMissingOnes) {
     EXPECT_FALSE(dm->IsShow());
     Utils::ShowPause(1000, nullptr, nullptr, nullptr);
     EXPECT_EQ(textOf("m_lb_score_value"), "1,000");
+}
+
+// A dialog's own button closed the top dialog, whichever it was: with a
+// window opened over it meanwhile (the new-day window over a running advert)
+// that window went and the dialog stayed, its button dead.
+TEST_F(DialogStackTest, DialogClosedByItsOwnButtonClosesItselfNotTheDialogAboveIt) {
+    struct Case {
+        const char* name;
+        std::function<engine::Node*()> open;        // opens the dialog, returns it
+        std::function<void(engine::Node&)> answer;  // presses its closing button
+    };
+    const Case cases[] = {
+        {"confirm ok", [&] { Utils::ShowConfirm([] {}, "TXT_NO_50052", true); return dm->Top(); },
+         [](engine::Node& n) { n.get<Confirm>()->OnClickOk(); }},
+        {"confirm cancel", [&] { Utils::ShowConfirmOrCancel(nullptr, [] {}, "TXT_NO_50052", true); return dm->Top(); },
+         [](engine::Node& n) { n.get<Confirm>()->OnClickCancel(); }},
+        {"pause continue", [&] { return &Utils::ShowPause(5, nullptr, nullptr, [] {})->node(); },
+         [](engine::Node& n) { n.get<Pause>()->OnClickContinue(); }},
+        {"pause home", [&] { return &Utils::ShowPause(5, [] {}, nullptr, nullptr)->node(); },
+         [](engine::Node& n) { n.get<Pause>()->OnClickHome(); }},
+        {"advert countdown",
+         [&] {
+             host.setVideoAnswer(engine::DesktopHost::VideoAnswer::Simulate);
+             AdsManager::instance->ShowVideo([] {});
+             frames(1);
+             return dm->Top();
+         },
+         [&](engine::Node&) { seconds(5); }},
+        {"level-up ok",
+         [&] {
+             engine::Node* n = dm->Create(LevelUp::kPrefab);
+             n->get<LevelUp>()->Load(2);
+             dm->show(*n, false);
+             return n;
+         },
+         [](engine::Node& n) { n.get<LevelUp>()->OnClickOK(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Node* lower = c.open();
+        ASSERT_NE(lower, nullptr);
+        const engine::NodeHandle lowerHandle = lower->handle();
+        const engine::NodeHandle upper = open(false).handle();
+        frames(20);
+        c.answer(*lower);
+        frames(1);
+        EXPECT_FALSE(lowerHandle.valid());
+        EXPECT_TRUE(upper.valid());
+        ASSERT_EQ(dm->m_childs.size(), 1u);
+        EXPECT_EQ(dm->Top(), upper.get());
+        dm->Close(nullptr);
+        frames(1);
+    }
 }
 
 TEST_F(DialogStackTest, ToastsStackUpwardsAndEachFadesAfterItsOwnTwoAndAHalfSeconds) {
