@@ -63,14 +63,11 @@ public:
     virtual std::uint64_t commits() const = 0;
 
 protected:
-    // Called when the outermost batch opens and when it ends.
-    virtual void beginBatch() {}
+    // Called when the outermost batch ends.
     virtual void endBatch() {}
 
 private:
-    void enterBatch() {
-        if (batchDepth_++ == 0) beginBatch();
-    }
+    void enterBatch() { ++batchDepth_; }
     void leaveBatch() {
         if (--batchDepth_ == 0) endBatch();
     }
