@@ -20,6 +20,7 @@
 #include "engine/res/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TextMeasure.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 
@@ -115,6 +116,7 @@ Application::Application(const AppOptions& options) : options_(options) {
         if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         renderer_ = std::make_unique<Renderer>(window_.get());
     }
+    setTextMeasure([r = renderer_.get()](const Text& t) { return r->textExtent(t); });
     scene_ = std::make_unique<Scene>();
     g_current = this;
 }
@@ -123,6 +125,7 @@ Application::~Application() {
     g_current = nullptr;
     TweenManager::instance().clear();
     scene_.reset();
+    setTextMeasure({});
     renderer_.reset();
     window_.reset();
     services_.reset();

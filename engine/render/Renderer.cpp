@@ -425,6 +425,13 @@ std::uint64_t Renderer::pixelsDrawn() const { return impl_->pixelsDrawn; }
 
 std::uint64_t Renderer::textRenders() const { return impl_->texts->renders(); }
 
+TextExtent Renderer::textExtent(const Text& text) {
+    const Impl& m = *impl_;
+    if (!m.texts || m.scale <= 0) return {};
+    const TextRenderer::Picture& pic = m.texts->render(text, m.scale);
+    return {pic.lines, static_cast<float>(pic.width) / m.scale, static_cast<float>(pic.height) / m.scale};
+}
+
 SDL_Renderer* Renderer::sdl() const { return impl_->renderer.get(); }
 
 Textures& Renderer::textures() { return *impl_->textures; }

@@ -278,6 +278,9 @@ void GM::SetSkinFreeTime(int skinID, engine::LocalTime time) {
     StoreText::Store().setString(C::LOCAL_DATA_SKIN_FREE_TIME, text);
 }
 
+engine::LocalTime GM::SkinTrialEnd(int skinID) const { return GetSkinFreeTime(skinID).plusDays(4); }
+
+// A trial ends once a whole day has passed since three days after its start.
 void GM::ResetSkinFreeTime() {
     std::vector<int> skins = GetSkinData();
     for (int i = 1; i <= static_cast<int>(skins.size()); ++i) {
@@ -285,6 +288,7 @@ void GM::ResetSkinFreeTime() {
         if (StoreText::Now().wholeDaysSince(GetSkinFreeTime(i).plusDays(3)) < 1) continue;
         SetSkinData(i, 1);
         if (i == m_skinID) SetLocalSkinID(1);
+        GlobalEventHandle::DoSkinTrialEnded.emit(i);
     }
 }
 

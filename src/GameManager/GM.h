@@ -86,6 +86,9 @@ public:
     engine::LocalTime GetSkinFreeTime(int skinID) const;
     void SetSkinFreeTime(int skinID, engine::LocalTime time);
     void ResetSkinFreeTime();
+    // When the free trial of skinID ends: the first day change on or after
+    // four days from its start date.
+    engine::LocalTime SkinTrialEnd(int skinID) const;
 
     bool isFirstShare() const;
     void ResetFirstShare(int value);

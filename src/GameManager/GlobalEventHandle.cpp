@@ -16,6 +16,7 @@ void GlobalEventHandle::ResetForTests() {
     OnRefreshAchiveHandle.clear();
     OnRefreshMaxScoreHandle.clear();
     DoTransiformSkin.clear();
+    DoSkinTrialEnded.clear();
     DoCheckTaskBadge.clear();
     DoCheckAchiveBadge.clear();
     DoCheckLoginBadge.clear();

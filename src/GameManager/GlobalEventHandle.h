@@ -35,6 +35,7 @@ public:
     static inline engine::Event<int> OnRefreshAchiveHandle;            // achievement type
     static inline engine::Event<const std::vector<std::string>&> OnRefreshMaxScoreHandle;  // three best scores
     static inline engine::Event<> DoTransiformSkin;
+    static inline engine::Event<int> DoSkinTrialEnded;  // skin id: its free trial is over (and its use, if it was in use)
 
     // Calls of the core services up to the screens that show what changed:
     // the badge manager (DotManager) and the dialog stack. Nothing happens

@@ -38,14 +38,15 @@ Node& buildRow(Node& parent, int type, float y) {
         t.setAlignment(engine::TextAlign::MiddleLeft);
         return t.node().handle();
     };
-    item.txt_title = leftLabel("txt_title", {-35, 48}, {344, 40}, style.type.body - 2, SkinRole::text);
-    item.txt_desc = leftLabel("txt_desc", {-35, 4}, {344, 58}, style.type.caption - 4, SkinRole::textMuted);
-    item.img_progress = PageLook::Bar(row, "img_progress", {-97, -46}, {220, 20}).handle();
-    item.txt_src = PageLook::Count(row, "txt_src", {74, -46}, {116, 36}, "0/0", style.type.caption - 2).node().handle();
+    // A description of two lines keeps clear of the bar below it.
+    item.txt_title = leftLabel("txt_title", {-35, 50}, {344, 40}, style.type.body - 2, SkinRole::text);
+    item.txt_desc = leftLabel("txt_desc", {-35, 4}, {344, 56}, style.type.caption - 4, SkinRole::textMuted);
+    item.img_progress = PageLook::Bar(row, "img_progress", {-97, -52}, {220, 20}).handle();
+    item.txt_src = PageLook::Count(row, "txt_src", {74, -52}, {116, 36}, "0/0", style.type.caption - 2).node().handle();
     item.txt_awards = PageLook::Reward(row, "txt_awards", {210, 38}, 0, style.type.caption + 2).node().handle();
 
-    item.btn_get = PageLook::StateButton(row, "btn_get_" + name, {222, -28}, {164, 68}, MetaColors::StateButtons(1)[0],
-                                         "TXT_NO_20001",
+    item.btn_get = PageLook::StateButton(row, "btn_get_" + name, {222, -28}, {164, 68}, MetaColors::ChainButtons(1)[0],
+                                         AchiveItem::kInProgressText,
                                          Look::Call(row.handle(), &AchiveItem::OnClickButton), item.m_btn_txt)
                        .handle();
     return row;

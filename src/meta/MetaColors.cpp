@@ -12,6 +12,12 @@ std::vector<engine::Color> MetaColors::StateButtons(int skin) {
     return {toColor(c.secondary), toColor(c.success), toColor(claimed)};
 }
 
+std::vector<engine::Color> MetaColors::ChainButtons(int skin) {
+    std::vector<engine::Color> colors = StateButtons(skin);
+    colors[0] = colors[2];
+    return colors;
+}
+
 std::vector<engine::Color> MetaColors::DayCells(int skin) {
     const SkinColors& c = Palette::get().skin(skin);
     return {toColor(c.surface), toColor(c.surface), toColor(c.cell)};

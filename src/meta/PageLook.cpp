@@ -6,6 +6,7 @@
 #include "engine/scene/Text.h"
 #include "meta/MetaPage.h"
 #include "meta/PurseCounter.h"
+#include "ui/GemFlight.h"
 #include "ui/Look.h"
 #include "ui/OverlayNumber.h"
 #include "ui/Theme.h"
@@ -32,7 +33,9 @@ engine::Node& PageLook::Page(engine::Node& parent, std::string name, std::string
                  Look::Call(root.handle(), &MetaPage::OnClickReturn));
     Look::KeyLabel(header, "txt_title", {-20, 0}, {380, 80}, std::move(titleKey), style.type.heading, SkinRole::text, true)
         .setWrap(false);
-    Look::NoTouch(Look::Box(header, "icon_gem", {200, 0}, {52, 52}, kUntinted, 0, "icon_diamond"));
+    engine::Node& gem = Look::Box(header, "icon_gem", {200, 0}, {52, 52}, kUntinted, 0, "icon_diamond");
+    Look::NoTouch(gem);
+    gem.add<GemTarget>();
     engine::Text& purse = Look::Label(header, "txt_diamond", {282, 0}, {104, 56}, "0", style.type.body, SkinRole::text, true);
     purse.setAlignment(engine::TextAlign::MiddleLeft);
     purse.setWrap(false);
@@ -44,15 +47,17 @@ engine::Node& PageLook::Page(engine::Node& parent, std::string name, std::string
 engine::Node& PageLook::VideoOffer(engine::Node& parent, engine::Vec2 pos, engine::NodeHandle page) {
     const Style& style = Style::get();
     engine::Node& card = Card(parent, "adsItem", pos, {660, 130});
-    Look::NoTouch(Look::Box(card, "img_icon", {-260, 0}, {92, 92}, kUntinted, 0, "icon_diamond"));
-    engine::Text& title = Look::KeyLabel(card, "txt_title", {-60, 24}, {280, 46}, "TXT_NO_74009", style.type.body,
+    Look::NoTouch(Look::Box(card, "img_icon", {-276, 0}, {80, 80}, kUntinted, 0, "icon_diamond"));
+    // The texts end short of the video button at the height of its wobble
+    // (1.2 times its size).
+    engine::Text& title = Look::KeyLabel(card, "txt_title", {-69, 24}, {326, 46}, "TXT_NO_74009", style.type.body,
                                          SkinRole::text, true);
     title.setAlignment(engine::TextAlign::MiddleLeft);
     title.setWrap(false);
-    engine::Text& award = Look::Label(card, "txt_award", {-60, -24}, {280, 44},
+    engine::Text& award = Look::Label(card, "txt_award", {-69, -24}, {326, 44},
                                       "+" + std::to_string(MetaPage::kVideoAward), style.type.body, SkinRole::gold, true);
     award.setAlignment(engine::TextAlign::MiddleLeft);
-    return Look::Button(card, "m_video", {200, 0}, {210, 76}, SkinRole::success, "icon_video", "TXT_NO_70015",
+    return Look::Button(card, "m_video", {220, 0}, {200, 76}, SkinRole::success, "icon_video", "TXT_NO_70015",
                         Look::Call(page, &MetaPage::OnClickAds), style.type.caption + 4);
 }
 

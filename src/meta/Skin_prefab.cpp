@@ -19,7 +19,6 @@ using engine::Node;
 using engine::Vec2;
 
 const char* const kPreviews[2] = {"skin_preview_1", "skin_preview_2"};
-const char* const kNames[2] = {"TXT_NO_74014", "TXT_NO_74015"};
 
 Node& buildEntry(Node& root, int id, Vec2 pos) {
     const Style& style = Style::get();
@@ -32,10 +31,13 @@ Node& buildEntry(Node& root, int id, Vec2 pos) {
             if (auto* skin = n->get<Skin>()) skin->OnClickSkin(id);
     });
     Look::NoTouch(Look::Box(entry, "img_preview", {0, 70}, {228, 380}, engine::Color::white(), 0, kPreviews[id - 1]));
-    Look::KeyLabel(entry, "txt_name", {0, -170}, {280, 56}, kNames[id - 1], style.type.heading, SkinRole::text, true)
+    Look::KeyLabel(entry, "txt_name", {0, -170}, {280, 56}, Skin::NameKey(id), style.type.heading, SkinRole::text, true)
         .setWrap(false);
     Look::KeyLabel(entry, "txt_status", {0, -230}, {280, 44}, "TXT_NO_74012", style.type.caption, SkinRole::textMuted, true)
         .setWrap(false);
+    engine::Text& trial = Look::Label(entry, "txt_trial", {0, -276}, {300, 40}, "", style.type.caption, SkinRole::accent, true);
+    trial.setWrap(false);
+    trial.node().setActive(false);
     Look::NoTouch(Look::Box(entry, "img_status", {118, 278}, {64, 64}, engine::Color::white(), 0, "skin_state_owned"));
     return entry;
 }

@@ -130,6 +130,27 @@ void GameList::InitEvent() {
 
 void GameList::update(float) {
     Utils::BackListener(node(), [this] { BackAction(); });
+    SyncArrows();
+}
+
+void GameList::SyncArrows() {
+    const PageView* view = Carousel();
+    if (!view) return;
+    const int page = view->PageIdx();
+    const std::pair<const NodeHandle&, bool> arrows[] = {{m_arrow, page > 0},
+                                                         {m_img_arrow, page < view->m_grid.constraintCount - 1}};
+    for (const auto& [h, shown] : arrows)
+        if (engine::Node* a = h.get(); a && a->activeSelf() != shown) a->setActive(shown);
+}
+
+void GameList::OnClickArrow(int step) {
+    PageView* view = Carousel();
+    if (!view) return;
+    StopGuideAni();
+    const int page = std::clamp(view->PageIdx() + step, 0, view->m_grid.constraintCount - 1);
+    if (page == view->PageIdx()) return;
+    view->ScrollToPage(page, nullptr, true);
+    AudioManager::Play("sound_eff_button");
 }
 
 void GameList::BackAction() {

@@ -21,12 +21,6 @@ void setText(const engine::NodeHandle& h, const std::string& s) {
         if (auto* t = n->get<engine::Text>()) t->setText(s);
 }
 
-std::string fill(std::string format, const std::string& value) {
-    const auto at = format.find("{0}");
-    if (at != std::string::npos) format.replace(at, 3, value);
-    return format;
-}
-
 }  // namespace
 
 void LevelUp::awake() { self_ = nodeHandle(); }
@@ -35,8 +29,8 @@ void LevelUp::start() { InitUI(); }
 
 void LevelUp::InitUI() {
     const int lv = m_level;
-    setText(m_txt_lv_value, fill(Language::GetInstance().GetText("TXT_NO_71010"), std::to_string(lv)));
-    if (const TPlayer* row = Configs::TPlayers.find(lv)) setText(m_txt_awards, fill("+{0}", std::to_string(row->Item)));
+    setText(m_txt_lv_value, Language::Fill(Language::GetInstance().GetText("TXT_NO_71010"), {std::to_string(lv)}));
+    if (const TPlayer* row = Configs::TPlayers.find(lv)) setText(m_txt_awards, "+" + std::to_string(row->Item));
     Node* halo = m_img_cirlce.get();
     if (!halo) return;
     tween::kill(*halo);

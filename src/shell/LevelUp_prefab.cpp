@@ -16,9 +16,10 @@ Node& BuildLevelUp(Node& parent) {
     Node& root = Look::Dialog(parent, "LevelUp", {560, 680}, "TXT_NO_71009");
     auto& dialog = root.add<LevelUp>();
 
-    Node& halo = Look::Box(root, "m_img_cirlce", {0, 110}, {300, 300}, SkinRole::gold, 0, "glow");
+    // The halo grows to 1.2 times its size: it stays clear of the title.
+    Node& halo = Look::Box(root, "m_img_cirlce", {0, 100}, {260, 260}, SkinRole::gold, 0, "glow");
     Look::NoTouch(halo);
-    Node& star = Look::Box(root, "img_star", {0, 110}, {190, 190}, engine::Color::white(), 0, "star");
+    Node& star = Look::Box(root, "img_star", {0, 100}, {190, 190}, engine::Color::white(), 0, "star");
     Look::NoTouch(star);
     engine::Text& lv = Look::Label(root, "m_txt_lv_value", {0, -70}, {480, 70}, "", style.type.title, SkinRole::text, true);
     lv.setWrap(false);

@@ -30,7 +30,9 @@
 #include "shell/GameList.h"
 #include "shell/LevelUp.h"
 #include "shell/PageView.h"
+#include "ui/Celebrations.h"
 #include "ui/DialogManager.h"
+#include "ui/GemFlight.h"
 #include "ui/OverlayNumber.h"
 #include "ui/ToastManager.h"
 
@@ -69,6 +71,7 @@ void MainScene::awake() { s_instance = this; }
 
 void MainScene::onDestroy() {
     DestroyEvent();
+    GemFlight::Clear();
     if (s_instance == this) s_instance = nullptr;
 }
 
@@ -184,13 +187,17 @@ void MainScene::LoadExpUI() {
             img->setFillAmount(std::min(1.0f, static_cast<float>(gm.Exp()) / static_cast<float>(row->Exp)));
 }
 
-void MainScene::OnGetDiamond(int, bool isPlayAni) {
+void MainScene::OnGetDiamond(int num, bool isPlayAni) {
     const int total = GM::GetInstance().Diamond();
     if (isPlayAni) {
         pendingDiamonds_ = total;
-        PlayGEMAni(guard([this] {
-            if (OverlayNumber* counter = counterOf(txt_diamond)) counter->setNum(pendingDiamonds_);
-        }));
+        GemFlight::Launch(num);
+        PlayGEMAni([self = nodeHandle(), num] {
+            GemFlight::Land(num);
+            if (Node* n = self.get())
+                if (auto* main = n->get<MainScene>())
+                    if (OverlayNumber* counter = counterOf(main->txt_diamond)) counter->setNum(main->pendingDiamonds_);
+        });
     } else if (OverlayNumber* counter = counterOf(txt_diamond)) {
         counter->setNum(total);
     }
@@ -205,7 +212,9 @@ void MainScene::OnConsumeGEM(int) {
 void MainScene::OnAddExp(bool isLevelUp) {
     LoadExpUI();
     if (!isLevelUp) return;
-    ShowLevelUp(GM::GetInstance().Lv());
+    // A game's banner of a new highest number plays first, not under the dialog.
+    const int level = GM::GetInstance().Lv();
+    Celebrations::AfterHolds(guard([this, level] { ShowLevelUp(level); }));
 }
 
 void MainScene::ShowLevelUp(int level) {
@@ -341,7 +350,7 @@ void MainScene::OnDoUseProps(bool isDel, const std::vector<NodeHandle>& objs) {
     if (isDel) return;
     for (const NodeHandle& h : objs)
         if (Node* n = h.get()) n->setParent(*overlay, true);
-    Node* tips = overlay->find("txt_tips");
+    Node* tips = overlay->findDescendant("txt_tips");
     if (!tips) return;
     tween::kill(*tips);
     if (auto* t = tips->get<engine::Text>()) t->setAlpha(1);
@@ -362,8 +371,6 @@ void MainScene::OnDoUseProps(bool isDel, const std::vector<NodeHandle>& objs) {
     }
     if (prop >= 1 && prop <= 3)
         if (auto* lc = tips->get<LanguageComponent>()) lc->SetText(kPropTips[game - 1][prop - 1]);
-    // Game 2's board reaches up to its score bar: the hint goes over the bar.
-    tips->setPosition({0, game == 2 ? 560.0f : 430.0f});
 }
 
 }  // namespace td

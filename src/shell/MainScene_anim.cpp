@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "platform/AdsManager.h"
 #include "shell/MainScene.h"
+#include "ui/GemFlight.h"
 #include "ui/TipAnimations.h"
 
 namespace td {
@@ -44,7 +45,8 @@ void muteMusic(bool mute) {
 
 void MainScene::PlayGEMAni(std::function<void()> callback) {
     Node* layer = panel_maxTop.get();
-    Node* target = icon_gem.get();
+    Node* target = GemFlight::Target();  // the purse in view: this bar's, a page's or a game's
+    if (!target) target = icon_gem.get();
     if (!layer || !target) {
         if (callback) callback();
         return;

@@ -14,6 +14,7 @@
 #include "shell/DotManager.h"
 #include "shell/GameList.h"
 #include "shell/MainScene.h"
+#include "ui/GemFlight.h"
 #include "shell/Screens.h"
 #include "shell/SplashArt.h"
 #include "ui/Look.h"
@@ -79,6 +80,7 @@ void buildTopBar(Node& root, MainScene& main, const Style& style) {
     Look::NoTouch(purse);
     Node& gem = Look::Box(purse, "icon_gem", {-80, 0}, {60, 60}, engine::Color::white(), 0, "icon_diamond");
     Look::NoTouch(gem);
+    gem.add<GemTarget>();
     main.icon_gem = gem.handle();
     engine::Text& diamonds = Look::Label(purse, "txt_diamond", {22, 0}, {140, 56}, "0", style.type.counter, SkinRole::text, true);
     diamonds.setWrap(false);
@@ -171,7 +173,9 @@ void buildPlayButton(Node& listFace, MainScene& main, NodeHandle h, const Style&
 
 void buildOverlays(Node& root, MainScene& main, const Style& style) {
     Node& handle = Look::Box(root, "panel_handle", {0, 0}, engine::Scene::kDesignSize, engine::Color::black().withAlpha(style.maskDim));
-    Look::KeyLabel(handle, "txt_tips", {0, 430}, {640, 80}, "TXT_NO_50039", style.type.body, SkinRole::textOnAccent, true);
+    // The aimed prop's caption on a strip in the games' top row, right of
+    // the pause button that stays above the overlay, over the score and purse.
+    Look::Notice(handle, "tips_bg", {56, 548}, {560, 160}, "txt_tips", "TXT_NO_50039");
     handle.setActive(false);
     main.panel_handle = handle.handle();
 
@@ -196,6 +200,9 @@ Node& BuildMainScene(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("MainScene");
     root.setSize(engine::Scene::kDesignSize);
+    // Nothing shows beside the game area in a wide window: not the buttons
+    // slid away during play, nor the background's glow.
+    root.setClipChildren(true);
     auto& main = root.add<MainScene>();
     auto& dots = root.add<DotManager>();
     Node& bg = Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "platform/AdsManager.h"
 #include "platform/JavaInvokeCShape.h"
+#include "shell/TrialNotice.h"
 #include "ui/DialogManager.h"
 #include "ui/ParticlesControl.h"
 #include "ui/SaveNotice.h"
@@ -47,6 +48,7 @@ engine::Node& InstallShellServices(engine::Node& root) {
     toasts.add<ToastManager>().m_parent = toasts.handle();
 
     services.addChild("SaveNotice").add<SaveNotice>();
+    services.addChild("TrialNotice").add<TrialNotice>();
     return services;
 }
 

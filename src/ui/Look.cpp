@@ -90,6 +90,17 @@ engine::Node& Look::Button(engine::Node& parent, std::string name, engine::Vec2 
     return n;
 }
 
+engine::Text& Look::Notice(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
+                           std::string label, std::string key) {
+    const Style& style = Style::get();
+    engine::Node& strip = Box(parent, std::move(name), pos, size, engine::Color::black().withAlpha(0.95f),
+                              std::min(size.y / 2, style.radius.panel));
+    NoTouch(strip);
+    const engine::Vec2 box = size - kNoticePadding * 2;
+    if (key.empty()) return Label(strip, std::move(label), {0, 0}, box, "", style.type.body, engine::Color::white(), true);
+    return KeyLabel(strip, std::move(label), {0, 0}, box, std::move(key), style.type.body, engine::Color::white(), true);
+}
+
 engine::Node& Look::Panel(engine::Node& parent, std::string name, engine::Vec2 size, std::string titleKey) {
     const Style& style = Style::get();
     engine::Node& shadow = Box(parent, std::move(name), {0, 0}, {size.x + 8, size.y + 8}, SkinRole::panelBorder,

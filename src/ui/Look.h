@@ -65,6 +65,14 @@ struct Look {
     static void NoTouchTree(engine::Node& n);
     // Gives graphic g the colour of ink, themed when ink names a role.
     static void Apply(engine::Graphic& g, const Ink& ink);
+    // A notice over any screen (toasts, the aimed prop's caption): a dark
+    // rounded strip in every skin, on which a white label reads over bright
+    // and dark screens, tiles and dialogs alike; it takes no touches. The
+    // label, named `label`, is the strip's child, inside its padding, and
+    // shows the localisation key `key` (none: empty).
+    static engine::Text& Notice(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size,
+                                std::string label, std::string key = {});
+    static constexpr engine::Vec2 kNoticePadding{20, 4};
     // A dialog panel with an outline and a title key (empty: no title), in the skin's panel colours.
     static engine::Node& Panel(engine::Node& parent, std::string name, engine::Vec2 size, std::string titleKey);
     // A dialog's root named `name` of that size, on its Panel "bg"; the

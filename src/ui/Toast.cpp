@@ -1,20 +1,43 @@
 #include "ui/Toast.h"
 
+#include <algorithm>
+
 #include "Utils/Language.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
+#include "engine/scene/TextMeasure.h"
 #include "engine/tween/Tween.h"
+#include "ui/Look.h"
 
 namespace td {
+namespace {
+
+constexpr float kPadding = 12;       // between the letters and the strip's top and bottom
+constexpr float kTallestText = 180;  // three lines of a toast; a longer message shrinks
+
+}  // namespace
 
 void Toast::InitToast(const std::string& str, std::function<void()> callback) {
-    if (engine::Node* t = text.get()) {
-        if (auto* label = t->get<engine::Text>()) {
-            label->setText(str);
-            Language::GetInstance().ApplyFont(*label);
-        }
-    }
+    SetMessage(str);
     FadeOut(std::move(callback));
+}
+
+// The strip keeps its one-line height for a one-line message and grows with
+// the lines of a longer one.
+void Toast::SetMessage(const std::string& str) {
+    engine::Node* img = image.get();
+    engine::Node* t = text.get();
+    auto* label = t ? t->get<engine::Text>() : nullptr;
+    if (!img || !label) return;
+    label->setText(str);
+    Language::GetInstance().ApplyFont(*label);
+    if (oneLine_ <= 0) oneLine_ = img->size().y;
+    t->setSize({t->size().x, kTallestText});
+    const engine::TextExtent extent = engine::measureText(*label);
+    const float h = std::max(oneLine_, extent.height + 2 * kPadding);
+    img->setSize({img->size().x, h});
+    t->setSize({t->size().x, h - 2 * Look::kNoticePadding.y});
+    node().setSize({node().size().x, h});
 }
 
 void Toast::FadeOut(std::function<void()> callback) {
@@ -50,8 +73,6 @@ float Toast::Height() const {
     return img ? img->size().y : 0;
 }
 
-float Toast::SlotY(int targetPos) const { return (Height() + 10) * static_cast<float>(targetPos); }
-
-void Toast::Move(float speed, int targetPos) { engine::tween::moveYTo(node(), SlotY(targetPos), speed); }
+void Toast::Move(float speed, float y) { engine::tween::moveYTo(node(), y, speed); }
 
 }  // namespace td

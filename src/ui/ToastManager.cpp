@@ -41,8 +41,11 @@ void ToastManager::CreatToast(const std::string& str) {
     });
 }
 
-// An older toast pushed up over an open dialog would cover its buttons: it
-// goes at once instead. The newest always shows.
+// Each toast stands 10 units above the one below it, the newest 10 units
+// plus its own height above the container (so toasts of one line take
+// slots of their height and 10). An older toast pushed up over an open
+// dialog would cover its buttons: it goes at once instead. The newest always
+// shows.
 void ToastManager::ToastMove(float speed) {
     float ceiling = std::numeric_limits<float>::infinity();
     if (DialogManager* dm = DialogManager::GetInstance())
@@ -50,14 +53,18 @@ void ToastManager::ToastMove(float speed) {
     engine::Node* parent = m_parent.get();
     if (!parent) parent = &node();
     const float base = parent->worldPosition().y;
-    int slot = 1;
+    float y = 0, below = 0;  // the centre and the half height of the toast below
+    bool newest = true;
     for (engine::NodeHandle h : ToastList) {
-        if (engine::Node* n = h.get())
-            if (Toast* t = n->get<Toast>()) {
-                if (slot > 1 && base + t->SlotY(slot) + t->Height() / 2 > ceiling) t->FadeNow(speed);
-                else t->Move(speed, slot);
-            }
-        ++slot;
+        engine::Node* n = h.get();
+        Toast* t = n ? n->get<Toast>() : nullptr;
+        if (!t) continue;
+        const float half = t->Height() / 2;
+        y = newest ? 2 * half + 10 : y + below + 10 + half;
+        below = half;
+        if (!newest && base + y + half > ceiling) t->FadeNow(speed);
+        else t->Move(speed, y);
+        newest = false;
     }
 }
 

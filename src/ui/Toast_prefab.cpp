@@ -1,4 +1,4 @@
-// Screen resource of a toast: a dark rounded label.
+// Screen resource of a toast: a dark rounded strip with its label.
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "ui/Look.h"
@@ -11,10 +11,7 @@ namespace td {
 
 namespace {
 
-// A dark scrim in every skin: the white label reads on bright and dark screens,
-// tiles and dialogs alike. Low enough that the newest toast sits below the
-// tallest dialog.
-const engine::Color kScrim = engine::Color::black().withAlpha(0.88f);
+// Low enough that the newest toast sits below the tallest dialog.
 constexpr engine::Vec2 kSize{560, 72};
 
 }  // namespace
@@ -23,11 +20,8 @@ engine::Node& BuildToast(engine::Node& parent) {
     engine::Node& root = parent.addChild("toast");
     root.setSize(kSize);
     auto& toast = root.add<Toast>();
-    engine::Node& bg = Look::Box(root, "image", {0, 0}, kSize, kScrim, kSize.y / 2);
-    bg.graphic()->setRaycastTarget(false);
-    engine::Text& label = Look::Label(root, "text", {0, 0}, {kSize.x - 40, kSize.y - 8}, "", Style::get().type.body,
-                                      engine::Color::white(), true);
-    toast.image = bg.handle();
+    engine::Text& label = Look::Notice(root, "image", {0, 0}, kSize, "text");
+    toast.image = label.node().parent()->handle();
     toast.text = label.node().handle();
     return root;
 }

@@ -54,7 +54,8 @@ script = (RESUME + "tree m_img_coin\n" + shot(2, 3) + "store\ntree G002\n" + sho
           + "tap item2\nframes 2\ntap tile_34\nwait 1.5\nstore\ntree G002\n"
           + "tap m_btn_return\nuntil pause 1\nstore\nwait 1\nstore\ntap m_btn_continue\nwait 1\nstore\n"
           + "app blur\nuntil pause 1\nstore\nwait 1\nstore\ntap m_btn_continue\napp focus\nwait 1\nstore\n"
-          + "host answer simulate\ntap m_btn_video\nuntil ADSimulator 1\nstore\nwait 1\nstore\nwait 5\nstore\nquit\n")
+          # The game face's own video button: the main screen's has slid out of the game area.
+          + "host answer simulate\ntap m_video\nuntil ADSimulator 1\nstore\nwait 1\nstore\nwait 5\nstore\nquit\n")
 rc, out, err = run(binary, data, script, timeout=60)
 if rc != 0 or len(out) != 15:
     fail(f"run exited {rc} with {len(out)} lines: {err.strip()[-800:]}")

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "platform/AdsManager.h"
+#include "ui/Celebrations.h"
 #include "ui/Look.h"
 #include "ui/Theme.h"
 
@@ -17,6 +18,7 @@ void NewMaxBanner::Play(engine::Node& screen, const char* prefab, float hold,
     AudioManager::Play("sound_eff_newNum");
     engine::Node* banner = engine::Prefabs::instantiate(prefab, screen);
     if (!banner) return;
+    Celebrations::Hold(*banner);  // a level-up dialog waits for it
     if (showNumber) showNumber(*banner);
     banner->setScale(engine::Vec2{1, 0});
     engine::NodeHandle h = banner->handle();

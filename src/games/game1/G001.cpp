@@ -24,6 +24,7 @@
 #include "games/game1/M001.h"
 #include "platform/AdsManager.h"
 #include "ui/DialogManager.h"
+#include "ui/GemFlight.h"
 #include "ui/Look.h"
 #include "ui/OverlayNumber.h"
 #include "ui/ParticlesControl.h"
@@ -95,7 +96,7 @@ void G001::ResumeChain() {
 }
 
 void G001::ShowDiamonds() {
-    const int d = GM::GetInstance().Diamond();
+    const int d = GemFlight::Shown();
     if (d == shownDiamonds_) return;
     shownDiamonds_ = d;
     if (auto* t = txt_diamond.get<engine::Text>()) t->setText(Utils::FormatNumber(d));

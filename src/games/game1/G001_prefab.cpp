@@ -11,6 +11,7 @@
 #include "games/common/PropPanel.h"
 #include "games/game1/G001.h"
 #include "games/game1/Screens.h"
+#include "ui/GemFlight.h"
 #include "ui/Look.h"
 #include "ui/OverlayNumber.h"
 #include "ui/Theme.h"
@@ -43,6 +44,7 @@ void buildTopBar(Node& root, G001& game, const Style& style) {
 
     Node& gems = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond");
     Look::NoTouch(gems);
+    gems.add<GemTarget>();
     engine::Text& gemText = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body,
                                         SkinRole::text, true);
     gemText.setAlignment(engine::TextAlign::MiddleLeft);

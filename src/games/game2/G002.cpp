@@ -22,6 +22,7 @@
 #include "games/game2/G00201.h"
 #include "games/game2/M002.h"
 #include "ui/DialogManager.h"
+#include "ui/GemFlight.h"
 #include "ui/OverlayNumber.h"
 #include "ui/Utils.h"
 
@@ -80,7 +81,7 @@ bool G002::Descending() const {
 }
 
 void G002::update(float dt) {
-    if (auto* t = txt_diamond.get<engine::Text>()) t->setText(Utils::FormatNumber(GM::GetInstance().Diamond()));
+    if (auto* t = txt_diamond.get<engine::Text>()) t->setText(Utils::FormatNumber(GemFlight::Shown()));
     EndPauseWhenClosed();
     if (m_pauseWhenIdle && !m_model->isPlaying) {
         m_pauseWhenIdle = false;

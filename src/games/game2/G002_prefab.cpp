@@ -13,6 +13,7 @@
 #include "games/game2/G002.h"
 #include "games/game2/G00201.h"
 #include "games/game2/Screens.h"
+#include "ui/GemFlight.h"
 #include "ui/Look.h"
 #include "ui/OverlayNumber.h"
 #include "ui/Theme.h"
@@ -51,6 +52,7 @@ void buildTopBar(Node& root, G002& game, const Style& style) {
 
     Node& gems = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond");
     Look::NoTouch(gems);
+    gems.add<GemTarget>();
     engine::Text& gemText = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body, SkinRole::text, true);
     gemText.setAlignment(engine::TextAlign::MiddleLeft);
     game.txt_diamond = gemText.node().handle();

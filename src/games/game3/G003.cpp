@@ -162,6 +162,7 @@ void G003::UpdateCheckPoint(int lv) {
             n->setActive(true);
             const TG00301* point = m_model->m_config_G00301.find(keys[i]);
             button->activity = point && point->ID <= r + 1;
+            button->solved = point && r > 0 && point->ID <= r;
             button->Init(idx + 1, idx, keys[i]);
         }
         if (r == 0)

@@ -1,5 +1,5 @@
-// Screen resource of a checkpoint button: a rounded tile with the number and
-// a small lock in its corner while it is locked.
+// Screen resource of a checkpoint button: a rounded tile with the number, a
+// small lock in its corner while it is locked and a check mark once solved.
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
@@ -23,7 +23,7 @@ Node& BuildG00300(Node& parent) {
     Node& root = parent.addChild("G00300");
     root.setSize({kSize, kSize});
     auto& button = root.add<G00300>();
-    button.m_colors = {Ink(SkinRole::secondary), Ink(SkinRole::switchOff)};
+    button.m_colors = {Ink(SkinRole::secondary), Ink(SkinRole::switchOff), Ink(SkinRole::accent)};
     Node& tile = Look::Button(root, "m_image", {0, 0}, {kSize, kSize}, SkinRole::secondary, "", "",
                               Look::Call(root.handle(), &G00300::OnClick));
     button.m_image = tile.handle();
@@ -35,6 +35,11 @@ Node& BuildG00300(Node& parent) {
     lock.graphic()->setRaycastTarget(false);
     lock.setActive(false);
     button.img_lock = lock.handle();
+    Node& done = Look::Box(tile, "img_done", {40, -40}, {40, 40}, SkinRole::success, 20);
+    Look::NoTouch(done);
+    Look::NoTouch(Look::Box(done, "icon", {0, 0}, {28, 28}, SkinRole::textOnAccent, 0, "icon_check"));
+    done.setActive(false);
+    button.img_done = done.handle();
     return root;
 }
 

@@ -14,6 +14,7 @@
 #include "games/game3/G00302.h"
 #include "games/game3/G00304.h"
 #include "games/game3/M00301.h"
+#include "ui/GemFlight.h"
 #include "ui/Utils.h"
 
 namespace td {
@@ -178,7 +179,7 @@ void G00301::ShowHeader() {
 }
 
 void G00301::ShowDiamonds() {
-    const int d = GM::GetInstance().Diamond();
+    const int d = GemFlight::Shown();
     if (d == shownDiamonds_) return;
     shownDiamonds_ = d;
     setText(txt_diamond, Utils::FormatNumber(d));

@@ -11,6 +11,7 @@
 #include "games/game3/G00301.h"
 #include "games/game3/M00301.h"
 #include "games/game3/Screens.h"
+#include "ui/GemFlight.h"
 #include "ui/Look.h"
 #include "ui/Theme.h"
 
@@ -37,7 +38,9 @@ void buildTopBar(engine::Node& root, G00301& game, const Style& style) {
     chapter.setWrap(false);
     game.txt_chapter = chapter.node().handle();
 
-    Look::NoTouch(Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond"));
+    engine::Node& gemIcon = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond");
+    Look::NoTouch(gemIcon);
+    gemIcon.add<GemTarget>();
     engine::Text& gems = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body, SkinRole::text, true);
     gems.setAlignment(engine::TextAlign::MiddleLeft);
     gems.setWrap(false);
@@ -75,12 +78,13 @@ void buildBoard(engine::Node& root, G00301& game, const Style& style) {
 }
 
 void buildBottom(engine::Node& root, G00301& game, const Style& style) {
-    engine::Text& tips = Look::KeyLabel(root, "m_guide_tips", {0, -350}, {640, 80}, "TXT_NO_73001", style.type.body,
+    // Below the reach of the guide hand on the board's bottom row.
+    engine::Text& tips = Look::KeyLabel(root, "m_guide_tips", {0, -392}, {640, 76}, "TXT_NO_73001", style.type.body,
                                         SkinRole::text, true);
     tips.node().setActive(false);
     game.m_guide_tips = tips.node().handle();
 
-    engine::Node& hint = Look::Button(root, "btn_prompt", {0, -480}, {340, 110}, SkinRole::accent, "icon_star_prop",
+    engine::Node& hint = Look::Button(root, "btn_prompt", {0, -515}, {340, 110}, SkinRole::accent, "icon_star_prop",
                               "TXT_NO_73002", Look::Call(root.handle(), &G00301::OnClickPrompted));
     // The price sits on a tag at the button's right end.
     engine::Node& tag = Look::Box(hint, "price", {150, 52}, {116, 48}, SkinRole::surface, 24);

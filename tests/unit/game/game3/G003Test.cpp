@@ -99,6 +99,37 @@ TEST_F(G003Test, ARecordOpensTheCheckpointsUpToTheNextOne) {
     engine::services().audio = nullptr;
 }
 
+// Solved checkpoints and the next one looked alike on the grid: solved ones
+// now carry a check mark, and the next one to play has a colour of its own.
+TEST_F(G003Test, TheGridMarksTheSolvedCheckpointsAndTheNextOneToPlay) {
+    const struct {
+        const char* record;  // empty: nothing solved in the chapter
+        int next;
+    } cases[] = {{"", 1}, {"30005", 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        if (*c.record) store.setString("LocalData_G003_Record_Score_301", c.record);
+        openPage();
+        tapAt("chapter_301/Img_bg");
+        ASSERT_TRUE(gridShown());
+        std::vector<int> solved, next;
+        for (std::size_t i = 0; i < page->m_checkPoints.size(); ++i) {
+            G00300* b = page->CheckPointAt(i);
+            if (!b || !b->node().activeInHierarchy()) continue;
+            ASSERT_NE(b->img_done.get(), nullptr);
+            ASSERT_EQ(b->m_colors.size(), 3u);
+            if (b->img_done.get()->activeSelf()) solved.push_back(b->number);
+            if (b->activity && !b->img_done.get()->activeSelf()) next.push_back(b->number);
+            const engine::Color colour = b->m_image.get()->get<engine::Image>()->color();
+            EXPECT_EQ(colour == b->m_colors[2].color, b->number == c.next) << b->number;
+        }
+        EXPECT_EQ(solved.size(), static_cast<std::size_t>(c.next - 1));
+        EXPECT_EQ(next, std::vector<int>{c.next});
+        page->node().destroy();
+        frames(1);
+    }
+}
+
 TEST_F(G003Test, StarsOfAChapterSitCentredOnTheirRow) {
     openPage();
     G00305* item = chapter(301);

@@ -31,6 +31,7 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/tween/TweenManager.h"
 #include "platform/AdsManager.h"
+#include "ui/Celebrations.h"
 #include "shell/AllScreens.h"
 
 namespace td::test {
@@ -62,6 +63,7 @@ protected:
 
     static void resetCore() {
         engine::TweenManager::instance().clear();
+        Celebrations::ResetForTests();
         AdsManager::ResetBridge();
         Configs::ResetForTests();
         GM::ResetForTests();

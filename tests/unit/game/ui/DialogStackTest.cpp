@@ -1,8 +1,11 @@
 // The dialog stack, the back-key rule, confirmations, the pause window and toasts.
 #include <functional>
 
+#include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
+#include "engine/scene/TextMeasure.h"
 #include "shell/LevelUp.h"
 #include "ui/Confirm.h"
 #include "ui/DialogManager.h"
@@ -202,6 +205,34 @@ TEST_F(DialogStackTest, ToastsStackUpwardsAndEachFadesAfterItsOwnTwoAndAHalfSeco
     EXPECT_TRUE(list.empty());
 }
 
+// A message of two lines kept the strip of one, its letters spilling over
+// the strip's edges, and the toast above it would have sat on it: the strip
+// now grows to the lines and the older toast stands 10 units above it.
+TEST_F(DialogStackTest, ATwoLineToastGrowsToItsLinesAndTheOlderOneClearsIt) {
+    engine::Renderer renderer{720, 1280};
+    engine::TextRenderer texts(renderer.sdl(), renderer.fonts());
+    engine::setTextMeasure([&](const engine::Text& t) {
+        const engine::TextRenderer::Picture& pic = texts.render(t, 1.0f);
+        return engine::TextExtent{pic.lines, static_cast<float>(pic.width), static_cast<float>(pic.height)};
+    });
+    ToastManager::Show("Short", false);
+    frames(2);
+    ToastManager::Show("A message long enough to need a second line in the strip of a toast", false);
+    seconds(0.3f);
+    auto& list = ToastManager::GetInstance()->ToastList;
+    ASSERT_EQ(list.size(), 2u);
+    engine::Node* strip = list[0].get()->find("image");
+    engine::Node* label = list[0].get()->findDescendant("text");
+    ASSERT_NE(label, nullptr);
+    const engine::TextExtent extent = engine::measureText(*label->get<engine::Text>());
+    EXPECT_EQ(extent.lines, 2);
+    EXPECT_GE(strip->size().y, extent.height + 16);
+    EXPECT_NEAR(list[1].get()->find("image")->size().y, 72, 0.5f);
+    const engine::Rect newer = list[0].get()->worldRect(), older = list[1].get()->worldRect();
+    EXPECT_NEAR(older.y, newer.y + newer.h + 10, 0.5f);
+    engine::setTextMeasure({});
+}
+
 // Toasts stacking up over an open dialog covered its buttons (a few taps on
 // a button the purse cannot pay for): older ones now go instead of rising
 // over the dialog, and the newest always shows.
@@ -217,7 +248,7 @@ TEST_F(DialogStackTest, ToastsNeverRiseOverAnOpenDialog) {
         ToastManager::Show("toast " + std::to_string(i), false);
         seconds(0.25f);
         ASSERT_FALSE(list.empty());
-        EXPECT_EQ(list.front().get()->find("text")->get<engine::Text>()->text(), "toast " + std::to_string(i));
+        EXPECT_EQ(list.front().get()->find("image/text")->get<engine::Text>()->text(), "toast " + std::to_string(i));
         for (const engine::NodeHandle& h : list) {
             engine::Node* toast = h.get();
             ASSERT_NE(toast, nullptr);
