@@ -1,7 +1,5 @@
 #include "games/common/SavedRun.h"
 
-#include <algorithm>
-
 #include "GameManager/AchiveData.h"
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
@@ -33,9 +31,8 @@ void SavedRun::AddScore(int number) {
 
 void SavedRun::LoadScores() {
     const GM& gm = GM::GetInstance();
-    // No score is below zero: a negative one in the store is damage, read as none.
-    m_score = std::max(0, gm.GetScore(gameId_));
-    m_maxScore = std::max(0, gm.GetScoreRecord(gameId_));
+    m_score = gm.GetScore(gameId_);
+    m_maxScore = gm.GetScoreRecord(gameId_);
 }
 
 void SavedRun::BeginNewRun() {

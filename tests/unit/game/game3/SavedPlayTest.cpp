@@ -1,6 +1,7 @@
 // A game-3 board kept across a restart: the lines, paid hints and undo
 // history come back, a win is kept from its last join on, and every step that
 // changes the board is one store commit. Undo takes back the last drags.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -116,12 +117,17 @@ TEST_F(SavedPlayTest, AWinIsKeptFromItsLastJoinAndItsDialogShowsAgainAfterAResta
 TEST_F(SavedPlayTest, EveryStepThatChangesTheBoardIsOneStoreCommit) {
     open(kBoard);
     GM::GetInstance().AddDiamond(500, false);
-    expectOneSavedState(store, [&] { stroke({0, 4, 8}); });
-    expectOneSavedState(store, [&] { game->OnClickPrompted(); });  // colour 1
+    const auto oneCommit = [&](const char* step, const std::function<void()>& play) {
+        const auto before = store.commits();
+        expectOneSavedState(store, play);
+        EXPECT_EQ(store.commits() - before, 1u) << step;
+    };
+    oneCommit("a stroke", [&] { stroke({0, 4, 8}); });
+    oneCommit("a hint", [&] { game->OnClickPrompted(); });  // colour 1
     frames(1);
-    expectOneSavedState(store, [&] { game->OnClickUndo(); });  // the stroke goes, the hint stays
-    expectOneSavedState(store, [&] { game->OnClickPrompted(); });  // colour 2
-    expectOneSavedState(store, [&] { game->OnClickPrompted(); });  // colour 3 and the win
+    oneCommit("an undo", [&] { game->OnClickUndo(); });  // the stroke goes, the hint stays
+    oneCommit("a hint", [&] { game->OnClickPrompted(); });  // colour 2
+    oneCommit("the winning hint", [&] { game->OnClickPrompted(); });  // colour 3, its records and award
     EXPECT_TRUE(model().Won());
     EXPECT_EQ(GM::GetInstance().GetScoreRecord(3), kBoard);
 }
