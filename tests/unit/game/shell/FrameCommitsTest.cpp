@@ -1,8 +1,8 @@
 // One frame of the game is at most one commit of its store: each step below
 // is played through its screen in the application's own frame loop on the
 // SQLite store, and every frame's commits are counted. A kill between two
-// commits of one frame kept half of what the frame did. A step that saves
-// something must also show at least one commit, so that a row cannot pass
+// commits of one frame kept half of what the frame did. Every step saves
+// something, so each must also show at least one commit: a row cannot pass
 // by doing nothing. A new step is one more row of kSteps.
 #include <gtest/gtest.h>
 
@@ -63,8 +63,10 @@ struct Step {
     std::function<void(FrameCommitsTest&)> arrange;
     // The step itself, every frame counted.
     std::function<void(FrameCommitsTest&)> play;
-    bool saves = true;  // the step writes to the store
 };
+
+// Names the step in test listings instead of dumping its bytes.
+void PrintTo(const Step& step, std::ostream* os) { *os << step.name; }
 
 class FrameCommitsTest : public engine::testing::HeadlessAppTest, public ::testing::WithParamInterface<Step> {
 public:
@@ -238,8 +240,17 @@ const Step kSteps[] = {
      [](auto& t) {
          t.stroke({12, 8, 4, 0, 1});
          t.seconds(0.5f);
+     }},
+    {"Game3Undo", nullptr,
+     [](auto& t) {
+         t.openSnake();
+         t.stroke({12, 8, 4, 0, 1});
+         t.seconds(0.5f);
      },
-     false},  // a line drawn is not saved yet
+     [](auto& t) {
+         t.tap("btn_undo");
+         t.seconds(0.5f);
+     }},
     {"Game3Hint", [](auto& s) { s.setInt("LocalData_Diamond", 500); }, [](auto& t) { t.openSnake(); },
      [](auto& t) {
          t.tap("btn_prompt");
@@ -364,9 +375,7 @@ TEST_P(FrameCommitsTest, FrameOfAStepWasSeveralCommits) {
     commits = worstFrame = 0;
     step.play(*this);
     EXPECT_LE(worstFrame, 1u);
-    if (step.saves) {
-        EXPECT_GE(commits, 1u);
-    }
+    EXPECT_GE(commits, 1u);  // every step saves something
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FrameCommitsTest, ::testing::ValuesIn(kSteps),
