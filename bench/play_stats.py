@@ -162,8 +162,16 @@ def main():
         print(json.dumps(stats))
         return
     print(f"game {a.game}: {stats['frames']} frames in a window, CPU time per frame (ms)")
+    print_phases(stats)
+
+
+PHASES = ("update", "tweens", "hit_tests", "draw", "frame")
+
+
+def print_phases(stats):
+    """The median, 99th percentile and maximum of each phase of a `stats` object, as a table."""
     print(f"{'':10} {'p50':>8} {'p99':>8} {'max':>8}")
-    for phase in ("update", "tweens", "hit_tests", "draw", "frame"):
+    for phase in PHASES:
         s = stats[phase]
         print(f"{phase:10} {s['p50']:8.3f} {s['p99']:8.3f} {s['max']:8.3f}")
 

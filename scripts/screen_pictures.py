@@ -79,7 +79,7 @@ def scenes(assets):
                       ("coin", ["tap-at -110 0", "wait 2.5"]),
                       ("props", ["tap item2", "frames 3"]), (None, ["tap item2", "frames 3"]),
                       ("pause", ["back", "wait 0.6"])])),
-        ("g2_lost", {**RETURNING, **G2_RUN, "LocalData_OldPosY": ("float", -1000.0),
+        ("g2_lost", {**RETURNING, **G2_RUN, "LocalData_OldPosY": ("float", -770.0),
                      "LocalData_Record_Score": ("string", "0,640,0")},
          ["--bare"], shots("g2", [("continue", ["open Prefabs/G002", "wait 1", "tap-at -220 0", "wait 4"]),
                                   ("result", ["tap m_btn_no", "until G00203 2", "wait 1"])])),

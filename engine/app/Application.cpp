@@ -22,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextMeasure.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 
 #include <nlohmann/json.hpp>
@@ -174,17 +175,22 @@ void Application::step(double dt) {
     CpuStopwatch frame, phase;
     FrameSample sample{};
     auto lap = [&](FramePhase p) { sample[static_cast<std::size_t>(p)] += phase.lap(); };
-    scene_->startPending();
-    lap(FramePhase::Update);
-    for (const PointerInput& p : input_.beginFrame()) dispatchPointer(p);
-    lap(FramePhase::HitTests);
-    if (Host* host = services().host) DeliverHostAnswers(*host, *scene_);
-    scene_->update(static_cast<float>(dt));
-    lap(FramePhase::Update);
-    TweenManager::instance().step(static_cast<float>(dt));
-    lap(FramePhase::Tweens);
-    scene_->endFrame();
-    phase.lap();  // the sweep counts in the frame only
+    {
+        // What the frame's starts, input, answers, behaviours and tweens write
+        // is saved in one commit at its end: a kill keeps a whole frame or none.
+        auto batch = services_->store().batch();
+        scene_->startPending();
+        lap(FramePhase::Update);
+        for (const PointerInput& p : input_.beginFrame()) dispatchPointer(p);
+        lap(FramePhase::HitTests);
+        if (Host* host = services().host) DeliverHostAnswers(*host, *scene_);
+        scene_->update(static_cast<float>(dt));
+        lap(FramePhase::Update);
+        TweenManager::instance().step(static_cast<float>(dt));
+        lap(FramePhase::Tweens);
+        scene_->endFrame();
+    }
+    phase.lap();  // the sweep and the commit count in the frame only
     // A headless run draws only when a screenshot asks for the frame; a
     // window presents only a frame that shows something new.
     if (!options_.headless) {

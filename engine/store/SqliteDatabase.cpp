@@ -111,11 +111,11 @@ bool SqlError::busy() const {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-SqliteDatabase::DbPtr SqliteDatabase::open(const fs::path& file, Access access) {
+SqliteDatabase::DbPtr SqliteDatabase::open(const fs::path& file, Access access, bool create) {
     int flags = SQLITE_OPEN_READONLY;
     std::string name = file.string();
     if (access == Access::ReadWrite) {
-        flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     } else if (access == Access::Immutable) {
         flags |= SQLITE_OPEN_URI;
         name = immutableUri(file);
@@ -145,6 +145,7 @@ SqliteDatabase::SqliteDatabase(const fs::path& file, Access access) : file_(file
     exec(kSchema);
     sqlite3_wal_autocheckpoint(db_.get(), 0);
     upsert_ = prepare(kUpsert);
+    update_ = prepare("UPDATE prefs SET kind = ?2, value = ?3 WHERE key = ?1");
     remove_ = prepare("DELETE FROM prefs WHERE key = ?1");
     clear_ = prepare("DELETE FROM prefs");
     begin_ = prepare("BEGIN IMMEDIATE");
@@ -181,8 +182,15 @@ void SqliteDatabase::load(StoreMap& into) {
     if (rc != SQLITE_DONE) throw SqlError(rc, sqlite3_errmsg(db_.get()));
 }
 
+// Most writes change a key the file holds: an update finds its row in one
+// search, where the upsert's insert searches and then updates.
 std::optional<std::string> SqliteDatabase::upsert(std::string_view key, const StoreValue& value) {
-    sqlite3_stmt* st = upsert_.get();
+    auto error = run(bound(update_.get(), key, value));
+    if (error || sqlite3_changes(db_.get()) > 0) return error;
+    return run(bound(upsert_.get(), key, value));
+}
+
+sqlite3_stmt* SqliteDatabase::bound(sqlite3_stmt* st, std::string_view key, const StoreValue& value) {
     sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (const int* i = std::get_if<int>(&value)) {
         sqlite3_bind_text(st, 2, "int", 3, SQLITE_STATIC);
@@ -195,7 +203,7 @@ std::optional<std::string> SqliteDatabase::upsert(std::string_view key, const St
         sqlite3_bind_text(st, 2, "string", 6, SQLITE_STATIC);
         sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
-    return run(st);
+    return st;
 }
 
 std::optional<std::string> SqliteDatabase::remove(std::string_view key) {
@@ -278,7 +286,9 @@ void SqliteDatabase::checkSchema() {
 void SqliteDatabase::checkpointLoop() {
     DbPtr db;
     try {
-        db = open(file_, Access::ReadWrite);
+        // Never a new file: one deleted before this thread got here is the
+        // store's to notice, not an empty database to put in its place.
+        db = open(file_, Access::ReadWrite, false);
         // A connection only sees the WAL once it has read the file; until
         // then its checkpoints do nothing.
         char* err = nullptr;

@@ -67,7 +67,10 @@ private:
     using DbPtr = std::unique_ptr<sqlite3, Closer>;
     using StmtPtr = std::unique_ptr<sqlite3_stmt, Closer>;
 
-    static DbPtr open(const std::filesystem::path& file, Access access);
+    // A ReadWrite open creates the file when it is missing, unless told not to.
+    // st with key, its kind and value bound as ?1, ?2, ?3.
+    static sqlite3_stmt* bound(sqlite3_stmt* st, std::string_view key, const StoreValue& value);
+    static DbPtr open(const std::filesystem::path& file, Access access, bool create = true);
     StmtPtr prepare(const char* sql);
     void exec(const char* sql);
     std::optional<std::string> run(sqlite3_stmt* st);
@@ -78,7 +81,7 @@ private:
 
     std::filesystem::path file_;
     DbPtr db_;
-    StmtPtr upsert_, remove_, clear_, begin_, commit_, rollback_;
+    StmtPtr upsert_, update_, remove_, clear_, begin_, commit_, rollback_;
     std::uint64_t writes_ = 0;
     int lastError_ = SQLITE_OK;
     bool empty_ = false;  // a read-only file without the table yet

@@ -229,7 +229,6 @@ void SqliteStore::writeFreshFile() {
 
 bool SqliteStore::persistent() const { return db_ != nullptr; }
 bool SqliteStore::savesWrites() const { return persistent() && !lostWrites_; }
-bool SqliteStore::writable() const { return persistent() && !batchFailed_; }
 
 std::uint64_t SqliteStore::checkpointedFrames() const { return db_ ? db_->checkpointed() : 0; }
 
@@ -241,25 +240,24 @@ void SqliteStore::storageLost(const std::string& why) {
 
 bool SqliteStore::save(std::string_view key, const char* what, const std::optional<std::string>& error) {
     if (!error) {
-        if (!inBatch()) ++commits_;
+        ++commits_;
         return true;
     }
     if (diskRefuses(db_->lastError())) lostWrites_ = true;
     Log::line("store: " + std::string(what) + " of \"" + std::string(key) + "\" failed: " + *error);
-    if (inBatch()) failBatch();
-    return inBatch();  // a batch goes on in the mirror and is undone at its end
+    return false;
 }
 
 void SqliteStore::write(std::string_view key, StoreValue value) {
     if (auto it = mirror_.find(key); it != mirror_.end() && it->second == value) return;  // nothing changes
     if (!inBatch()) keepFile();
-    if (writable()) {
-        if (!save(key, "write", db_->upsert(key, value))) return;
-    } else if (!persistent()) {
+    if (!persistent()) {
         // Read-only or memory only: the game plays on from the mirror.
         ++unsavedWrites_;
         if (unsavedKeys_.insert(std::string(key)).second)
             Log::line("store: \"" + std::string(key) + "\" is not saved (" + unsavedBecause_ + ")");
+    } else if (!inBatch() && !save(key, "write", db_->upsert(key, value))) {
+        return;
     }
     remember(key);
     mirror_.insert_or_assign(std::string(key), std::move(value));
@@ -272,53 +270,73 @@ void SqliteStore::setString(std::string_view key, std::string_view value) { writ
 void SqliteStore::deleteKey(std::string_view key) {
     auto it = mirror_.find(key);
     if (it == mirror_.end()) return;
-    if (!inBatch()) keepFile();
-    if (writable() && !save(key, "delete", db_->remove(key))) return;
+    if (!inBatch()) {
+        keepFile();
+        if (persistent() && !save(key, "delete", db_->remove(key))) return;
+    }
     remember(key);
     mirror_.erase(it);
 }
 
 void SqliteStore::eraseAll() {
-    if (!inBatch()) keepFile();
-    if (writable() && !save("*", "erase-all", db_->clear())) return;
+    if (!inBatch()) {
+        keepFile();
+        if (persistent() && !save("*", "erase-all", db_->clear())) return;
+    }
     for (const auto& entry : mirror_) remember(entry.first);
     mirror_.clear();
+    erasedInBatch_ = inBatch() && persistent();
 }
 
-void SqliteStore::beginBatch() {
-    keepFile();
-    if (!persistent()) return;
-    if (auto error = db_->begin()) {
-        Log::line("store: cannot start a batch: " + *error);
-        batchFailed_ = true;
-    }
-}
-
+// A batch's writes reach the file when it ends, each key once with its last
+// value, in one transaction; a batch that changed nothing costs nothing.
 void SqliteStore::endBatch() {
-    if (writable()) {
-        if (auto error = db_->commit()) {
-            if (diskRefuses(db_->lastError())) lostWrites_ = true;
-            Log::line("store: commit of a batch failed: " + *error);
-            failBatch();
-        } else if (!undo_.empty()) {
-            ++commits_;
-        }
-    }
-    if (batchFailed_) {
-        for (auto& [key, old] : undo_) {
-            if (old) mirror_.insert_or_assign(key, std::move(*old));
-            else mirror_.erase(key);
-        }
-        Log::line("store: a batch of " + std::to_string(undo_.size()) +
-                  " keys was not saved; they keep their stored values");
+    if (persistent() && (erasedInBatch_ || changedInBatch())) {
+        const std::uint64_t rewritten = rewrittenFiles_;
+        keepFile();  // a fresh file takes the whole mirror, this batch included
+        if (persistent() && rewrittenFiles_ == rewritten) saveBatch();
     }
     undo_.clear();
-    batchFailed_ = false;
+    erasedInBatch_ = false;
 }
 
-void SqliteStore::failBatch() {
-    batchFailed_ = true;
+bool SqliteStore::changedInBatch() const {
+    for (const auto& [key, old] : undo_) {
+        auto it = mirror_.find(key);
+        if (it == mirror_.end() ? old.has_value() : !old || *old != it->second) return true;
+    }
+    return false;
+}
+
+void SqliteStore::saveBatch() {
+    std::string failed = "the start";
+    std::optional<std::string> error = db_->begin();
+    if (!error && erasedInBatch_) error = db_->clear();
+    for (auto u = undo_.begin(); !error && u != undo_.end(); ++u) {
+        auto it = mirror_.find(u->first);
+        if (it == mirror_.end()) {
+            if (u->second && !erasedInBatch_) error = db_->remove(u->first);
+        } else if (erasedInBatch_ || !u->second || *u->second != it->second) {
+            error = db_->upsert(u->first, it->second);
+        }
+        if (error) failed = "\"" + u->first + "\"";
+    }
+    if (!error) {
+        error = db_->commit();
+        failed = "the commit";
+    }
+    if (!error) {
+        ++commits_;
+        return;
+    }
+    if (diskRefuses(db_->lastError())) lostWrites_ = true;
     db_->rollback();
+    Log::line("store: a batch failed at " + failed + ": " + *error);
+    for (auto& [key, old] : undo_) {
+        if (old) mirror_.insert_or_assign(key, std::move(*old));
+        else mirror_.erase(key);
+    }
+    Log::line("store: a batch of " + std::to_string(undo_.size()) + " keys was not saved; they keep their stored values");
 }
 
 void SqliteStore::remember(std::string_view key) {

@@ -2,8 +2,10 @@
 // The key-value store on one SQLite file, <data-dir>/prefs.sqlite3 (WAL,
 // synchronous=NORMAL: a committed write survives a crash of the process).
 // Reads come from an in-memory mirror loaded at open; each write is one
-// upsert in its own transaction, or part of the one transaction of a write
-// batch. Background checkpoints keep every write fast (SqliteDatabase).
+// upsert in its own transaction. A write batch changes the mirror at once and
+// the file when it ends: one transaction that writes each key it changed
+// once, with its last value (none when it changed nothing). Background
+// checkpoints keep every write fast (SqliteDatabase).
 //
 // One copy of the game per data folder: a folder held by another process,
 // or a file that stays locked by one, makes the constructor throw
@@ -59,9 +61,7 @@ public:
     std::uint64_t rewrittenFiles() const override { return rewrittenFiles_; }
     // Log frames copied into the database by background checkpoints so far.
     std::uint64_t checkpointedFrames() const;
-    // Transactions that changed the file so far: each write outside a batch,
-    // and each batch that wrote something.
-    std::uint64_t commits() const { return commits_; }
+    std::uint64_t commits() const override { return commits_; }
     // What keeps the file stopped keeping it (the browser refused its copy):
     // the game plays on, and savesWrites() is false.
     void storageLost(const std::string& why);
@@ -82,7 +82,6 @@ public:
     nlohmann::json dump() const override { return storeMapToJson(mirror_); }
 
 protected:
-    void beginBatch() override;
     void endBatch() override;
 
 private:
@@ -99,11 +98,13 @@ private:
     void loadCopy();
     // The file takes the change; false (logged) when it refused it.
     bool save(std::string_view key, const char* what, const std::optional<std::string>& error);
-    bool writable() const;
     void write(std::string_view key, StoreValue value);
-    void failBatch();
     // Keeps the value a key had before the open batch first touched it.
     void remember(std::string_view key);
+    bool changedInBatch() const;
+    // The batch's changes in one transaction; all of them undone in the
+    // mirror (logged) when the file refuses one.
+    void saveBatch();
 
     std::filesystem::path file_;
     FolderLock lock_;
@@ -115,7 +116,7 @@ private:
     std::set<std::string, std::less<>> unsavedKeys_;
     std::uint64_t unsavedWrites_ = 0;
     std::map<std::string, std::optional<StoreValue>, std::less<>> undo_;
-    bool batchFailed_ = false;
+    bool erasedInBatch_ = false;
     std::uint64_t commits_ = 0;
     std::uint64_t rewrittenFiles_ = 0;
     using Identity = std::optional<std::pair<std::uint64_t, std::uint64_t>>;  // device, inode

@@ -28,6 +28,11 @@ void AchiveData::Read() {
     }
 }
 
+bool AchiveData::Sound(int type, const LocalData& rec) {
+    const TAchive* current = Configs::TAchives.find(rec.key);
+    return rec.type == type && current && current->Type == type && SoundCountAndState(rec);
+}
+
 void AchiveData::moveTo(LocalData& rec, int id) {
     const TAchive* next = Configs::TAchives.find(id);
     rec.key = id;
@@ -36,6 +41,7 @@ void AchiveData::moveTo(LocalData& rec, int id) {
 
 void AchiveData::Add(int type, int value, bool isMerge) {
     if (!find(type)) return;
+    auto batch = StoreText::Batch();  // the count and the state it reaches: one saved record
     if (LocalData* rec = countAndAnnounce(type, value, isMerge, &GlobalEventHandle::EmitRefreshAchiveHandle)) {
         if (const TAchive* row = Configs::TAchives.find(rec->key); row && rec->value >= row->Value)
             rec->status = ACHIVE_STATUS_FINISHED;

@@ -15,9 +15,12 @@ class AchiveData : public ProgressRecords<AchiveData> {
 public:
     static constexpr int ACHIVE_STATUS_FINISHING = kInProgress;
     static constexpr int ACHIVE_STATUS_FINISHED = kClaimable;
-    static constexpr int ACHIVE_STATUS_RECEIVED = -3;
+    static constexpr int ACHIVE_STATUS_RECEIVED = kClaimed;
     static constexpr const char* kKeyPrefix = Constant::LOCAL_DATA_ACHIVE;
     static constexpr int LocalData::*kKeyOf = &LocalData::type;
+    static constexpr const char* kSoundRecord =
+        "a chain's record (its type, a count from 0, an achievement of its type, a state -1 to -3)";
+    static bool Sound(int type, const LocalData& rec);
 
     void Read();
     void Add(int type, int value, bool isMerge);

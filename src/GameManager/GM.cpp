@@ -1,6 +1,8 @@
 #include "GameManager/GM.h"
 
 #include <algorithm>
+#include <climits>
+#include <limits>
 
 #include "Configs/Configs.h"
 #include "GameManager/AchiveData.h"
@@ -18,12 +20,12 @@ using C = Constant;
 constexpr const char* SCORE_DEFAULT = "0,0,0";
 const std::vector<int> SKIN_DATA_DEFAULT{0, 1};
 constexpr std::size_t SKIN_COUNT = 2;
+constexpr int SKIN_STATUS_MAX = 2;  // 0 owned, 1 locked, 2 free trial
+constexpr int FINISH_COUNT_MAX = 10;
 
-// The stored integer list, or the default when the value is damaged.
-std::vector<int> readList(const char* key, const char* def) {
-    auto list = StoreText::ParseIntList(StoreText::Store().getString(key, def));
-    return list ? *list : *StoreText::ParseIntList(def);
-}
+// A score list: every score from 0; the default when damaged.
+std::vector<int> readScores(const char* key) { return StoreText::GetIntList(key, SCORE_DEFAULT, 0, INT_MAX); }
+
 
 std::vector<int> firstParts(std::vector<int> list, std::size_t n) {
     if (list.size() > n) list.resize(n);
@@ -63,10 +65,10 @@ bool GM::Init() {
 }
 
 void GM::LoadLocalData() {
-    auto& s = StoreText::Store();
-    diamond = s.getInt(C::LOCAL_DATA_DIAMOND, 0);
-    lv = s.getInt(C::LOCAL_DATA_LV, 1);
-    exp = s.getInt(C::LOCAL_DATA_EXP, 0);
+    diamond = StoreText::GetInt(C::LOCAL_DATA_DIAMOND, 0, 0, INT_MAX);
+    // The level rule stops at CONSTANT_MAXLV, the level table's last row.
+    lv = StoreText::GetInt(C::LOCAL_DATA_LV, 1, 1, C::CONSTANT_MAXLV);
+    exp = StoreText::GetInt(C::LOCAL_DATA_EXP, 0, 0, INT_MAX);
     m_gameId = GetSavedGameID();
     m_skinID = GetLocalSkinID();
 }
@@ -93,7 +95,7 @@ bool GM::isFullGEM(int value) const { return value <= diamond; }
 
 bool GM::AddExp(int value) {
     auto& s = StoreText::Store();
-    auto batch = StoreText::Batch();
+    auto batch = StoreText::Batch();  // the experience, the levels and their chain count
     exp = SaturatingAdd(exp, value);
     if (lv >= C::CONSTANT_MAXLV) {
         lv = C::CONSTANT_MAXLV;
@@ -147,7 +149,7 @@ bool GM::PayLevelReward(int level) {
 }
 
 bool GM::isSavedGame() const { return GetSavedGameID() != 0; }
-int GM::GetSavedGameID() const { return StoreText::Store().getInt(C::LOCAL_DATA_GAME_ID, 0); }
+int GM::GetSavedGameID() const { return StoreText::GetInt(C::LOCAL_DATA_GAME_ID, 0, 0, 3); }
 
 void GM::SetSavedGameID(int value) {
     m_gameId = value;
@@ -158,8 +160,9 @@ std::string GM::GetSavedGameMap() const { return StoreText::Store().getString(C:
 std::string GM::GetSavedLife() const { return StoreText::Store().getString(C::LOCAL_DATA_OLD_LIFE, ""); }
 
 std::pair<float, float> GM::GetSavedPos() const {
-    auto& s = StoreText::Store();
-    return {s.getFloat(C::LOCAL_DATA_OLD_POS_X, 0), s.getFloat(C::LOCAL_DATA_OLD_POS_Y, 0)};
+    constexpr float kFar = std::numeric_limits<float>::max();  // any finite place
+    return {StoreText::GetFloat(C::LOCAL_DATA_OLD_POS_X, 0, -kFar, kFar),
+            StoreText::GetFloat(C::LOCAL_DATA_OLD_POS_Y, 0, -kFar, kFar)};
 }
 
 void GM::SaveGame(const std::string& value, const std::string& life, float x, float y) {
@@ -172,20 +175,20 @@ void GM::SaveGame(const std::string& value, const std::string& life, float x, fl
 }
 
 void GM::SaveScore(int gameID, int score) {
-    std::vector<int> list = readList(C::LOCAL_DATA_OLD_SCORE, SCORE_DEFAULT);
+    std::vector<int> list = readScores(C::LOCAL_DATA_OLD_SCORE);
     if (gameID < 1 || static_cast<std::size_t>(gameID) > list.size()) return;
     list[gameID - 1] = score;
     StoreText::Store().setString(C::LOCAL_DATA_OLD_SCORE, StoreText::JoinInts(firstParts(list, 3)));
 }
 
 int GM::GetScore(int gameID) const {
-    std::vector<int> list = readList(C::LOCAL_DATA_OLD_SCORE, SCORE_DEFAULT);
+    std::vector<int> list = readScores(C::LOCAL_DATA_OLD_SCORE);
     if (gameID < 1 || static_cast<std::size_t>(gameID) > list.size()) return 0;
     return list[gameID - 1];
 }
 
 void GM::SaveScoreRecord(int gameID, int score) {
-    std::vector<int> list = readList(C::LOCAL_DATA_RECORD_SCORE, SCORE_DEFAULT);
+    std::vector<int> list = readScores(C::LOCAL_DATA_RECORD_SCORE);
     if (gameID < 1 || static_cast<std::size_t>(gameID) > list.size()) return;
     if (score <= list[gameID - 1]) return;
     list[gameID - 1] = score;
@@ -197,7 +200,7 @@ void GM::SaveScoreRecord(int gameID, int score) {
 }
 
 int GM::GetScoreRecord(int gameID) const {
-    std::vector<int> list = readList(C::LOCAL_DATA_RECORD_SCORE, SCORE_DEFAULT);
+    std::vector<int> list = readScores(C::LOCAL_DATA_RECORD_SCORE);
     if (gameID < 1 || static_cast<std::size_t>(gameID) > list.size()) return 0;
     return list[gameID - 1];
 }
@@ -208,20 +211,23 @@ void GM::SaveG003ScoreRecord(int LvID, int CheckPoint) {
 }
 
 int GM::GetG003ScoreRecord(int LvID) const {
-    auto v = StoreText::ParseInt(StoreText::Store().getString(C::LOCAL_DATA_G003_RECORD_SCORE + std::to_string(LvID), "-1"));
-    return v ? *v : -1;
+    const std::string key = C::LOCAL_DATA_G003_RECORD_SCORE + std::to_string(LvID);
+    auto v = StoreText::ParseInt(StoreText::Store().getString(key, "-1"));
+    return v ? StoreText::InRange(key, *v, -1, -1, INT_MAX) : -1;  // -1: no checkpoint reached
 }
 
-bool GM::isFirstGame() const { return StoreText::Store().getInt(C::LOCAL_DATA_FIRST_GAME, 0) == 0; }
+bool GM::isFirstGame() const { return StoreText::GetInt(C::LOCAL_DATA_FIRST_GAME, 0, 0, 1) == 0; }
 void GM::SetFristGame() { StoreText::Store().setInt(C::LOCAL_DATA_FIRST_GAME, 1); }
-bool GM::IsFirstFinishGame() const { return StoreText::Store().getInt(C::LOCAL_DATA_IS_FIRST_FINISH, 0) < 2; }
+bool GM::IsFirstFinishGame() const {
+    return StoreText::GetInt(C::LOCAL_DATA_IS_FIRST_FINISH, 0, 0, FINISH_COUNT_MAX) < 2;
+}
 
 void GM::SetFirstFinishGame() {
-    int n = StoreText::Store().getInt(C::LOCAL_DATA_IS_FIRST_FINISH, 0);
-    if (n <= 9) StoreText::Store().setInt(C::LOCAL_DATA_IS_FIRST_FINISH, n + 1);
+    const int n = StoreText::GetInt(C::LOCAL_DATA_IS_FIRST_FINISH, 0, 0, FINISH_COUNT_MAX);
+    if (n < FINISH_COUNT_MAX) StoreText::Store().setInt(C::LOCAL_DATA_IS_FIRST_FINISH, n + 1);
 }
 
-int GM::GetLocalSkinID() const { return StoreText::Store().getInt(C::LOCAL_DATA_SKIN_ID, 1); }
+int GM::GetLocalSkinID() const { return StoreText::GetInt(C::LOCAL_DATA_SKIN_ID, 1, 1, static_cast<int>(SKIN_COUNT)); }
 
 void GM::SetLocalSkinID(int id) {
     m_skinID = id;
@@ -243,7 +249,7 @@ engine::LocalTime GM::GetInstallTime() const {
 bool GM::IsNewUser() const { return StoreText::Now().wholeDaysSince(GetInstallTime()) == 0; }
 
 std::vector<int> GM::GetSkinData() const {
-    std::vector<int> list = readList(C::LOCAL_DATA_SKIN_DATA, "0,1");
+    std::vector<int> list = StoreText::GetIntList(C::LOCAL_DATA_SKIN_DATA, "0,1", 0, SKIN_STATUS_MAX);
     return list.size() < SKIN_COUNT ? SKIN_DATA_DEFAULT : list;
 }
 
@@ -286,7 +292,7 @@ void GM::ResetSkinFreeTime() {
     }
 }
 
-bool GM::isFirstShare() const { return StoreText::Store().getInt(C::LOCAL_DATA_FIRST_SHARE, 0) == 0; }
+bool GM::isFirstShare() const { return StoreText::GetInt(C::LOCAL_DATA_FIRST_SHARE, 0, 0, 1) == 0; }
 void GM::ResetFirstShare(int value) { StoreText::Store().setInt(C::LOCAL_DATA_FIRST_SHARE, value); }
 
 bool GM::IsRandomStatus(int value) { return m_random.range(1, 99) < value; }

@@ -2,7 +2,9 @@
 // What the daily tasks (TaskData) and the achievement chains (AchiveData)
 // share: the singleton, the records in memory by their id in decimal, and
 // the records in the store, each under "<Self::kKeyPrefix><id>", where the id
-// is the record's field Self::kKeyOf (a task's id, a chain's type).
+// is the record's field Self::kKeyOf (a task's id, a chain's type). A stored
+// record that Self::Sound(id, record) refuses (a negative counter, an unknown
+// state, ...) reads as absent and is logged with Self::kSoundRecord.
 #include <map>
 #include <memory>
 #include <string>
@@ -32,13 +34,25 @@ public:
     static std::string GetLocalKey(int key) { return Self::kKeyPrefix + std::to_string(key); }
     // Stores the record (type, value, id, status) under its own key.
     void SetLocalData(int type, int value, int id, int status) { store(LocalData{type, value, id, status}); }
-    LocalData GetLocalData(int id) const { return ConvertLocalData(StoreText::Store().getString(GetLocalKey(id), "nil")); }
+    LocalData GetLocalData(int id) const {
+        const std::string key = GetLocalKey(id);
+        const std::string text = StoreText::Store().getString(key, "nil");
+        const LocalData rec = ConvertLocalData(text);
+        if (rec.absent() || Self::Sound(id, rec)) return rec;
+        StoreText::LogOutOfRange(key, "\"" + text + "\"", Self::kSoundRecord);
+        return {};
+    }
     // "nil" or a damaged text gives a record with all four fields 0.
     static LocalData ConvertLocalData(const std::string& str) { return LocalData::Parse(str).value_or(LocalData{}); }
 
 protected:
     static constexpr int kInProgress = -1;
     static constexpr int kClaimable = -2;
+    static constexpr int kClaimed = -3;
+
+    static bool SoundCountAndState(const LocalData& rec) {
+        return rec.value >= 0 && rec.status <= kInProgress && rec.status >= kClaimed;
+    }
 
     LocalData* find(int id) {
         auto it = records.find(std::to_string(id));

@@ -23,6 +23,7 @@ void TaskData::Read() {
 }
 
 void TaskData::Add(int type, int value, bool isMerge) {
+    auto batch = StoreText::Batch();  // the count and the state it reaches: one saved record
     LocalData* rec = countAndAnnounce(type, value, isMerge, &GlobalEventHandle::EmitRefreshTaskHandle);
     if (!rec) return;
     if (const TTask* row = Configs::TTasks.find(rec->key); row && rec->value >= row->Value)

@@ -15,9 +15,11 @@ class TaskData : public ProgressRecords<TaskData> {
 public:
     static constexpr int TASK_STATUS_FINISHING = kInProgress;
     static constexpr int TASK_STATUS_FINISHED = kClaimable;
-    static constexpr int TASK_STATUS_RECEIVED = -3;
+    static constexpr int TASK_STATUS_RECEIVED = kClaimed;
     static constexpr const char* kKeyPrefix = Constant::LOCAL_DATA_TASK;
     static constexpr int LocalData::*kKeyOf = &LocalData::key;
+    static constexpr const char* kSoundRecord = "a task's record (-1, a count from 0, its id, a state -1 to -3)";
+    static bool Sound(int id, const LocalData& rec) { return rec.type == -1 && rec.key == id && SoundCountAndState(rec); }
 
     void Read();
     void Add(int type, int value, bool isMerge);

@@ -66,6 +66,12 @@ void showGame2Record(const NodeHandle& holder, int number) {
     setText(holder, std::to_string(number));
 }
 
+// A checkpoint chosen on its page starts afresh; the saved run resumes with its lines.
+void StartGame3(M00301& model, int checkpoint, bool chosen) {
+    if (chosen) model.StartNewGame(checkpoint);
+    else model.ResumeGame(checkpoint);
+}
+
 }  // namespace
 
 std::string GameList::GameScreenPath(int id) {
@@ -84,7 +90,7 @@ int GameList::ResumableGame() {
     const int id = gm.GetSavedGameID();
     if (id == 0 || !HasScreen(id)) return 0;
     // A game-3 run is its checkpoint: one the table does not know cannot be shown.
-    if (id == 3 && !Configs::TG00301.contains(gm.GetScore(3))) return 0;
+    if (id == 3 && !M00301::BoardRecord(gm.GetScore(3))) return 0;
     return id;
 }
 
@@ -196,7 +202,7 @@ void GameList::LoadGame(int id, int value, bool isPageIn) {
             if (M002* m = M002::GetInstance()) m->StartNewGame();
             break;
         case 3:
-            if (M00301* m = M00301::GetInstance()) m->StartNewGame(value);
+            if (M00301* m = M00301::GetInstance()) StartGame3(*m, value, isPageIn);
             break;
         default: break;
         }
@@ -212,7 +218,7 @@ void GameList::LoadGame(int id, int value, bool isPageIn) {
         screen->setAsFirstSibling();
         m_gameDict[id] = screen->handle();
         if (id == 3 && value != 0)
-            if (M00301* m = M00301::GetInstance()) m->StartNewGame(value);
+            if (M00301* m = M00301::GetInstance()) StartGame3(*m, value, isPageIn);
     }
     if (isPageIn) PlayGameIn();
 }
@@ -276,7 +282,8 @@ void GameList::RefreshMaxScore(const std::vector<std::string>& array) {
     setText(m_txt_maxScore01, readable(array[0]));
     setText(m_txt_maxScore02, readable(array[1]));
     const TG00301* row = Configs::TG00301.find(array[2]);
-    setText(m_txt_maxScore03, std::to_string(row ? row->Level : 0) + "/300");
+    // The level of the highest board won, out of every board there is.
+    setText(m_txt_maxScore03, std::to_string(row ? row->Level : 0) + "/" + std::to_string(Configs::TG00301.size()));
 }
 
 void GameList::PlayRecordAni() {

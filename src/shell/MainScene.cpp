@@ -8,6 +8,7 @@
 #include "GameManager/GM.h"
 #include "GameManager/GlobalEventHandle.h"
 #include "GameManager/GlobalTimer.h"
+#include "GameManager/StoreText.h"
 #include "Utils/LanguageComponent.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
@@ -294,7 +295,7 @@ void MainScene::OnClickStartGame(int id) {
         GlobalEventHandle::EmitClickPageButtonHandle("G003", 0);
         return;
     }
-    if (game == 1 && engine::services().store->getInt(Constant::LOCAL_DATA_GUIDE_GAME01, 0) == 0) {
+    if (game == 1 && StoreText::GetInt(Constant::LOCAL_DATA_GUIDE_GAME01, 0, 0, 1) == 0) {
         GlobalEventHandle::EmitClickPageButtonHandle("G00103", 0);
         return;
     }

@@ -48,6 +48,12 @@ void Confirm::SetValue(int value) {
         if (auto* t = n->get<engine::Text>()) t->setText(std::to_string(value));
 }
 
+void Confirm::SetConfirmCaption(const std::string& key) {
+    engine::Node* button = m_btn_confirm.get();
+    engine::Node* caption = button ? button->find("txt") : nullptr;
+    if (auto* lc = caption ? caption->get<LanguageComponent>() : nullptr) lc->SetText(key);
+}
+
 void Confirm::SetCallFunc(std::function<void()> okCallFunc, std::function<void()> cancelCallFunc) {
     m_onClickOkHandle = std::move(okCallFunc);
     m_onClickCancelHandle = std::move(cancelCallFunc);

@@ -20,6 +20,8 @@ public:
     void SetType(ConfirmType type) { m_type = type; }
     void SetText(const std::string& txt, bool isID);
     void SetValue(int value);
+    // The caption of the single button of an OK window, as a text key.
+    void SetConfirmCaption(const std::string& key);
     void SetCallFunc(std::function<void()> okCallFunc, std::function<void()> cancelCallFunc);
     void OnClickOk();
     void OnClickCancel();

@@ -13,6 +13,11 @@ void Pause::SetScore(int score) {
         if (auto* t = n->get<engine::Text>()) t->setText(Utils::FormatNumber(score));
 }
 
+void Pause::SetValueText(const std::string& text) {
+    if (engine::Node* n = m_lb_score_value.get())
+        if (auto* t = n->get<engine::Text>()) t->setText(text);
+}
+
 void Pause::SetTitle(const std::string& id) {
     if (engine::Node* n = m_lb_score.get())
         if (auto* lc = n->get<LanguageComponent>()) lc->SetText(id);

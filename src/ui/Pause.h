@@ -13,6 +13,7 @@ class Pause : public engine::Behaviour {
 public:
     void SetScore(int score);
     void SetTitle(const std::string& id);
+    void SetValueText(const std::string& text);  // a text in place of the score
     void OnClickHome();
     void OnClickRefresh();
     void OnClickContinue();

@@ -33,15 +33,17 @@ std::string Utils::FormatNumber(long long value) {
     return value < 0 ? "-" + out : out;
 }
 
-void Utils::ShowConfirm(std::function<void()> confirmCallFunc, const std::string& text, bool) {
+Confirm* Utils::ShowConfirm(std::function<void()> confirmCallFunc, const std::string& text, bool) {
     engine::Node* obj = createDialog("Prefabs/confirm");
-    if (!obj) return;
-    if (auto* c = obj->get<Confirm>()) {
+    if (!obj) return nullptr;
+    auto* c = obj->get<Confirm>();
+    if (c) {
         c->SetType(ConfirmType::OK);
         c->SetText(text, true);
         c->SetCallFunc(std::move(confirmCallFunc), nullptr);
     }
     DialogManager::GetInstance()->show(*obj, false);
+    return c;
 }
 
 void Utils::ShowConfirmOrCancel(std::function<void()> confirmCallFunc, std::function<void()> cancelConfirm,

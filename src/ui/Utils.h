@@ -22,6 +22,7 @@ class Node;
 
 namespace td {
 
+class Confirm;
 class Pause;
 enum class ConfirmType : std::int32_t;
 
@@ -30,7 +31,7 @@ public:
     // "{0}" below 1000, else thousands grouped by commas ("{0:0,00}": 12,345).
     static std::string FormatNumber(long long value);
 
-    static void ShowConfirm(std::function<void()> confirmCallFunc, const std::string& text, bool isID);
+    static Confirm* ShowConfirm(std::function<void()> confirmCallFunc, const std::string& text, bool isID);
     static void ShowConfirmOrCancel(std::function<void()> confirmCallFunc, std::function<void()> cancelConfirm,
                                     const std::string& text, bool isID);
     static void ShowVideoConfirm(int value, const std::string& txtID, ConfirmType type);

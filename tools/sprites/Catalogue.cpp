@@ -311,6 +311,12 @@ void restart(Canvas& c) {
     c.fill(grow(polygon({{58, 10}, {84, 28}, {58, 46}}), 2), grey(1.0F));
 }
 
+// An arrow that turns back over the top and comes down on the left.
+void undo(Canvas& c) {
+    c.fill(arc(70, 70, 32, 8, kPi, kPi / 3), grey(1.0F));
+    c.fill(grow(polygon({{18, 62}, {58, 62}, {38, 94}}), 2), grey(1.0F));
+}
+
 void play(Canvas& c) { c.fill(grow(polygon({{40, 22}, {104, 64}, {40, 106}}), 6), grey(1.0F)); }
 
 void back(Canvas& c) {
@@ -477,6 +483,7 @@ std::vector<SpriteDef> build() {
         {"icon_social", 128, 128, true, "social page, sharing", social},
         {"icon_home", 128, 128, true, "home", home},
         {"icon_restart", 128, 128, true, "restart, new game", restart},
+        {"icon_undo", 128, 128, true, "take back the last line drawn", undo},
         {"icon_continue", 128, 128, true, "continue, play", play},
         {"icon_back", 128, 128, true, "back, return", back},
         {"icon_close", 128, 128, true, "close a dialog", close},

@@ -106,8 +106,7 @@ bool M001::LoadLocalData() {
     for (int i = 0; i < kCells; ++i) setNumber(i, std::max(0, (*values)[i]));
     Settle();
     // A heart rolled by a merge is applied at the end of its chain.
-    const int heart = StoreText::Store().getInt(LOCALDATA_HEARTKEY, -1);
-    m_heartIndex = heart >= 0 && heart < kCells ? heart : -1;
+    m_heartIndex = StoreText::GetInt(LOCALDATA_HEARTKEY, -1, -1, kCells - 1);
     return true;
 }
 
@@ -130,7 +129,7 @@ void M001::Settle() {
 }
 
 void M001::InitNewGame() {
-    const int guideDone = StoreText::Store().getInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 0);
+    const int guideDone = StoreText::GetInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 0, 0, 1);
     if (guideDone == 0) {
         for (int i = 0; i < kCells; ++i) setNumber(i, kGuideBoard[i]);
         return;
@@ -168,6 +167,8 @@ int M001::Place(int index) {
 }
 
 void M001::Land(int index) {
+    // The landing, the merge it starts and the shot's daily count are one saved step.
+    auto batch = StoreText::Batch();
     isPlaying = false;
     Delete(index);
     CountShot();

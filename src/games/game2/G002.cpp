@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "GameManager/AudioManager.h"
+#include "GameManager/Constant.h"
 #include "GameManager/GM.h"
 #include "GameManager/StoreText.h"
+#include "engine/app/Application.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -98,7 +100,12 @@ void G002::LoadUI() {
     // it would only hide the rows the player has to read.
     if (!m_model->m_isFinishGuide || m_model->IsEmpty()) ShowTxtTips();
     else HideTxtTips();
-    const auto [x, y] = GM::GetInstance().GetSavedPos();
+    // The board only sinks and lifts: x stays 0, y lies between the start and
+    // the end line, or one frame's descent past it (saved as the run ends).
+    const float lowest = -kBoardHeight - m_downSpeed * static_cast<float>(engine::Application::kMaxFrameStep);
+    const auto [savedX, savedY] = GM::GetInstance().GetSavedPos();
+    const float x = StoreText::InRange(Constant::LOCAL_DATA_OLD_POS_X, savedX, 0.0f, 0.0f, 0.0f);
+    const float y = StoreText::InRange(Constant::LOCAL_DATA_OLD_POS_Y, savedY, 0.0f, lowest, 0.0f);
     if (Node* map = m_map.get()) map->setPosition({x, y});
     if (Node* mask = m_mask.get()) mask->setPosition({x, y + kBoardHeight});
     // The finger's place on the resource (a new board starts the guide there again).

@@ -44,7 +44,7 @@ M002* M002::GetInstance() { return g_instance; }
 void M002::Start() {
     auto batch = StoreText::Batch();
     LoadScores();
-    m_isFinishGuide = StoreText::Store().getInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0) == 1;
+    m_isFinishGuide = StoreText::GetInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0, 0, 1) == 1;
     LoadMapData();
     LoadBlood();
     SaveGame();
@@ -59,7 +59,7 @@ void M002::StartNewGame() {
     m_isStart = m_isPuase = m_isGameOver = false;
     m_coinIndex = -1;
     chainOpen_ = false;
-    m_isFinishGuide = StoreText::Store().getInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0) == 1;
+    m_isFinishGuide = StoreText::GetInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0, 0, 1) == 1;
     InitMap();
     InitNewGame();
     FillLife();
@@ -97,10 +97,9 @@ bool M002::LoadLocalData() {
     }
     for (int i = 0; i < kCells; ++i) setNumber(i, (*values)[i]);
     Settle();
-    const int coin = StoreText::Store().getInt(LOCALDATA_COINKEY, -1);
-    m_coinIndex = coin >= 0 && coin < kCells ? coin : -1;
+    m_coinIndex = StoreText::GetInt(LOCALDATA_COINKEY, -1, -1, kCells - 1);
     KeepCoinOnLanding();
-    chainOpen_ = StoreText::Store().getInt(LOCALDATA_CHAINKEY, 0) == 1;
+    chainOpen_ = StoreText::GetInt(LOCALDATA_CHAINKEY, 0, 0, 1) == 1;
     return true;
 }
 

@@ -4,6 +4,7 @@
 // button with its diamond price.
 #include <string>
 
+#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -30,6 +31,7 @@ void buildTopBar(engine::Node& root, G00301& game, const Style& style) {
     engine::Text& caption = Look::KeyLabel(root, "lb_level", {0, 588}, {300, 36}, "TXT_NO_10007", style.type.caption,
                                            SkinRole::textMuted, true);
     caption.setWrap(false);
+    game.lb_level = caption.node().handle();
     engine::Text& level = Look::Label(root, "txt_level", {0, 540}, {300, 64}, "1", style.type.title, SkinRole::text, true);
     level.setWrap(false);
     game.txt_level = level.node().handle();
@@ -37,6 +39,11 @@ void buildTopBar(engine::Node& root, G00301& game, const Style& style) {
                                            SkinRole::accent, true);
     chapter.setWrap(false);
     game.txt_chapter = chapter.node().handle();
+    // A daily puzzle's date, in place of the chapter.
+    engine::Text& date = Look::Label(root, "txt_date", {0, 488}, {420, 40}, "", style.type.body, SkinRole::accent, true);
+    date.setWrap(false);
+    date.node().setActive(false);
+    game.txt_date = date.node().handle();
 
     engine::Node& gemIcon = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond");
     Look::NoTouch(gemIcon);
@@ -84,7 +91,12 @@ void buildBottom(engine::Node& root, G00301& game, const Style& style) {
     tips.node().setActive(false);
     game.m_guide_tips = tips.node().handle();
 
-    engine::Node& hint = Look::Button(root, "btn_prompt", {0, -515}, {340, 110}, SkinRole::accent, "icon_star_prop",
+    engine::Node& undo = Look::Button(root, "btn_undo", {-210, -515}, {230, 110}, SkinRole::secondary, "icon_undo",
+                                      "TXT_NO_73008", Look::Call(root.handle(), &G00301::OnClickUndo));
+    undo.add<engine::AlphaGroup>();
+    game.btn_undo = undo.handle();
+
+    engine::Node& hint = Look::Button(root, "btn_prompt", {90, -515}, {340, 110}, SkinRole::accent, "icon_star_prop",
                               "TXT_NO_73002", Look::Call(root.handle(), &G00301::OnClickPrompted));
     // The price sits on a tag at the button's right end.
     engine::Node& tag = Look::Box(hint, "price", {150, 52}, {116, 48}, SkinRole::surface, 24);

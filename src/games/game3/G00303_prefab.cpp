@@ -36,8 +36,9 @@ Node& BuildG00303(Node& parent) {
 
     engine::NodeHandle h = root.handle();
     const float bh = style.button.height;
-    Look::Button(root, "btn_next", {0, -130}, {460, bh}, SkinRole::accent, "icon_continue", "TXT_NO_73004",
-                 Look::Call(h, &G00303::OnClickNext));
+    dialog.m_btn_next = Look::Button(root, "btn_next", {0, -130}, {460, bh}, SkinRole::accent, "icon_continue",
+                                     "TXT_NO_73004", Look::Call(h, &G00303::OnClickNext))
+                            .handle();
     dialog.m_btn_again = Look::Button(root, "btn_again", {0, -245}, {460, bh}, SkinRole::success, "icon_video",
                                       "TXT_NO_73005", Look::Call(h, &G00303::OnClickAgain))
                              .handle();

@@ -8,6 +8,7 @@
 #include "games/game3/G00303.h"
 #include "games/game3/G00304.h"
 #include "games/game3/G00305.h"
+#include "games/game3/G00306.h"
 
 namespace td {
 
@@ -19,6 +20,7 @@ void RegisterGame3Screens() {
     engine::Prefabs::add(G00302::kPrefab, BuildG00302);  // a cell
     engine::Prefabs::add(G00304::kPrefab, BuildG00304);  // a background cell
     engine::Prefabs::add(G00303::kPrefab, BuildG00303);  // the victory dialog
+    engine::Prefabs::add(G00306::kPrefab, BuildG00306);  // the daily puzzle's month
 }
 
 }  // namespace td

@@ -16,5 +16,6 @@ engine::Node& BuildG00301(engine::Node& parent);
 engine::Node& BuildG00302(engine::Node& parent);
 engine::Node& BuildG00304(engine::Node& parent);
 engine::Node& BuildG00303(engine::Node& parent);
+engine::Node& BuildG00306(engine::Node& parent);
 
 }  // namespace td

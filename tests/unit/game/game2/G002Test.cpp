@@ -3,6 +3,7 @@
 #include "games/game2/G002.h"
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "GameManager/Constant.h"
@@ -17,6 +18,7 @@
 #include "ui/Confirm.h"
 #include "ui/DialogManager.h"
 #include "ui/Utils.h"
+#include "unit/engine/core/LogCapture.h"
 #include "unit/game/shell/ShellFixture.h"
 
 namespace td::test {
@@ -110,6 +112,21 @@ TEST_F(G002Test, PushBacksAddUpExactlyAndNeverLiftAboveTheStart) {
         EXPECT_FLOAT_EQ(game->m_mask.get()->position().y, c.expected + G002::kBoardHeight) << c.start;
         EXPECT_FALSE(game->m_isBack);
         EXPECT_FLOAT_EQ(store.getFloat(Constant::LOCAL_DATA_OLD_POS_Y, 1), c.expected) << c.start;
+        screen->destroy();
+        frames(1);
+    }
+}
+
+// A saved height above the start or below the end line (damage) placed the
+// board there: off the screen, or past the line. It reads as the start now.
+TEST_F(G002Test, SavedHeightOutsideTheBoardsWayWasUsedAsStored) {
+    for (float y : {5000.0f, -5000.0f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(y);
+        engine::test::LogCapture log;
+        startSaved(y);
+        EXPECT_FLOAT_EQ(mapY(), 0);
+        EXPECT_FLOAT_EQ(game->m_mask.get()->position().y, G002::kBoardHeight);
+        EXPECT_TRUE(log.contains("\"LocalData_OldPosY\" holds"));
         screen->destroy();
         frames(1);
     }
