@@ -155,15 +155,16 @@ def main():
             print(f"\n{size} window: CPU time per frame (ms), medians of {a.runs} run(s)")
             head = f"{'':12} {'frames':>7} {'p50':>7} {'p99':>7} {'max':>7}"
             if a.baseline:
-                head += f" {'base p99':>9} {'base max':>9} {'p99 x':>6} {'max x':>6}"
+                head += f" {'base p50':>9} {'base p99':>9} {'base max':>9} {'p50 x':>6} {'p99 x':>6} {'max x':>6}"
             print(head)
             for row in runs["this"][0]:
                 frames = statistics.median(r[row]["frames"] for r in runs["this"])
                 p50, p99, top = (median_of(runs["this"], row, k) for k in ("p50", "p99", "max"))
                 line = f"{row:12} {frames:7.0f} {p50:7.3f} {p99:7.3f} {top:7.3f}"
                 if a.baseline:
-                    bp99, btop = median_of(runs["base"], row, "p99"), median_of(runs["base"], row, "max")
-                    line += f" {bp99:9.3f} {btop:9.3f} {p99 / bp99:6.2f} {top / btop:6.2f}"
+                    bp50, bp99, btop = (median_of(runs["base"], row, k) for k in ("p50", "p99", "max"))
+                    line += (f" {bp50:9.3f} {bp99:9.3f} {btop:9.3f} {p50 / bp50:6.2f} {p99 / bp99:6.2f}"
+                             f" {top / btop:6.2f}")
                 print(line)
             print(f"{'bare loop':12} {statistics.median(b['bare']['frames'] for b in bare):7.0f} "
                   f"{median_of(bare, 'bare', 'p50'):7.3f} {median_of(bare, 'bare', 'p99'):7.3f} "
