@@ -125,12 +125,14 @@ TEST_F(AppTest, OnlyOneTouchAtATime) {
     EXPECT_EQ(ups, 1);
 }
 
-// A frame whose touch, behaviour and tween each saved something made three
-// commits: a kill between them kept part of the frame's step.
+// A frame whose behaviour's start, touch, update and tween each saved
+// something made several commits: a kill between them kept part of the
+// frame's step.
 TEST_F(AppTest, FrameOfSeveralWritesWasSeveralCommits) {
     KeyValueStore& store = app().appServices().store();
     struct Writer : Behaviour {
         int frame = 0;
+        void start() override { services().store->setInt("start", 1); }
         void update(float) override { services().store->setInt("update", ++frame); }
     };
     root().addChild("writer").add<Writer>();
@@ -147,7 +149,7 @@ TEST_F(AppTest, FrameOfSeveralWritesWasSeveralCommits) {
     const std::uint64_t before = store.commits();
     app().step(Application::kFixedStep);
     EXPECT_EQ(store.commits() - before, 1u);
-    EXPECT_EQ(store.dump(), nlohmann::json({{"touch", 1}, {"update", 1}, {"tween", 1}, {"tween2", 2}}));
+    EXPECT_EQ(store.dump(), nlohmann::json({{"start", 1}, {"touch", 1}, {"update", 1}, {"tween", 1}, {"tween2", 2}}));
     app().step(Application::kFixedStep);
     EXPECT_EQ(store.commits() - before, 2u);
 }
