@@ -3,7 +3,7 @@ each line of the board's stored solution; every board must end in the
 victory dialog showing its level.
 
     python3 game3_boards.py BINARY          # every chapter's first and last board (CI)
-    python3 game3_boards.py BINARY --all    # all 300 boards in one run: 30001 from a
+    python3 game3_boards.py BINARY --all    # all 1,500 boards in one run: 30001 from a
                                             # fresh store, then next after each dialog
 """
 import json
