@@ -14,7 +14,7 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game1_screen import seed_store  # noqa: E402  (the store helper serves every game)
+from lib.e2e import seed_store  # noqa: E402
 from game3_screen import MAIN, TO_PAGE, drag_commands, load_boards, run  # noqa: E402
 
 

@@ -10,7 +10,7 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game1_screen import run, seed_store  # noqa: E402
+from lib.e2e import run, seed_store  # noqa: E402
 
 BIN = sys.argv[1]
 OUT = os.path.join(os.path.dirname(os.path.abspath(BIN)), "screens", "meta")
