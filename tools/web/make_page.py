@@ -28,8 +28,14 @@ def by_language(rows, key):
     return {tag: rows[key][col] for col, tag in COLUMN_TAGS.items()}
 
 
+def plain(texts):
+    """Texts without the table's zero-width phrase breaks, for places that lay out no lines of ours
+    (an install dialog's name and description)."""
+    return {tag: text.replace("\u200b", "") for tag, text in texts.items()}
+
+
 def manifest(rows, palette):
-    name, description = by_language(rows, NAME_KEY), by_language(rows, DESCRIPTION_KEY)
+    name, description = plain(by_language(rows, NAME_KEY)), plain(by_language(rows, DESCRIPTION_KEY))
     start = palette["skins"][0]
     return {
         "id": "./",
