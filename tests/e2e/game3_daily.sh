@@ -92,6 +92,11 @@ if not fifth or not find_active(fifth, "img_check") or streak != STREAK.format(2
     fail(f"the month after the 5th: {streak!r}, day 5 {fifth}")
 if store.get("LocalData_G003_Daily") != "2027-03-05,2027-03-10*,2027-03-11*":
     fail(f"daily record {store.get('LocalData_G003_Daily')!r}")
+# Tomorrow's cell opens nothing: the month stays, and no board is saved.
+after = play(TO_PAGE + "tap daily_entry\nwait 0.5\ntap day_12\nwait 1.2\ntree G003\nstore\nquit\n", "2027-03-11 12:00:00",
+             "the 12th on the 11th")
+if not find_active(after[0], "G00306") or saved_board(after[1]) != saved_board(store):
+    fail("the 12th opened on the 11th")
 
 # The clock moved back: the 10th is today again, and done.
 claim_sign_in("2027-03-10 12:00:00")
