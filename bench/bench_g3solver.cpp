@@ -1,12 +1,12 @@
 // Game-3 board tool: time to prove a board unique, per board size.
-// - BM_ProveUnique: the shipped boards (5 x 5 to 9 x 9), mean over all
+// - BM_ProveUnique: the shipped boards (5 x 5 to 15 x 15), mean over all
 //   boards of a size, and the slowest one.
 // - BM_HardBoards: the hard boards of tools/g3gen/bench (10 x 10 to
 //   14 x 14, made by `g3gen hard`); every iteration decides each board of
 //   the size once; the counters give each board's median over iterations,
 //   the median of those and the slowest, in wall-clock and in CPU time (on
 //   a loaded machine the two differ).
-// - BM_GenerateWholeSet: generating all 300 shipped boards.
+// - BM_GenerateChapter: generating chapter 311 (thirty 10 x 10 boards) on one thread.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -107,7 +107,7 @@ void BM_ProveUnique(benchmark::State& state) {
     state.counters["boards"] = static_cast<double>(boards.size());
     state.counters["worst_ms"] = worst;
 }
-BENCHMARK(BM_ProveUnique)->DenseRange(5, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProveUnique)->DenseRange(5, 15)->Unit(benchmark::kMillisecond);
 
 void BM_HardBoards(benchmark::State& state) {
     const auto* found = boardsOfSize(hardBoards(), state);
@@ -136,9 +136,9 @@ void BM_HardBoards(benchmark::State& state) {
 }
 BENCHMARK(BM_HardBoards)->DenseRange(10, 14)->Unit(benchmark::kMillisecond);
 
-void BM_GenerateWholeSet(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(generateCampaign(kDefaultSeed).checkpoints.size());
+void BM_GenerateChapter(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(generateChapter(generatedChapters().front(), kDefaultSeed, 1).size());
 }
-BENCHMARK(BM_GenerateWholeSet)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_GenerateChapter)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -3,7 +3,8 @@
 and for comparing a change that must not alter what the player sees (a
 refactoring): the start screen, the three games' boards (fresh, in the middle
 of a shot's chain and after it), their pause and end-of-game dialogs, and
-game 3's selection pages and victory. Every run is seeded and clocked, so the
+game 3's selection pages and victory, its largest board half drawn, the daily
+puzzle's entry and month, and the end of the chapter list. Every run is seeded and clocked, so the
 same build writes the same pixels.
 
 Usage: screen_pictures.py BINARY OUT_DIR   (then compare_pictures.py BEFORE AFTER)
@@ -45,8 +46,14 @@ def shots(prefix, steps):
     return out
 
 
+# The clock of a scene, where the default (a day before the daily puzzle's table) will not do.
+CLOCKS = {"g3_daily": "2027-03-10 10:00:00"}
+
+
 def scenes(assets):
-    b1 = load_boards(assets)[30001]
+    boards = load_boards(assets)
+    b1, last = boards[30001], boards[max(boards)]
+    last_lines = drag_commands(last)
     return [
         # (name, store beyond the skin, options, driver lines)
         ("start", {}, [], shots("start", [("splash", ["frames 1"]), ("splash_mid", ["wait 1"]),
@@ -90,6 +97,14 @@ def scenes(assets):
                       ("drawn_one", drag_commands(b1)[:1] + ["frames 2"]),
                       ("wave", drag_commands(b1)[1:] + ["frames 20"]),
                       ("victory", ["until G00303 5", "wait 0.5"])])),
+        ("g3_big", {**RETURNING, "LocalData_GameId": ("int", 3), "LocalData_OldScore": ("string", f"0,0,{last['ID']}")},
+         ["--bare"], shots("g3_big", [("half", ["open Prefabs/MainScene", "wait 3.6"] + last_lines[:len(last_lines) // 2] +
+                                       ["frames 2"])])),
+        ("g3_daily", {**RETURNING, "LocalData_G003_Daily": ("string", "2027-03-02,2027-03-08*,2027-03-09*")}, ["--bare"],
+         shots("g3_daily", [("entry", TO_PAGE.strip().split("\n")), ("month", ["tap daily_entry", "wait 0.6"])])),
+        ("g3_list_end", {**RETURNING}, ["--bare"],
+         shots("g3", [("chapters_end", TO_PAGE.strip().split("\n") + ["drag 0 -300 0 500 5", "wait 0.3"] * 12 +
+                       ["wait 4"])])),
     ]
 
 
@@ -99,7 +114,7 @@ def picture(binary, out, skin, scene):
     try:
         seed_store(data, {**store, "LocalData_SkinID": ("int", SKINS[skin])})
         script = "\n".join(line.format(out=out, skin=skin) for line in lines) + "\n"
-        rc, _, err = run(binary, data, script, *options, seed=5, clock="2025-03-05 10:00:00", timeout=120)
+        rc, _, err = run(binary, data, script, *options, seed=5, clock=CLOCKS.get(name, "2025-03-05 10:00:00"), timeout=120)
         if rc != 0:
             return f"{skin} {name}: exit status {rc}\n{err[-2000:]}"
         return None

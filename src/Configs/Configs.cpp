@@ -34,6 +34,7 @@ void Configs::LoadSound() { load(TSounds, "Config/Sound"); }
 void Configs::LoadLanguage() { load(TLanguages, "Config/Language"); }
 void Configs::LoadG003() { load(TG003, "Config/G003"); }
 void Configs::LoadG00301() { load(TG00301, "Config/G00301"); }
+void Configs::LoadDaily() { load(TDailys, "Config/Daily"); }
 
 void Configs::ResetForTests() {
     TPlayers.clear();
@@ -46,6 +47,7 @@ void Configs::ResetForTests() {
     TLanguages.clear();
     TG003.clear();
     TG00301.clear();
+    TDailys.clear();
 }
 
 }  // namespace td

@@ -10,6 +10,7 @@
 #include "Configs/ConfigTable.h"
 #include "Configs/TAchive.h"
 #include "Configs/TActivity.h"
+#include "Configs/TDaily.h"
 #include "Configs/TG003.h"
 #include "Configs/TG00301.h"
 #include "Configs/TLanguage.h"
@@ -35,8 +36,9 @@ public:
     static inline ConfigTable<td::TLanguage> TLanguages;
     static inline ConfigTable<td::TG003> TG003;
     static inline ConfigTable<td::TG00301> TG00301;
+    static inline ConfigTable<td::TDaily> TDailys;  // the daily puzzle, keyed by date (yyyymmdd)
 
-    static void LoadConfig();  // all ten tables, in the order below
+    static void LoadConfig();  // the ten tables the boot needs, in the order below
 
     static void LoadPlayers();
     static void LoadLifes();
@@ -48,6 +50,9 @@ public:
     static void LoadLanguage();
     static void LoadG003();
     static void LoadG00301();
+    // The daily puzzle (1,461 boards) is read when it is first wanted, not
+    // by LoadConfig: parsing it would add about 3 ms to every start.
+    static void LoadDaily();
 
     // The records of the JSON array text `json` read from `resource`.
     template <class T>

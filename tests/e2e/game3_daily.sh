@@ -9,8 +9,9 @@
 #   pays nothing;
 # - killed during a daily victory wave: the restart shows its dialog and the
 #   pay is kept once;
-# - at local midnight the entry turns to the next day.
-# Exits 77 (skipped) while the daily table has no board for those days.
+# - at local midnight the entry turns to the next day;
+# - the 13th to the 16th: the streak grows to 7, and the pay of 20 plus 5 a
+#   streak day stops at 50.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import shutil, sys
@@ -72,12 +73,6 @@ def open_day(day_cell):
     return ("tap btn_today\n" if day_cell is None else f"tap day_{day_cell}\n") + "wait 1.2\nstore\n"
 
 
-# Is there a daily board for the 10th at all?
-entry = play(TO_PAGE + "tree G003\nquit\n", "2027-03-10 10:00:00", "the page")[0]
-if not find_active(entry, "daily_entry"):
-    print("game3_daily: skipped, the daily table has no board for 2027-03-10")
-    sys.exit(77)
-
 dialog, month, streak, store, paid = play_day(None, "2027-03-10 10:00:00", "the 10th")
 if paid != 25 or not find_active(dialog, "panel_award"):
     fail(f"the 10th paid {paid}, expected 25")
@@ -97,6 +92,11 @@ if not fifth or not find_active(fifth, "img_check") or streak != STREAK.format(2
     fail(f"the month after the 5th: {streak!r}, day 5 {fifth}")
 if store.get("LocalData_G003_Daily") != "2027-03-05,2027-03-10*,2027-03-11*":
     fail(f"daily record {store.get('LocalData_G003_Daily')!r}")
+# Tomorrow's cell opens nothing: the month stays, and no board is saved.
+after = play(TO_PAGE + "tap daily_entry\nwait 0.5\ntap day_12\nwait 1.2\ntree G003\nstore\nquit\n", "2027-03-11 12:00:00",
+             "the 12th on the 11th")
+if not find_active(after[0], "G00306") or saved_board(after[1]) != saved_board(store):
+    fail("the 12th opened on the 11th")
 
 # The clock moved back: the 10th is today again, and done.
 claim_sign_in("2027-03-10 12:00:00")
@@ -133,5 +133,10 @@ if paid != 35:
 out = play(TO_PAGE + "text txt_daily_date\nwait 4\ntext txt_daily_date\nquit\n", "2027-03-12 23:59:52", "midnight")
 if out != ["March 12, 2027", "March 13, 2027"]:
     fail(f"the entry across midnight shows {out}")
+
+for day, want in ((13, 40), (14, 45), (15, 50), (16, 50)):
+    dialog, month, streak, store, paid = play_day(None, f"2027-03-{day} 10:00:00", f"the {day}th")
+    if paid != want or streak != STREAK.format(day - 9):
+        fail(f"the {day}th paid {paid} with {streak!r}, expected {want} and a streak of {day - 9}")
 print("game3_daily: ok")
 PY

@@ -21,8 +21,9 @@ HINT = (90, -515)
 UNDO = (-210, -515)
 
 
-def load_boards(assets):
-    with open(os.path.join(assets, "Config", "G00301.json"), encoding="utf-8") as f:
+def load_boards(assets, table="G00301"):
+    """A board table by ID: the checkpoints, or "Daily" (keyed by date, yyyymmdd)."""
+    with open(os.path.join(assets, "Config", f"{table}.json"), encoding="utf-8") as f:
         return {b["ID"]: b for b in json.load(f)}
 
 

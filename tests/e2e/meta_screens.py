@@ -24,7 +24,6 @@ SCREENS = [
     ("setting", ["tap btn_setting", "wait 0.5"]),
     ("setting_language", ["tap btn_language", "wait 0.5"]),
     (None, ["back", "frames 2", "back", "frames 2"]),
-    ("game1", ["open Prefabs/G001", "wait 1"]),
     ("task", ["open Prefabs/task", "wait 0.6"]),
     ("achive", ["open Prefabs/achive", "wait 0.6"]),
     ("activity", ["open Prefabs/activity", "wait 0.6"]),
@@ -34,6 +33,8 @@ SCREENS = [
     ("skinBuy", ["tap skin_2", "wait 0.5"]),
     (None, ["back", "frames 2"]),
     ("shop", ["open Prefabs/shop", "wait 0.6"]),
+    # Last: a game opened alone is the running game, whose return button a later back would show.
+    ("game1", ["open Prefabs/G001", "wait 1"]),
 ]
 
 

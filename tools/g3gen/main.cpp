@@ -1,11 +1,14 @@
-// g3gen: makes and checks the game-3 chapter and checkpoint tables.
+// g3gen: makes and checks the game-3 tables (chapters, checkpoints, daily puzzle).
 //
-//   g3gen generate [--seed N] [--out DIR]   write DIR/G003.json and DIR/G00301.json
-//   g3gen validate [--dir DIR]              check both tables; exit status 1 on any fault
-//   g3gen board --id ID [--seed N]          regenerate one checkpoint's board and print it
-//   g3gen count [--limit N] FILE|-          count the solutions of a board given as text
+//   g3gen generate [--seed N] [--out DIR] [--jobs J]  keep chapters 301-310 of DIR's tables, generate the rest
+//                                                     and the daily puzzle; write DIR/G003.json, G00301.json, Daily.json
+//   g3gen validate [--dir DIR] [--jobs J]             check the three tables; exit status 1 on any fault
+//   g3gen report [--dir DIR] [--jobs J]               the boards' measures per chapter and day of the week (Markdown)
+//   g3gen board --id ID [--seed N] [--jobs J]         regenerate one generated checkpoint's board and print it
+//   g3gen daily --date YYYYMMDD [--seed N]            regenerate one day's board and print it
+//   g3gen count [--limit N] FILE|-                    count the solutions of boards given as text
 //   g3gen hard --size N [--colours K] [--seed N] [--budget B]
-//                                           make a hard unique board and print it as text
+//                                                     make a hard unique board and print it as text
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -16,8 +19,9 @@
 
 #include "BoardText.h"
 #include "Campaign.h"
-#include "Generator.h"
+#include "Daily.h"
 #include "MapText.h"
+#include "Report.h"
 #include "Rng.h"
 #include "Solver.h"
 #include "Validator.h"
@@ -27,9 +31,11 @@ using namespace g3gen;
 namespace {
 
 int usage() {
-    std::cerr << "usage: g3gen generate [--seed N] [--out DIR]\n"
-                 "       g3gen validate [--dir DIR]\n"
-                 "       g3gen board --id ID [--seed N]\n"
+    std::cerr << "usage: g3gen generate [--seed N] [--out DIR] [--jobs J]\n"
+                 "       g3gen validate [--dir DIR] [--jobs J]\n"
+                 "       g3gen report [--dir DIR] [--jobs J]\n"
+                 "       g3gen board --id ID [--seed N] [--jobs J]\n"
+                 "       g3gen daily --date YYYYMMDD [--seed N]\n"
                  "       g3gen count [--limit N] FILE|-\n"
                  "       g3gen hard --size N [--colours K] [--seed N] [--budget B]\n";
     return 2;
@@ -59,48 +65,82 @@ void printBoard(const Solution& sol) {
         for (int c = 0; c < sol.size; ++c) std::printf("%3d", colours[static_cast<std::size_t>(r * sol.size + c)]);
         std::printf("\n");
     }
+    std::printf("%s%s\n", boardText(sol.board()).c_str(), encodeMaps(sol).c_str());
 }
 
 double secondsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-int generate(std::uint64_t seed, const std::string& dir) {
+struct Tables {
+    Campaign campaign;
+    std::vector<DailyRecord> daily;
+};
+
+Tables readTables(const std::string& dir, bool withDaily) {
+    Tables t;
+    t.campaign.chapters = readChapters(readFile(dir + "/G003.json"));
+    t.campaign.checkpoints = readCheckpoints(readFile(dir + "/G00301.json"));
+    if (withDaily) t.daily = readDaily(readFile(dir + "/Daily.json"));
+    return t;
+}
+
+int generate(std::uint64_t seed, const std::string& dir, int jobs) {
     const auto t0 = std::chrono::steady_clock::now();
-    const Campaign set = generateCampaign(seed, [&](const CheckpointPlan& p, const Solution& s) {
-        std::printf("%d  %dx%d  %2zu colours  %.1f s\n", p.id, s.size, s.size, s.lines.size(), secondsSince(t0));
+    const Tables shipped = readTables(dir, false);
+    const Campaign set = generateCampaign(seed, shipped.campaign, jobs, [&](const ChapterPlan& p, const std::vector<Playable>& boards) {
+        std::printf("chapter %d  %dx%d  %2d colours  branches %ld..%ld  %.0f s\n", p.record.ID, p.shape.size, p.shape.size,
+                    p.shape.colours, boards.front().look.branches, boards.back().look.branches, secondsSince(t0));
         std::fflush(stdout);
     });
+    const std::vector<DailyRecord> daily = generateDaily(seed, jobs);
     writeFile(dir + "/G003.json", writeChapters(set.chapters));
     writeFile(dir + "/G00301.json", writeCheckpoints(set.checkpoints));
-    std::printf("wrote %zu chapters and %zu checkpoints to %s in %.1f s (seed %llu)\n", set.chapters.size(),
-                set.checkpoints.size(), dir.c_str(), secondsSince(t0), static_cast<unsigned long long>(seed));
+    writeFile(dir + "/Daily.json", writeDaily(daily));
+    std::printf("wrote %zu chapters, %zu checkpoints and %zu days to %s in %.0f s (seed %llu)\n", set.chapters.size(),
+                set.checkpoints.size(), daily.size(), dir.c_str(), secondsSince(t0), static_cast<unsigned long long>(seed));
     return 0;
 }
 
-int validate(const std::string& dir) {
+int validate(const std::string& dir, int jobs) {
     const auto t0 = std::chrono::steady_clock::now();
-    const auto chapters = readChapters(readFile(dir + "/G003.json"));
-    const auto checkpoints = readCheckpoints(readFile(dir + "/G00301.json"));
-    const Validation v = validateTables(chapters, checkpoints);
+    const Tables t = readTables(dir, true);
+    Checks checks;
+    checks.jobs = jobs;
+    Validation v = validateTables(t.campaign.chapters, t.campaign.checkpoints, checks);
+    const Validation d = validateDaily(t.daily, checks);
+    v.faults.insert(v.faults.end(), d.faults.begin(), d.faults.end());
     for (const auto& f : v.faults) std::cerr << "fault: " << f << "\n";
-    std::printf("%zu chapters, %zu checkpoints, %d boards proven unique, %zu faults, %.2f s\n", chapters.size(),
-                checkpoints.size(), v.boardsProven, v.faults.size(), secondsSince(t0));
+    std::printf("%zu chapters, %zu checkpoints, %zu days, %d boards proven unique, %zu faults, %.2f s\n",
+                t.campaign.chapters.size(), t.campaign.checkpoints.size(), t.daily.size(), v.boardsProven + d.boardsProven,
+                v.faults.size(), secondsSince(t0));
     return v.faults.empty() ? 0 : 1;
 }
 
-int board(int id, std::uint64_t seed) {
-    for (const CheckpointPlan& p : checkpointPlan()) {
-        if (p.id != id) continue;
-        const auto sol = id == kFirstCheckpointId ? std::optional<Solution>(firstLesson())
-                                                  : Generator::generate(p.shape, boardSeed(seed, id));
-        if (!sol) throw std::runtime_error("no unique board found");
-        printBoard(*sol);
-        std::printf("%s\n", encodeMaps(*sol).c_str());
+int report(const std::string& dir, int jobs) {
+    const Tables t = readTables(dir, true);
+    std::cout << chapterReport(t.campaign.checkpoints, jobs) << "\n" << dailyReport(t.daily, jobs);
+    return 0;
+}
+
+int board(int id, std::uint64_t seed, int jobs) {
+    for (const ChapterPlan& p : generatedChapters()) {
+        const int index = id - p.firstCheckpoint;
+        if (index < 0 || index >= kCheckpointsPerChapter) continue;
+        const auto boards = generateChapter(p, seed, jobs);
+        printBoard(boards[static_cast<std::size_t>(index)].board);
         return 0;
     }
-    std::cerr << "no checkpoint " << id << "\n";
+    std::cerr << "no generated checkpoint " << id << " (30001-" << kFirstCheckpointId + kKeptCheckpoints - 1
+              << " are kept as shipped)\n";
     return 1;
+}
+
+int daily(int date, std::uint64_t seed) {
+    const auto p = dailyBoard(dayPlan(date), seed);
+    if (!p) throw std::runtime_error("no playable board");
+    printBoard(p->board);
+    return 0;
 }
 
 // A board of `colours` colours (default size * size / 8) made fewer by
@@ -109,7 +149,7 @@ int hard(int size, std::map<std::string, std::string>& opts, std::uint64_t seed)
     const int colours = opts.count("--colours") ? std::stoi(opts["--colours"]) : size * size / 8;
     const int budget = opts.count("--budget") ? std::stoi(opts["--budget"]) : 600;
     const auto t0 = std::chrono::steady_clock::now();
-    const auto sol = Generator::generate({size, colours, colours}, seed);
+    const auto sol = Generator::generate({size, colours}, seed);
     if (!sol) throw std::runtime_error("no unique board found");
     const Solution hardened = Generator::harden(*sol, Rng::derive(seed, 1), budget);
     std::cout << boardText(hardened.board());
@@ -151,15 +191,17 @@ int count(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    const auto board = parseBoardText(text, error);
-    if (!board) {
+    const auto boards = parseBoardTexts(text, error);
+    if (!boards) {
         std::cerr << (path == "-" ? "<stdin>" : path) << ": " << error << "\n";
         return 2;
     }
-    const auto t0 = std::chrono::steady_clock::now();
-    Solver solver(*board);
-    const int found = solver.count(limit);
-    std::printf("%d solution%s (limit %d) in %.3f ms\n", found, found == 1 ? "" : "s", limit, 1e3 * secondsSince(t0));
+    for (const Board& b : *boards) {
+        const auto t0 = std::chrono::steady_clock::now();
+        Solver solver(b);
+        const int found = solver.count(limit);
+        std::printf("%d solution%s (limit %d) in %.3f ms\n", found, found == 1 ? "" : "s", limit, 1e3 * secondsSince(t0));
+    }
     return 0;
 }
 
@@ -174,9 +216,12 @@ int main(int argc, char** argv) {
     if ((argc - 2) % 2) return usage();
     try {
         const std::uint64_t seed = opts.count("--seed") ? std::stoull(opts["--seed"]) : kDefaultSeed;
-        if (mode == "generate") return generate(seed, opts.count("--out") ? opts["--out"] : ".");
-        if (mode == "validate") return validate(opts.count("--dir") ? opts["--dir"] : ".");
-        if (mode == "board" && opts.count("--id")) return board(std::stoi(opts["--id"]), seed);
+        const int jobs = opts.count("--jobs") ? std::stoi(opts["--jobs"]) : 1;
+        if (mode == "generate") return generate(seed, opts.count("--out") ? opts["--out"] : ".", jobs);
+        if (mode == "validate") return validate(opts.count("--dir") ? opts["--dir"] : ".", jobs);
+        if (mode == "report") return report(opts.count("--dir") ? opts["--dir"] : ".", jobs);
+        if (mode == "board" && opts.count("--id")) return board(std::stoi(opts["--id"]), seed, jobs);
+        if (mode == "daily" && opts.count("--date")) return daily(std::stoi(opts["--date"]), seed);
         if (mode == "hard" && opts.count("--size")) return hard(std::stoi(opts["--size"]), opts, seed);
     } catch (const std::exception& e) {
         std::cerr << "g3gen: " << e.what() << "\n";

@@ -2,7 +2,7 @@
 """Writes the browser build's page and web app manifest:
 - index.unstamped.html from web/index.html (tools/web/stamp_version.py
   makes index.html of it), with the page's own texts (the "already
-  open in another tab" message) from the text table in every language, for
+  open in another tab" and "browser too old" messages) from the text table in every language, for
   the page to pick the browser's;
 - manifest.webmanifest: the game's name and short name (English, with the
   other languages as translations), the icons, standalone and portrait, and
@@ -15,7 +15,7 @@ import json
 import os
 import sys
 
-PAGE_KEYS = ["TXT_NO_76010"]
+PAGE_KEYS = ["TXT_NO_76010", "TXT_NO_76012"]
 NAME_KEY, DESCRIPTION_KEY = "TXT_NO_10001", "TXT_NO_71011"
 # The text table's columns by the language tags a browser reports.
 COLUMN_TAGS = {"L_EN": "en", "L_ZH_CN": "zh-Hans", "L_ZH_TW": "zh-Hant", "L_ID": "id", "L_HI": "hi",
@@ -28,8 +28,14 @@ def by_language(rows, key):
     return {tag: rows[key][col] for col, tag in COLUMN_TAGS.items()}
 
 
+def plain(texts):
+    """Texts without the table's zero-width phrase breaks, for places that lay out no lines of ours
+    (an install dialog's name and description)."""
+    return {tag: text.replace("\u200b", "") for tag, text in texts.items()}
+
+
 def manifest(rows, palette):
-    name, description = by_language(rows, NAME_KEY), by_language(rows, DESCRIPTION_KEY)
+    name, description = plain(by_language(rows, NAME_KEY)), plain(by_language(rows, DESCRIPTION_KEY))
     start = palette["skins"][0]
     return {
         "id": "./",

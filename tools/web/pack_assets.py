@@ -15,10 +15,15 @@ same ending shadows is never picked and is left out. A file that is the
 same as another (font_ru is font_common's face) is packed once; the page
 makes the other one a link to it (Module.tdAssetLinks, engine/web/pre.js).
 
+The package is stored gzip-compressed (the game's tables are text and shrink
+to a sixth): the page inflates it with the browser's DecompressionStream and
+hands it to the loader as a preloaded package (web/index.html).
+
 Does nothing when no input changed since the last run.
 
 Usage: pack_assets.py HOST_ASSETS TABLE SOURCE_DIR OUT_DIR
 """
+import gzip
 import hashlib
 import json
 import logging
@@ -77,6 +82,9 @@ def subset_face(font, chars):
     options = subset.Options()
     options.name_IDs = ["*"]  # the family name tells the faces of a collection apart
     options.notdef_outline = True
+    # Without the outlines' hints: the page draws on a high-density canvas, where hinting changes
+    # little, and the CJK faces are a sixth smaller without them.
+    options.hinting = False
     sub = subset.Subsetter(options)
     sub.populate(text="".join(sorted(chars)))
     sub.subset(font)
@@ -162,6 +170,11 @@ def main():
     subprocess.run([sys.executable, FILE_PACKAGER, os.path.join(out_dir, "tessel-drop.data"),
                     "--preload", f"{staging}@/assets", "--js-output=" + os.path.join(out_dir, "tessel-drop.data.js"),
                     "--no-node"], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    package = os.path.join(out_dir, "tessel-drop.data")
+    with open(package, "rb") as f:
+        packed = gzip.compress(f.read(), 9, mtime=0)  # no time stamp: the same assets pack to the same bytes
+    with open(package, "wb") as f:
+        f.write(packed)
     with open(os.path.join(out_dir, "tessel-drop.data.js"), "a", encoding="utf-8") as f:
         f.write(f"\nModule['tdAssetLinks'] = {json.dumps(links, sort_keys=True)};\n")
     with open(stamp, "w") as f:

@@ -1,8 +1,17 @@
 #include "games/game3/DailyBoards.h"
 
+#include "Configs/Configs.h"
 #include "engine/core/LocalTime.h"
 
 namespace td {
+namespace {
+
+const ConfigTable<TDaily>& table() {
+    if (Configs::TDailys.empty()) Configs::LoadDaily();
+    return Configs::TDailys;
+}
+
+}  // namespace
 
 int DailyBoards::IdOf(Day day) {
     const engine::CivilDate d = engine::LocalTime::civilFromDays(day);
@@ -17,13 +26,18 @@ std::optional<DailyBoards::Day> DailyBoards::DayOf(int id) {
     return n;
 }
 
-const TG00301* DailyBoards::Find(Day day) { return Table().find(IdOf(day)); }
+const TDaily* DailyBoards::Find(Day day) { return table().find(IdOf(day)); }
 
-const TG00301* DailyBoards::FindById(int id) { return DayOf(id) ? Table().find(id) : nullptr; }
+const TDaily* DailyBoards::FindById(int id) { return DayOf(id) ? table().find(id) : nullptr; }
 
-ConfigTable<TG00301>& DailyBoards::Table() {
-    static ConfigTable<TG00301> table;
-    return table;
+TG00301 DailyBoards::AsCheckpoint(const TDaily& board) {
+    TG00301 r;
+    r.ID = board.ID;
+    r.Row = board.Row;
+    r.Col = board.Col;
+    r.Target = board.Target;
+    r.Maps = board.Maps;
+    return r;
 }
 
 }  // namespace td

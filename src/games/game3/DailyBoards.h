@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "Configs/ConfigTable.h"
+#include "Configs/TDaily.h"
 #include "Configs/TG00301.h"
 
 namespace td {
@@ -15,13 +15,12 @@ struct DailyBoards {
 
     static int IdOf(Day day);
     static std::optional<Day> DayOf(int id);  // nothing for an ID that is not a date
-    // The board of a day as a checkpoint record (no next, no chapter, no
-    // award of its own), or null when the table has none for that day.
-    static const TG00301* Find(Day day);
-    static const TG00301* FindById(int id);
-
-    // The boards by ID.
-    static ConfigTable<TG00301>& Table();
+    // The board of a day from the shipped table (read when first asked for),
+    // or null when the table has none for that day.
+    static const TDaily* Find(Day day);
+    static const TDaily* FindById(int id);
+    // A day's board as a checkpoint record: no next, no chapter, no award of its own.
+    static TG00301 AsCheckpoint(const TDaily& board);
 };
 
 }  // namespace td

@@ -43,7 +43,7 @@ void G003::InitDaily() {
 
 void G003::ShowDailyEntry() {
     shownDay_ = StoreText::Now().dayNumber();
-    const TG00301* board = DailyBoards::Find(shownDay_);
+    const TDaily* board = DailyBoards::Find(shownDay_);
     const bool wasShown = dailyShown_;
     dailyShown_ = board != nullptr;
     show(daily_entry, dailyShown_);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Configs/Configs.h"
 #include "GameManager/GM.h"
@@ -39,9 +40,10 @@ M00301::~M00301() {
 
 M00301* M00301::GetInstance() { return g_instance; }
 
-const TG00301* M00301::BoardRecord(int id) {
-    if (const TG00301* checkpoint = Configs::TG00301.find(id)) return checkpoint;
-    return DailyBoards::FindById(id);
+std::optional<TG00301> M00301::BoardRecord(int id) {
+    if (const TG00301* checkpoint = Configs::TG00301.find(id)) return *checkpoint;
+    if (const TDaily* day = DailyBoards::FindById(id)) return DailyBoards::AsCheckpoint(*day);
+    return std::nullopt;
 }
 
 bool M00301::IsDaily() const { return DailyBoards::DayOf(m_checkPoint).has_value(); }
@@ -97,11 +99,11 @@ void M00301::SaveScore() {
 }
 
 bool M00301::RelodConfig(int idx) {
-    const TG00301* config = BoardRecord(idx);
+    std::optional<TG00301> config = BoardRecord(idx);
     if (!config || config->Row <= 0 || config->Col <= 0) return false;
-    m_map_config = *config;
-    m_map_row = config->Row;
-    m_map_col = config->Col;
+    m_map_config = std::move(*config);
+    m_map_row = m_map_config.Row;
+    m_map_col = m_map_config.Col;
     m_cell_width = MAP_WIDTH / static_cast<float>(m_map_col);
     m_cell_height = MAP_HEIGHT / static_cast<float>(m_map_row);
     m_maps.assign(m_map_row, std::vector<Color_Node>(m_map_col));

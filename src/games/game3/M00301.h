@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,8 +46,8 @@ public:
     M00301& operator=(const M00301&) = delete;
 
     static M00301* GetInstance();
-    // The board of a checkpoint ID or of a daily puzzle's ID; null for neither.
-    static const TG00301* BoardRecord(int id);
+    // The board of a checkpoint ID or of a daily puzzle's ID; nothing for neither.
+    static std::optional<TG00301> BoardRecord(int id);
     bool IsDaily() const;  // the board in play is a daily puzzle
 
     // Building a checkpoint.

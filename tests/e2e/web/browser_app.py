@@ -80,6 +80,7 @@ def check_manifest(base, site):
     expect(m.get("theme_color") == start["background"], f"theme colour {m.get('theme_color')!r}")
     expect(m.get("start_url") and m.get("scope"), "no start_url or scope")
     expect(set(m.get("translations", {})) >= {"zh-Hans", "zh-Hant", "ja", "ru"}, "names in the other languages missing")
+    expect("\u200b" not in json.dumps(m, ensure_ascii=False), "the text table's phrase breaks are in the manifest's texts")
     from PIL import Image
     seen = set()
     for icon in m.get("icons", []):

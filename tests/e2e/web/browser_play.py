@@ -6,7 +6,8 @@ reload brings the board, score and purse back; a second tab is refused while
 the first plays on; the browser's back asks to quit without leaving the page;
 a game-2 shot and, with the page hidden, its pause; a game-3 board won by
 touch drags; sound waits for the first touch. Storage that cannot be opened
-says so once and the game plays. Prints the load time to the first frame, the
+says so once and the game plays; a browser that cannot inflate the asset
+package is told it is too old. Prints the load time to the first frame, the
 frame CPU times in the page against the desktop window's for the same script,
 and the download's size.
 
@@ -321,6 +322,19 @@ def storage_unavailable(base, url):
         expect(find(b.tree(), "G00103") is not None, "the game does not play on without storage")
 
 
+def too_old(url):
+    """A browser without DecompressionStream cannot inflate the asset package: the
+    page says so in its language, and no part of the game loads."""
+    with browser.Browser() as b:
+        b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.DecompressionStream;"})
+        b.driver.get(url)
+        b.wait_for("var m = document.getElementById('message'); return m && m.style.display === 'flex'",
+                   "the too-old message")
+        text = b.js("return document.getElementById('message-text').textContent")
+        expect("too old" in text, f"a browser without DecompressionStream is told {text!r}")
+        expect(not b.js("return !!(window.Module && Module.tdWeb)"), "the game's code loaded all the same")
+
+
 def storage_refused(url):
     """Storage that stops taking the copies (quota exceeded): said once, and
     the game plays on."""
@@ -403,6 +417,7 @@ def main():
                 game3_line(b, web)
             storage_unavailable(base, url)
             storage_refused(url)
+            too_old(url)
             first_frame = load_time(base)
             page = page_stats(base)
         window = window_stats(args.bin)

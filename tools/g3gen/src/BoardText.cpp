@@ -22,16 +22,15 @@ std::string shown(char ch) {
 
 struct Fault {
     std::string& error;
+    int firstLine;  // of the text in its file, 0-based
     std::nullopt_t at(int line, int column, const std::string& why) const {
-        error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + why;
+        error = "line " + std::to_string(firstLine + line) + ", column " + std::to_string(column) + ": " + why;
         return std::nullopt;
     }
 };
 
-}  // namespace
-
-std::optional<Board> parseBoardText(std::string_view text, std::string& error) {
-    const Fault fault{error};
+std::optional<Board> parseAt(std::string_view text, int firstLine, std::string& error) {
+    const Fault fault{error, firstLine};
     std::vector<std::string_view> rows;
     for (std::size_t pos = 0; pos < text.size();) {
         std::size_t end = text.find('\n', pos);
@@ -91,6 +90,43 @@ std::optional<Board> parseBoardText(std::string_view text, std::string& error) {
     if (symbols.empty()) return fault.at(1, 1, "no end points");
     board.size = size;
     return board;
+}
+
+bool blank(std::string_view line) { return line.empty() || line == "\r"; }
+
+}  // namespace
+
+std::optional<Board> parseBoardText(std::string_view text, std::string& error) { return parseAt(text, 0, error); }
+
+std::optional<std::vector<Board>> parseBoardTexts(std::string_view text, std::string& error) {
+    std::vector<Board> boards;
+    std::size_t blockStart = std::string_view::npos;
+    int line = 0, blockLine = 0;
+    auto finish = [&](std::size_t end) {
+        if (blockStart == std::string_view::npos) return true;
+        auto b = parseAt(text.substr(blockStart, end - blockStart), blockLine, error);
+        blockStart = std::string_view::npos;
+        if (!b) return false;
+        boards.push_back(std::move(*b));
+        return true;
+    };
+    for (std::size_t pos = 0; pos < text.size(); ++line) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        if (blank(text.substr(pos, end - pos))) {
+            if (!finish(pos)) return std::nullopt;
+        } else if (blockStart == std::string_view::npos) {
+            blockStart = pos;
+            blockLine = line;
+        }
+        pos = end + 1;
+    }
+    if (!finish(text.size())) return std::nullopt;
+    if (boards.empty()) {
+        error = "line 1, column 1: no board: the text is empty";
+        return std::nullopt;
+    }
+    return boards;
 }
 
 std::string boardText(const Board& board) {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Board.h"
 
@@ -24,6 +25,10 @@ namespace g3gen {
 // colour at all. Lines may end in "\r\n"; blank lines after the last row
 // are ignored.
 std::optional<Board> parseBoardText(std::string_view text, std::string& error);
+
+// Several boards, each as above, separated by one or more blank lines.
+// Errors name the line in the whole text.
+std::optional<std::vector<Board>> parseBoardTexts(std::string_view text, std::string& error);
 
 // Writes colour k as the k-th capital letter.
 std::string boardText(const Board& board);

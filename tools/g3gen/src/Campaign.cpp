@@ -1,53 +1,92 @@
 #include "Campaign.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "MapText.h"
+#include "Parallel.h"
 #include "Rng.h"
 
 namespace g3gen {
 
 namespace {
 
-struct ChapterShape {
-    int size;
-    int coloursFirst;  // colours of the chapter's first checkpoint ...
-    int coloursLast;   // ... falling to this: fewer colours make longer lines
+// Each board size in a run of chapters whose boards lose colours (gain
+// longer lines) from the first chapter of the run to the last, and may need
+// more look-ahead as they grow.
+struct SizeRun {
+    int size, chapters, coloursFirst, coloursLast;
+    long maxBranches;
+    int award;
 };
 
-// Boards grow from 5 x 5 to 9 x 9 and gain colours; inside a chapter the
-// lines grow longer.
-constexpr ChapterShape kShapes[kChapters] = {
-    {5, 5, 4}, {6, 6, 5}, {6, 5, 5}, {7, 7, 6}, {7, 6, 6},
-    {8, 8, 7}, {8, 7, 7}, {9, 10, 9}, {9, 9, 9}, {9, 9, 8},
+constexpr SizeRun kRuns[] = {
+    {10, 7, 12, 10, 1500, 160},   {11, 7, 13, 11, 3000, 170},   {12, 7, 15, 13, 6000, 180},
+    {13, 7, 17, 15, 12000, 190},  {14, 6, 18, 17, 20000, 200},  {15, 6, 18, 18, 30000, 210},
 };
+
+constexpr int kStars = 5;  // the most a chapter item shows, reached by chapter 309
+
+// Candidates are judged in batches; the chapter takes the first thirty
+// playable ones in candidate order, whatever the batch size.
+constexpr int kBatch = 64;
+constexpr int kMaxChapterCandidates = 30 * kCheckpointsPerChapter;
 
 }  // namespace
 
-std::vector<ChapterRecord> chapterTable() {
-    std::vector<ChapterRecord> out;
-    for (int i = 0; i < kChapters; ++i) {
-        const int id = kFirstChapterId + i;
-        out.push_back({id, i + 1, i / 2 + 1, kCheckpointsPerChapter, "TXT_NO_60" + std::to_string(id)});
-    }
+std::vector<ChapterPlan> generatedChapters() {
+    std::vector<ChapterPlan> out;
+    int index = kKeptChapters;
+    for (const SizeRun& run : kRuns)
+        for (int i = 0; i < run.chapters; ++i, ++index) {
+            ChapterPlan p;
+            const int id = kFirstChapterId + index;
+            p.record = {id, index + 1, kStars, kCheckpointsPerChapter, "TXT_NO_60" + std::to_string(id)};
+            const int colours = run.coloursFirst - (run.coloursFirst - run.coloursLast) * i / std::max(1, run.chapters - 1);
+            p.shape = {run.size, colours};
+            p.maxBranches = run.maxBranches;
+            p.award = run.award;
+            p.firstCheckpoint = kFirstCheckpointId + index * kCheckpointsPerChapter;
+            out.push_back(p);
+        }
     return out;
 }
 
-std::vector<CheckpointPlan> checkpointPlan() {
-    std::vector<CheckpointPlan> out;
-    for (int c = 0; c < kChapters; ++c) {
-        const ChapterShape& shape = kShapes[c];
-        for (int i = 0; i < kCheckpointsPerChapter; ++i) {
-            CheckpointPlan p;
-            p.level = c * kCheckpointsPerChapter + i + 1;
-            p.id = kFirstCheckpointId + p.level - 1;
-            p.chapter = kFirstChapterId + c;
-            // Colours step down from first to last in equal bands over the chapter.
-            const int drop = (shape.coloursFirst - shape.coloursLast + 1) * i / kCheckpointsPerChapter;
-            const int colours = shape.coloursFirst - drop;
-            p.shape = {shape.size, colours, colours};
-            p.award = 10 + 5 * ((p.level - 1) / 10);
-            out.push_back(p);
+std::vector<Playable> generateChapter(const ChapterPlan& plan, std::uint64_t setSeed, int jobs) {
+    const std::uint64_t chapterSeed = Rng::derive(setSeed, static_cast<std::uint64_t>(plan.record.ID));
+    std::vector<Playable> out;
+    for (int start = 0; static_cast<int>(out.size()) < kCheckpointsPerChapter; start += kBatch) {
+        if (start >= kMaxChapterCandidates)
+            throw std::runtime_error("chapter " + std::to_string(plan.record.ID) + ": too few playable boards");
+        std::vector<std::optional<Playable>> batch(kBatch);
+        parallelFor(kBatch, jobs, [&](int i) {
+            batch[static_cast<std::size_t>(i)] =
+                candidate(plan.shape, Rng::derive(chapterSeed, static_cast<std::uint64_t>(start + i)), plan.maxBranches);
+        });
+        for (auto& b : batch)
+            if (b && static_cast<int>(out.size()) < kCheckpointsPerChapter) out.push_back(std::move(*b));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Playable& a, const Playable& b) { return easier(a.look, b.look); });
+    return out;
+}
+
+Campaign generateCampaign(std::uint64_t seed, const Campaign& shipped, int jobs,
+                          const std::function<void(const ChapterPlan&, const std::vector<Playable>&)>& progress) {
+    if (static_cast<int>(shipped.chapters.size()) < kKeptChapters || static_cast<int>(shipped.checkpoints.size()) < kKeptCheckpoints)
+        throw std::runtime_error("the shipped tables lack the kept chapters 301-310");
+    Campaign out;
+    out.chapters.assign(shipped.chapters.begin(), shipped.chapters.begin() + kKeptChapters);
+    out.checkpoints.assign(shipped.checkpoints.begin(), shipped.checkpoints.begin() + kKeptCheckpoints);
+    for (const ChapterPlan& plan : generatedChapters()) {
+        const std::vector<Playable> boards = generateChapter(plan, seed, jobs);
+        if (progress) progress(plan, boards);
+        out.chapters.push_back(plan.record);
+        for (std::size_t i = 0; i < boards.size(); ++i) {
+            const Solution& b = boards[i].board;
+            const int id = plan.firstCheckpoint + static_cast<int>(i);
+            out.checkpoints.back().Next = id;  // 30300, kept, now leads on to 30301
+            out.checkpoints.push_back({id, id, id - kFirstCheckpointId + 1, plan.record.ID, b.size, b.size,
+                                       static_cast<int>(b.lines.size()), encodeMaps(b), plan.award});
         }
     }
     return out;
@@ -63,39 +102,6 @@ Solution firstLesson() {
         {12, 17, 18},
     };
     return s;
-}
-
-std::uint64_t boardSeed(std::uint64_t setSeed, int checkpointId) {
-    return Rng::derive(setSeed, static_cast<std::uint64_t>(checkpointId));
-}
-
-CheckpointRecord checkpointRecord(const CheckpointPlan& plan, const Solution& board) {
-    const bool last = plan.level == kChapters * kCheckpointsPerChapter;
-    return {plan.id,
-            last ? plan.id : plan.id + 1,
-            plan.level,
-            plan.chapter,
-            board.size,
-            board.size,
-            static_cast<int>(board.lines.size()),
-            encodeMaps(board),
-            plan.award};
-}
-
-Campaign generateCampaign(std::uint64_t seed, const std::function<void(const CheckpointPlan&, const Solution&)>& progress) {
-    Campaign out;
-    out.chapters = chapterTable();
-    for (const CheckpointPlan& plan : checkpointPlan()) {
-        std::optional<Solution> board;
-        if (plan.id == kFirstCheckpointId) board = firstLesson();
-        else board = Generator::generate(plan.shape, boardSeed(seed, plan.id));
-        if (!board) throw std::runtime_error("no unique board found for checkpoint " + std::to_string(plan.id));
-        if (const std::string fault = board->fault(); !fault.empty())
-            throw std::logic_error("checkpoint " + std::to_string(plan.id) + ": " + fault);
-        if (progress) progress(plan, *board);
-        out.checkpoints.push_back(checkpointRecord(plan, *board));
-    }
-    return out;
 }
 
 }  // namespace g3gen

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "LocalUniqueness.h"
 #include "MapText.h"
 #include "Rng.h"
 #include "Solver.h"
@@ -11,8 +12,9 @@ namespace g3gen {
 
 namespace {
 
-constexpr int kLayouts = 400;
-constexpr int kRepairs = 60;  // cut-and-join rounds on one layout
+constexpr int kLayouts = 40;
+constexpr int kMovesPerCell = 12;  // changes tried on one layout
+constexpr int kWindow = 4;
 constexpr int kMinLine = 3;
 constexpr int kWalk = 3;         // end moves between two rounds of joins
 constexpr int kWalkTries = 400;  // random picks for them
@@ -81,24 +83,24 @@ std::vector<int> owners(const Grid& grid, const std::vector<std::vector<int>>& l
     return owner;
 }
 
-// Tries one random move of an end cell from its line onto a line whose end
-// touches it; keeps every line at kMinLine cells or more. False when the
-// random pick was no such move.
-bool moveEnd(const Grid& grid, std::vector<std::vector<int>>& lines, std::vector<int>& owner, Rng& rng) {
-    auto& from = lines[static_cast<std::size_t>(rng.range(0, static_cast<int>(lines.size()) - 1))];
-    if (static_cast<int>(from.size()) <= kMinLine) return false;
+// Tries one random move of an end cell of line `from` (a random line when
+// -1) onto a line whose end touches it; keeps every line at kMinLine cells
+// or more. False when the random pick was no such move.
+bool moveEnd(const Grid& grid, std::vector<std::vector<int>>& lines, std::vector<int>& owner, Rng& rng, int from = -1) {
+    auto& line = lines[static_cast<std::size_t>(from >= 0 ? from : rng.range(0, static_cast<int>(lines.size()) - 1))];
+    if (static_cast<int>(line.size()) <= kMinLine) return false;
     const bool fromFront = rng.range(0, 1) == 0;
-    const int cell = fromFront ? from.front() : from.back();
+    const int cell = fromFront ? line.front() : line.back();
     const int v = grid.neighbour(cell, rng.range(0, 3));
     if (v < 0) return false;
     auto& to = lines[static_cast<std::size_t>(owner[static_cast<std::size_t>(v)])];
-    if (&to == &from) return false;
+    if (&to == &line) return false;
     if (to.front() == v) to.insert(to.begin(), cell);
     else if (to.back() == v) to.push_back(cell);
     else return false;
     owner[static_cast<std::size_t>(cell)] = owner[static_cast<std::size_t>(v)];
-    if (fromFront) from.erase(from.begin());
-    else from.pop_back();
+    if (fromFront) line.erase(line.begin());
+    else line.pop_back();
     return true;
 }
 
@@ -119,30 +121,38 @@ bool orientForHints(const Grid& grid, std::vector<std::vector<int>>& lines) {
     return true;
 }
 
+// Cuts the line through `cell` into two, the cell ending one of them; the
+// two halves become the last two lines. False when no such cut keeps both
+// halves at kMinLine cells or more.
+bool cutAt(std::vector<std::vector<int>>& lines, const std::vector<int>& owner, int cell) {
+    const auto k = static_cast<std::size_t>(owner[static_cast<std::size_t>(cell)]);
+    const int len = static_cast<int>(lines[k].size());
+    const int at = static_cast<int>(std::find(lines[k].begin(), lines[k].end(), cell) - lines[k].begin());
+    // The first half ends at j, the second begins at j + 1.
+    for (int j : {at, at - 1}) {
+        if (j + 1 < kMinLine || len - (j + 1) < kMinLine) continue;
+        std::vector<int> line = std::move(lines[k]);
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(k));
+        lines.emplace_back(line.begin(), line.begin() + j + 1);
+        lines.emplace_back(line.begin() + j + 1, line.end());
+        return true;
+    }
+    return false;
+}
+
 // Cuts a line at a cell where another solution differs from ours, so that
 // the cell becomes an end point. False when no such cut keeps both halves
 // long enough.
-bool cutAtDifference(std::vector<std::vector<int>>& lines, const std::vector<int>& ours,
+bool cutAtDifference(const Grid& grid, std::vector<std::vector<int>>& lines, const std::vector<int>& ours,
                      const std::vector<int>& theirs, Rng& rng) {
     std::vector<int> differing;
     for (std::size_t c = 0; c < ours.size(); ++c)
         if (ours[c] != theirs[c]) differing.push_back(static_cast<int>(c));
     if (differing.empty()) return false;  // same cells, another route: no cut pins it
+    const std::vector<int> owner = owners(grid, lines);
     const int offset = rng.range(0, static_cast<int>(differing.size()) - 1);
-    for (std::size_t i = 0; i < differing.size(); ++i) {
-        const int cell = differing[(i + static_cast<std::size_t>(offset)) % differing.size()];
-        auto& line = lines[ours[cell] - 1];
-        const int len = static_cast<int>(line.size());
-        const int at = static_cast<int>(std::find(line.begin(), line.end(), cell) - line.begin());
-        // The first half ends at j, the second begins at j + 1; the cell is one of the two.
-        for (int j : {at, at - 1}) {
-            if (j + 1 < kMinLine || len - (j + 1) < kMinLine) continue;
-            std::vector<int> tail(line.begin() + j + 1, line.end());
-            line.resize(static_cast<std::size_t>(j + 1));
-            lines.push_back(std::move(tail));
-            return true;
-        }
-    }
+    for (std::size_t i = 0; i < differing.size(); ++i)
+        if (cutAt(lines, owner, differing[(i + static_cast<std::size_t>(offset)) % differing.size()])) return true;
     return false;
 }
 
@@ -207,28 +217,48 @@ bool isUnique(const Solution& sol) { return Solver(sol.board()).count(2) == 1; }
 }  // namespace
 
 std::optional<Solution> Generator::generate(const BoardShape& shape, std::uint64_t seed) {
-    if (shape.size < 2 || shape.size > kMaxSize || shape.colours < 1 || shape.maxColours > kMaxColours ||
+    if (shape.size < 2 || shape.size > kMaxSize || shape.colours < 1 || shape.colours > kMaxColours ||
         shape.colours * kMinLine > shape.size * shape.size)
         throw std::invalid_argument("board shape out of range");
     const Grid grid(shape.size);
     Rng rng(seed);
+    const int moves = kMovesPerCell * grid.cells();
     for (int layout = 0; layout < kLayouts; ++layout) {
         Solution sol;
         sol.size = shape.size;
         sol.lines = cut(randomCoveringPath(grid, rng), shape.colours, rng);
         shuffleEnds(grid, sol.lines, rng);
-        for (int repairs = 0;;) {
-            if (!orientForHints(grid, sol.lines)) break;
-            Solver solver(sol.board());
-            const int found = solver.count(2);
-            if (found == 1) return sol;
-            if (found == 0) throw std::logic_error("solver missed the layout's own solution");
-            const auto ours = sol.colours();
-            const auto& theirs = solver.found()[0] == ours ? solver.found()[1] : solver.found()[0];
-            if (++repairs > kRepairs || !cutAtDifference(sol.lines, ours, theirs, rng)) break;
-            if (sol.lines.size() > static_cast<std::size_t>(shape.maxColours) &&
-                !joinTouchingLines(grid, sol.lines, rng))
-                break;
+        LocalUniqueness local(shape.size, kWindow);
+        local.update(sol);
+        for (int move = 0; move < moves; ++move) {
+            Solution next = sol;
+            if (local.ambiguous() == 0) {
+                // Every window has one filling: the exact solver decides, and
+                // a second solution it finds is pinned where it differs.
+                if (!orientForHints(grid, sol.lines)) break;
+                Solver solver(sol.board());
+                const int found = solver.count(2);
+                if (found == 1) return sol;
+                if (found == 0) throw std::logic_error("solver missed the layout's own solution");
+                const auto ours = sol.colours();
+                const auto& theirs = solver.found()[0] == ours ? solver.found()[1] : solver.found()[0];
+                if (!cutAtDifference(grid, next.lines, ours, theirs, rng) || !joinTouchingLines(grid, next.lines, rng)) break;
+                local.update(next, changedCells(sol, next));
+                sol = std::move(next);
+                continue;
+            }
+            // Change the layout where a window is ambiguous; keep the change
+            // when no more windows are.
+            const int cell = local.pickCell(rng);
+            std::vector<int> owner = owners(grid, next.lines);
+            const bool changed = rng.range(0, 1) ? moveEnd(grid, next.lines, owner, rng, owner[static_cast<std::size_t>(cell)])
+                                                 : cutAt(next.lines, owner, cell) && joinTouchingLines(grid, next.lines, rng);
+            if (!changed) continue;
+            LocalUniqueness trial = local;
+            trial.update(next, changedCells(sol, next));
+            if (trial.ambiguous() > local.ambiguous()) continue;
+            sol = std::move(next);
+            local = std::move(trial);
         }
     }
     return std::nullopt;

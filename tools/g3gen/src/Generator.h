@@ -22,8 +22,7 @@ namespace g3gen {
 
 struct BoardShape {
     int size = 5;
-    int colours = 5;     // colours of the layout before any cut
-    int maxColours = 6;  // cuts never go beyond this
+    int colours = 5;
 };
 
 class Generator {

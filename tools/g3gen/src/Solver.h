@@ -4,20 +4,12 @@
 // share a cell, and every cell is covered. A line may touch itself, and two
 // routes over the same cells are two solutions.
 //
-// The board is a SAT problem for CaDiCaL. Every pair of neighbouring cells
-// is an edge variable (the two cells follow each other on a line) and every
-// cell has a colour, written in binary. An end point has one edge and its
-// own colour, every other cell two edges, and an edge joins cells of one
-// colour. A model of that is a set
-// of lines between end points of equal colour plus, possibly, closed loops
-// of cells without end points: a loop found in a model is cut (some edge
-// must leave its cells) and the SAT solver runs again; loops round a 2 x 2
-// block are ruled out from the start. A model without loops is a solution;
-// it is blocked (its edges never all again) and the solver looks for the
-// next one, up to `limit`, so count(2) tells none, exactly one, or several.
-// Boards whose chessboard shades do not add up, or whose lines would have
-// to cross between end points on the edge, have no solution without a SAT
-// run.
+// The search (forced moves and branching, Search) decides most boards in a
+// few branch points. When it needs more than a budget of them, the SAT
+// solver (SatCount) takes over from the forced moves of the start, with the
+// solutions the search has found so far blocked: a board whose first
+// solution the search found quickly is then proven unique by a single SAT
+// run that finds nothing.
 #include <vector>
 
 #include "Board.h"
@@ -28,6 +20,7 @@ class Solver {
 public:
     explicit Solver(const Board& board);
 
+    // Solutions up to `limit`: count(2) tells none, exactly one, or several.
     int count(int limit = 2);
     // Colour per cell of each solution found by the last count().
     const std::vector<std::vector<int>>& found() const { return found_; }

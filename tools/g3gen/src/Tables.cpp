@@ -25,6 +25,7 @@ std::string write(std::vector<R> records) {
 
 std::string writeChapters(const std::vector<ChapterRecord>& chapters) { return write(chapters); }
 std::string writeCheckpoints(const std::vector<CheckpointRecord>& checkpoints) { return write(checkpoints); }
+std::string writeDaily(const std::vector<DailyRecord>& days) { return write(days); }
 
 std::vector<ChapterRecord> readChapters(std::string_view text) {
     return engine::readRecordArray<ChapterRecord>("Config/G003", text);
@@ -32,5 +33,6 @@ std::vector<ChapterRecord> readChapters(std::string_view text) {
 std::vector<CheckpointRecord> readCheckpoints(std::string_view text) {
     return engine::readRecordArray<CheckpointRecord>("Config/G00301", text);
 }
+std::vector<DailyRecord> readDaily(std::string_view text) { return engine::readRecordArray<DailyRecord>("Config/Daily", text); }
 
 }  // namespace g3gen

@@ -5,7 +5,9 @@
 #include <set>
 
 #include "Campaign.h"
+#include "Daily.h"
 #include "MapText.h"
+#include "Parallel.h"
 #include "Solver.h"
 
 namespace g3gen {
@@ -73,8 +75,8 @@ void checkLinks(const std::vector<ChapterRecord>& chapters, const std::vector<Ch
     for (const auto& ch : chapters) chapterIds.insert(ch.ID);
     if (checkpoints.size() != kChapters * kCheckpointsPerChapter)
         faults.push_back("G00301: expected " + std::to_string(kChapters * kCheckpointsPerChapter) + " checkpoints");
-    if (!checkpoints.empty() && (checkpoints.front().Row != 5 || checkpoints.back().Row < 9))
-        faults.push_back("G00301: boards must grow from 5 x 5 to at least 9 x 9");
+    if (!checkpoints.empty() && (checkpoints.front().Row != 5 || checkpoints.back().Row != kMaxSize))
+        faults.push_back("G00301: boards must grow from 5 x 5 to " + std::to_string(kMaxSize) + " x " + std::to_string(kMaxSize));
     std::set<int> closed;  // chapters whose run of checkpoints has ended
     for (std::size_t i = 0; i < checkpoints.size(); ++i) {
         const auto& cp = checkpoints[i];
@@ -94,35 +96,86 @@ void checkLinks(const std::vector<ChapterRecord>& chapters, const std::vector<Ch
     }
 }
 
+// The board of one record: its text, the hint's order, and exactly one
+// solution. Faults are prefixed with `where`.
+template <class Record>
+bool checkBoard(const Record& rec, const std::string& where, bool prove, std::vector<std::string>& faults) {
+    if (rec.Row != rec.Col) {
+        faults.push_back(where + "board is not square");
+        return false;
+    }
+    if (rec.Target > kMaxGameColours)
+        faults.push_back(where + std::to_string(rec.Target) + " colours; the game shows " + std::to_string(kMaxGameColours));
+    std::string error;
+    const auto pairs = parseMaps(rec.Maps, error);
+    const auto sol = pairs ? linesFromPairs(rec.Row, rec.Target, *pairs, error) : std::nullopt;
+    if (!sol) {
+        faults.push_back(where + error);
+        return false;
+    }
+    const Grid grid(rec.Row);
+    for (std::size_t k = 0; k < sol->lines.size(); ++k)
+        if (!hintOrderIsChain(grid, sol->lines[k]))
+            faults.push_back(where + "the hint would draw colour " + std::to_string(k + 1) + " out of order");
+    if (!prove) return false;
+    Solver solver(sol->board());
+    const int found = solver.count(2);
+    if (found != 1) faults.push_back(where + (found ? "more than one solution" : "no solution"));
+    return found == 1;
+}
+
+// Runs checkBoard over the records on `jobs` threads; faults in record order.
+template <class Record, class Extra>
+void checkBoards(const std::vector<Record>& records, const char* kind, const Checks& checks, Validation& v, Extra&& extra) {
+    std::vector<std::vector<std::string>> faults(records.size());
+    std::vector<char> proven(records.size(), 0);
+    parallelFor(static_cast<int>(records.size()), checks.jobs, [&](int i) {
+        const auto& rec = records[static_cast<std::size_t>(i)];
+        const std::string where = std::string(kind) + " " + std::to_string(rec.ID) + ": ";
+        proven[static_cast<std::size_t>(i)] = checkBoard(rec, where, checks.prove, faults[static_cast<std::size_t>(i)]);
+        extra(rec, where, faults[static_cast<std::size_t>(i)]);
+    });
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        v.boardsProven += proven[i];
+        v.faults.insert(v.faults.end(), faults[i].begin(), faults[i].end());
+    }
+}
+
 }  // namespace
 
-Validation validateTables(const std::vector<ChapterRecord>& chapters, const std::vector<CheckpointRecord>& checkpoints) {
+Validation validateTables(const std::vector<ChapterRecord>& chapters, const std::vector<CheckpointRecord>& checkpoints,
+                          const Checks& checks) {
     Validation v;
     checkChapters(chapters, checkpoints, v.faults);
     checkLinks(chapters, checkpoints, v.faults);
-    for (const auto& cp : checkpoints) {
-        const std::string where = "checkpoint " + std::to_string(cp.ID) + ": ";
-        if (cp.Row != cp.Col) {
-            v.faults.push_back(where + "board is not square");
-            continue;
-        }
+    checkBoards(checkpoints, "checkpoint", checks, v, [](const CheckpointRecord& cp, const std::string&, std::vector<std::string>& faults) {
+        if (cp.ID != kFirstCheckpointId) return;
         std::string error;
         const auto pairs = parseMaps(cp.Maps, error);
-        const auto sol = pairs ? linesFromPairs(cp.Row, cp.Target, *pairs, error) : std::nullopt;
-        if (!sol) {
-            v.faults.push_back(where + error);
-            continue;
+        if (const auto sol = pairs ? linesFromPairs(cp.Row, cp.Target, *pairs, error) : std::nullopt)
+            checkFirstLesson(cp, *sol, faults);
+    });
+    return v;
+}
+
+Validation validateDaily(const std::vector<DailyRecord>& days, const Checks& checks) {
+    Validation v;
+    const std::vector<DayPlan> plan = dailyPlan();
+    if (days.size() != plan.size())
+        v.faults.push_back("Daily: " + std::to_string(days.size()) + " days; expected " + std::to_string(plan.size()) + ", " +
+                           std::to_string(kFirstDay) + " to " + std::to_string(kLastDay));
+    for (std::size_t i = 0; i < std::min(days.size(), plan.size()); ++i) {
+        const std::string where = "day " + std::to_string(days[i].ID) + ": ";
+        if (days[i].ID != plan[i].date) {
+            v.faults.push_back(where + "expected the date " + std::to_string(plan[i].date));
+            break;
         }
-        const Grid grid(cp.Row);
-        for (std::size_t k = 0; k < sol->lines.size(); ++k)
-            if (!hintOrderIsChain(grid, sol->lines[k]))
-                v.faults.push_back(where + "the hint would draw colour " + std::to_string(k + 1) + " out of order");
-        if (cp.ID == kFirstCheckpointId) checkFirstLesson(cp, *sol, v.faults);
-        Solver solver(sol->board());
-        const int found = solver.count(2);
-        if (found == 1) ++v.boardsProven;
-        else v.faults.push_back(where + (found ? "more than one solution" : "no solution"));
+        if (days[i].Row != plan[i].shape.size)
+            v.faults.push_back(where + "a " + std::to_string(days[i].Row) + " x " + std::to_string(days[i].Row) +
+                               " board; its day of the week has " + std::to_string(plan[i].shape.size) + " x " +
+                               std::to_string(plan[i].shape.size));
     }
+    checkBoards(days, "day", checks, v, [](const DailyRecord&, const std::string&, std::vector<std::string>&) {});
     return v;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // Re-reads the game-3 tables and checks every rule the game relies on:
 // chapter and checkpoint IDs and their links, the board text of every
-// checkpoint (format, two end points per colour, each line a chain of
-// neighbouring cells numbered from an end point), that each board has
-// exactly one solution, and that checkpoint 30001 is the tutorial's board.
+// checkpoint and daily board (format, two end points per colour, each line
+// a chain of neighbouring cells numbered from an end point, no more colours
+// than the game shows), that each board has exactly one solution, that
+// checkpoint 30001 is the tutorial's board, and that the daily table has
+// every day in order with its day of the week's size.
 #include <string>
 #include <vector>
 
@@ -16,6 +18,13 @@ struct Validation {
     int boardsProven = 0;             // boards shown to have exactly one solution
 };
 
-Validation validateTables(const std::vector<ChapterRecord>& chapters, const std::vector<CheckpointRecord>& checkpoints);
+struct Checks {
+    bool prove = true;  // solve every board (the rest is fast)
+    int jobs = 1;       // threads for the boards; the faults come in table order all the same
+};
+
+Validation validateTables(const std::vector<ChapterRecord>& chapters, const std::vector<CheckpointRecord>& checkpoints,
+                          const Checks& checks = {});
+Validation validateDaily(const std::vector<DailyRecord>& days, const Checks& checks = {});
 
 }  // namespace g3gen

@@ -7,7 +7,7 @@
 using namespace g3gen;
 
 TEST(Generator, MakesBoardsWithOneSolutionAndTheRequestedColours) {
-    const BoardShape shapes[] = {{5, 4, 4}, {6, 6, 6}, {7, 6, 6}, {8, 8, 8}};
+    const BoardShape shapes[] = {{5, 4}, {6, 6}, {7, 6}, {8, 8}};
     for (const BoardShape& shape : shapes)
         for (std::uint64_t seed : {1u, 2u, 3u}) {
             const auto sol = Generator::generate(shape, seed);
@@ -22,7 +22,7 @@ TEST(Generator, MakesBoardsWithOneSolutionAndTheRequestedColours) {
 }
 
 TEST(Generator, TheSeedIsTheBoardsIdentity) {
-    const BoardShape shape{7, 7, 7};
+    const BoardShape shape{7, 7};
     const auto a = Generator::generate(shape, 42), b = Generator::generate(shape, 42), c = Generator::generate(shape, 43);
     ASSERT_TRUE(a && b && c);
     EXPECT_EQ(a->lines, b->lines);
@@ -31,14 +31,14 @@ TEST(Generator, TheSeedIsTheBoardsIdentity) {
 
 TEST(Generator, RefusesShapesThatCannotBeFilled) {
     // Every line needs three cells: nine colours do not fit on 5 x 5.
-    EXPECT_THROW(Generator::generate({5, 9, 9}, 1), std::invalid_argument);
-    EXPECT_THROW(Generator::generate({16, 10, 10}, 1), std::invalid_argument);
+    EXPECT_THROW(Generator::generate({5, 9}, 1), std::invalid_argument);
+    EXPECT_THROW(Generator::generate({16, 10}, 1), std::invalid_argument);
 }
 
 TEST(Generator, HardeningKeepsOneSolutionWithFewerColours) {
     int before = 0, after = 0;
     for (std::uint64_t seed : {1u, 2u, 3u}) {
-        const auto sol = Generator::generate({7, 10, 10}, seed);
+        const auto sol = Generator::generate({7, 10}, seed);
         ASSERT_TRUE(sol);
         const Solution hard = Generator::harden(*sol, seed, 80);
         EXPECT_EQ(hard.fault(), "") << "seed " << seed;

@@ -127,7 +127,7 @@ TEST(Solver, AgreesWithPlainEnumerationNearUniqueBoards) {
     Rng rng(11);
     for (int i = 0; i < 150; ++i) {
         const int colours = rng.range(3, 5);
-        const auto unique = Generator::generate({4, colours, colours}, static_cast<std::uint64_t>(i));
+        const auto unique = Generator::generate({4, colours}, static_cast<std::uint64_t>(i));
         ASSERT_TRUE(unique) << "board " << i;
         Board b = unique->board();
         ASSERT_EQ(BruteForce(b).count(3), 1) << "board " << i;

@@ -1,30 +1,38 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
+#include <stdexcept>
 
 #include "MapText.h"
+#include "ShippedAssets.h"
 #include "Validator.h"
 
 using namespace g3gen;
+using test::readAsset;
 
 namespace {
-
-std::string readAsset(const std::string& name) {
-    std::ifstream in(std::string(TD_SOURCE_DIR) + "/assets/Config/" + name);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The shipped tables, which each case below breaks in one way.
 struct Shipped {
     std::vector<ChapterRecord> chapters = readChapters(readAsset("G003.json"));
     std::vector<CheckpointRecord> checkpoints = readCheckpoints(readAsset("G00301.json"));
+    std::vector<DailyRecord> daily = readDaily(readAsset("Daily.json"));
 
     CheckpointRecord& checkpoint(int id) { return checkpoints[static_cast<std::size_t>(id - 30001)]; }
+    DailyRecord& day(int date) {
+        for (auto& d : daily)
+            if (d.ID == date) return d;
+        throw std::out_of_range("no day " + std::to_string(date));
+    }
 };
+
+// The rules of the tables without solving every board, which
+// ShippedTables.PassAsShipped (and the validate test) does once.
+Checks structure() {
+    Checks c;
+    c.prove = false;
+    return c;
+}
 
 bool mentions(const Validation& v, const std::string& text) {
     for (const auto& f : v.faults)
@@ -47,11 +55,13 @@ std::string swapColours(const std::string& maps, int x, int y) {
 
 }  // namespace
 
+// Every board is also solved by the g3gen.validate_committed_tables test.
 TEST(ShippedTables, PassAsShipped) {
     const Shipped t;
-    const Validation v = validateTables(t.chapters, t.checkpoints);
+    const Validation v = validateTables(t.chapters, t.checkpoints, structure());
     EXPECT_TRUE(v.faults.empty()) << (v.faults.empty() ? "" : v.faults.front());
-    EXPECT_EQ(v.boardsProven, 300);
+    const Validation d = validateDaily(t.daily, structure());
+    EXPECT_TRUE(d.faults.empty()) << (d.faults.empty() ? "" : d.faults.front());
 }
 
 TEST(ShippedTables, EachBrokenRuleIsReported) {
@@ -63,7 +73,8 @@ TEST(ShippedTables, EachBrokenRuleIsReported) {
         {"IDs in order", [](Shipped& t) { t.checkpoint(30010).ID = 30011; }, "expected ID 30010"},
         {"Level is the position", [](Shipped& t) { t.checkpoint(30005).Level = 4; }, "Level is not its position"},
         {"Next links on", [](Shipped& t) { t.checkpoint(30030).Next = 30030; }, "Next is not the following"},
-        {"last Next is itself", [](Shipped& t) { t.checkpoint(30300).Next = 30301; }, "Next is not itself"},
+        {"last Next is itself", [](Shipped& t) { t.checkpoint(31500).Next = 31501; }, "Next is not itself"},
+        {"kept chapters lead on", [](Shipped& t) { t.checkpoint(30300).Next = 30300; }, "checkpoint 30300: Next is not the following"},
         {"chapter exists", [](Shipped& t) { t.checkpoint(30031).G003 = 399; }, "does not exist"},
         {"chapters consecutive", [](Shipped& t) { t.checkpoint(30061).G003 = 301; }, "not consecutive"},
         {"Count matches", [](Shipped& t) { t.chapters[2].Count = 29; }, "Count 29"},
@@ -76,12 +87,43 @@ TEST(ShippedTables, EachBrokenRuleIsReported) {
         {"tutorial colours in step order",
          [](Shipped& t) { t.checkpoint(30001).Maps = swapColours(t.checkpoint(30001).Maps, 1, 2); },
          "does not cover the cells of tutorial step 0"},
-        {"table size", [](Shipped& t) { t.checkpoints.pop_back(); }, "expected 300 checkpoints"},
+        {"table size", [](Shipped& t) { t.checkpoints.pop_back(); }, "expected 1500 checkpoints"},
+        {"colours the game shows", [](Shipped& t) { t.checkpoint(31400).Target = 19; }, "19 colours; the game shows 18"},
+        {"boards up to 15 x 15", [](Shipped& t) { t.checkpoints.resize(1320); }, "grow from 5 x 5 to 15 x 15"},
     };
+    const Shipped shipped;
     for (const auto& c : cases) {
-        Shipped t;
+        Shipped t = shipped;
         c.breakIt(t);
-        const Validation v = validateTables(t.chapters, t.checkpoints);
+        const Validation v = validateTables(t.chapters, t.checkpoints, structure());
+        EXPECT_TRUE(mentions(v, c.fault)) << c.rule << ": " << (v.faults.empty() ? "no fault" : v.faults.front());
+    }
+}
+
+TEST(ShippedTables, EachBrokenDailyRuleIsReported) {
+    const struct {
+        const char* rule;
+        std::function<void(Shipped&)> breakIt;
+        const char* fault;
+    } cases[] = {
+        {"every day", [](Shipped& t) { t.daily.erase(t.daily.begin() + 40); }, "expected the date 20270210"},
+        {"days in order", [](Shipped& t) { std::swap(t.daily[3], t.daily[4]); }, "day 20270105: expected the date 20270104"},
+        {"the whole range", [](Shipped& t) { t.daily.pop_back(); }, "1460 days; expected 1461"},
+        // 2027-01-04 is a Monday: 7 x 7.
+        {"size by day of the week",
+         [](Shipped& t) {
+             DailyRecord& monday = t.day(20270104);
+             monday = t.day(20270103);
+             monday.ID = 20270104;
+         },
+         "day 20270104: a 12 x 12 board; its day of the week has 7 x 7"},
+        {"format", [](Shipped& t) { t.day(20280229).Maps.pop_back(); }, "final \"]]\""},
+    };
+    const Shipped shipped;
+    for (const auto& c : cases) {
+        Shipped t = shipped;
+        c.breakIt(t);
+        const Validation v = validateDaily(t.daily, structure());
         EXPECT_TRUE(mentions(v, c.fault)) << c.rule << ": " << (v.faults.empty() ? "no fault" : v.faults.front());
     }
 }
@@ -98,5 +140,9 @@ TEST(ShippedTables, ABoardWithASecondSolutionIsRejected) {
     auto& cp = t.checkpoint(30002);
     cp.Maps = encodeMaps(loose);
     cp.Target = 2;
-    EXPECT_TRUE(mentions(validateTables(t.chapters, t.checkpoints), "checkpoint 30002: more than one solution"));
+    // Only the changed board is solved.
+    std::vector<CheckpointRecord> one{cp};
+    EXPECT_TRUE(mentions(validateTables(t.chapters, one), "checkpoint 30002: more than one solution"));
+    DailyRecord day{20270104, 5, 5, 2, cp.Maps};
+    EXPECT_TRUE(mentions(validateDaily({day}), "day 20270104: more than one solution"));
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -144,28 +145,31 @@ Closest closestPair(const std::vector<LineColor>& lines, std::size_t count, cons
     return best;
 }
 
-// The most colours a shipped board uses.
-std::size_t mostColoursOnABoard() {
+// The most colours a shipped board uses (of the boards no more than `rows` high).
+std::size_t mostColoursOnABoard(int rows = std::numeric_limits<int>::max()) {
     std::ifstream in(std::filesystem::path(TD_SOURCE_DIR) / "assets/Config/G00301.json");
     std::size_t most = 0;
-    for (const auto& b : nlohmann::json::parse(in)) most = std::max(most, b.at("Target").get<std::size_t>());
+    for (const auto& b : nlohmann::json::parse(in))
+        if (b.at("Row").get<int>() <= rows) most = std::max(most, b.at("Target").get<std::size_t>());
     return most;
 }
 
 // Lines of a board are told apart by colour first: every two colours that can
-// meet on a board differ clearly with normal vision and with each of the
-// three dichromacies, and every colour of the palette with normal vision. The
-// symbols on the end points carry the difference where colour cannot.
+// meet on a board up to 9 x 9 differ clearly with normal vision and with each
+// of the three dichromacies, and every colour of the palette with normal
+// vision. A dichromat's colours have too few clear steps for the lines of the
+// bigger boards: there, and wherever colour cannot, the symbols on the end
+// points carry the difference.
 TEST(ShippedPalette, Game3LinesStayApartAndCarryDistinctSymbols) {
     constexpr double kMinDifference = 12;  // CIEDE2000
     const Palette p = Palette::parse(readShipped("theme/palette"));
     ASSERT_GE(p.game3Lines.size(), 17u) << "at least 16 line colours after entry 0";
     const std::size_t colours = p.game3Lines.size() - 1;
-    const std::size_t onABoard = mostColoursOnABoard();
-    ASSERT_LE(onABoard, colours);
+    ASSERT_LE(mostColoursOnABoard(), colours);
 
+    const std::size_t byColourAlone = mostColoursOnABoard(9);
     for (const Vision& v : kVisions) {
-        const Closest c = closestPair(p.game3Lines, onABoard, v.m);
+        const Closest c = closestPair(p.game3Lines, byColourAlone, v.m);
         EXPECT_GE(c.distance, kMinDifference) << v.name << ": colours " << c.a << " and " << c.b;
     }
     const Closest all = closestPair(p.game3Lines, colours, kVisions[0].m);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -219,6 +220,33 @@ TEST_F(ShippedTables, FirstGame3CheckpointExists) {
     EXPECT_TRUE(Configs::TG003.contains(first->G003));
     EXPECT_EQ(first->Row, 5);
     EXPECT_EQ(first->Col, 5);
+}
+
+// One board per calendar day, keyed by its date as yyyymmdd, sized by the
+// day of the week from 7 x 7 on Monday to 12 x 12 on Sunday.
+TEST_F(ShippedTables, DailyPuzzleHasABoardForEveryDayOf2027To2030) {
+    using namespace std::chrono;
+    EXPECT_TRUE(Configs::TDailys.empty()) << "the boot does not read it";
+    Configs::LoadDaily();
+    ASSERT_EQ(Configs::TDailys.size(), 1461u);
+    const int sizes[7] = {7, 8, 9, 10, 10, 11, 12};  // Monday ... Sunday
+    sys_days day{year{2027} / January / 1};
+    for (const TDaily& d : Configs::TDailys) {
+        const year_month_day ymd{day};
+        const int date = static_cast<int>(ymd.year()) * 10000 + static_cast<int>(static_cast<unsigned>(ymd.month())) * 100 +
+                         static_cast<int>(static_cast<unsigned>(ymd.day()));
+        ASSERT_EQ(d.ID, date);
+        EXPECT_EQ(d.Row, sizes[weekday{day}.iso_encoding() - 1]) << d.ID;
+        EXPECT_EQ(d.Col, d.Row) << d.ID;
+        EXPECT_GT(d.Target, 0) << d.ID;
+        std::size_t pairs = 1;
+        for (std::size_t at = d.Maps.find("],["); at != std::string::npos; at = d.Maps.find("],[", at + 1)) ++pairs;
+        EXPECT_EQ(pairs, static_cast<std::size_t>(d.Row * d.Col)) << d.ID;
+        day += days{1};
+    }
+    EXPECT_EQ(day, sys_days{year{2031} / January / 1});
+    EXPECT_TRUE(Configs::TDailys.contains(20280229));
+    EXPECT_FALSE(Configs::TDailys.contains(20270229));
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
-// The daily puzzle on the selection page, on a stand-in table of March 2027
-// (the first checkpoint boards, one a day): the entry and the month, what a
-// day pays and when, the streak, the days before today, a clock moved back,
-// midnight, and a restart during the victory wave.
+// The daily puzzle on the selection page, on the shipped table (March 2027
+// here): the entry and the month, what a day pays and when, the streak, the
+// days before today, a clock moved back, midnight, and a restart during the
+// victory wave.
 #include <string>
 #include <vector>
 
 #include "GameManager/GlobalEventHandle.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Node.h"
-#include "games/game3/DailyBoards.h"
 #include "games/game3/DailyRecord.h"
 #include "games/game3/G003.h"
 #include "games/game3/G00303.h"
@@ -19,25 +18,9 @@
 namespace td::test {
 namespace {
 
-DailyBoards::Day day(const char* date) { return engine::LocalTime::parse(date)->dayNumber(); }
-
 class DailyPuzzleTest : public Game3PageFixture {
 protected:
-    DailyPuzzleTest() {
-        ConfigTable<TG00301>& table = DailyBoards::Table();
-        table.clear();
-        for (int d = 1; d <= 31; ++d) {
-            TG00301 board = *Configs::TG00301.find(30001 + d);
-            board.ID = 20270300 + d;
-            board.Next = board.ID;
-            board.Level = 0;
-            board.G003 = 0;
-            board.Award = 0;
-            table.put(std::to_string(board.ID), board);
-        }
-        setClock("2027-03-10 09:00:00");
-    }
-    ~DailyPuzzleTest() override { DailyBoards::Table().clear(); }
+    DailyPuzzleTest() { setClock("2027-03-10 09:00:00"); }
 
     void setClock(const char* when) { clock.set(*engine::LocalTime::parse(when)); }
     G00306* month() { return page->Daily(); }
@@ -79,7 +62,7 @@ TEST_F(DailyPuzzleTest, TheEntryOpensTheMonthAndTodayPaysOnceWithTheStreak) {
     openPage();
     ASSERT_TRUE(page->daily_entry.get()->activeInHierarchy());
     EXPECT_EQ(textOf("txt_daily_date"), "March 10, 2027");
-    EXPECT_EQ(textOf("txt_daily_size"), "5 \u00d7 5");
+    EXPECT_EQ(textOf("txt_daily_size"), "9 \u00d7 9") << "a Wednesday";
     EXPECT_EQ(textOf("txt_daily_reward"), "+25");
     EXPECT_NE(find("chapter_301"), nullptr) << "the chapters follow below";
     tapAt("daily_entry");
@@ -131,11 +114,13 @@ TEST_F(DailyPuzzleTest, AnEarlierDayOfTheMonthPlaysForNothingAndMakesNoStreak) {
     EXPECT_FALSE(fourth->find("img_star")->activeSelf());
     EXPECT_EQ(textOf("txt_streak"), Language::Fill(Language::GetInstance().GetText("TXT_NO_73012"), {"0"}));
     EXPECT_EQ(textOf("txt_today_reward"), "+25") << "today still pays";
-    // Another month's days are not there to play.
+    // The next month shows its own days only: March's are not there to play.
     setClock("2027-04-02 10:00:00");
     frames(1);
     EXPECT_EQ(textOf("txt_month"), "April 2027");
-    EXPECT_FALSE(playable(1)) << "no board in the stand-in table for April";
+    EXPECT_TRUE(playable(1));
+    EXPECT_FALSE(playable(3));
+    EXPECT_EQ(month()->node().find("day_31"), nullptr);
 }
 
 TEST_F(DailyPuzzleTest, TheEntryTurnsToTheNextDayAtLocalMidnight) {
@@ -145,7 +130,7 @@ TEST_F(DailyPuzzleTest, TheEntryTurnsToTheNextDayAtLocalMidnight) {
     clock.advance(2);
     frames(1);
     EXPECT_EQ(textOf("txt_daily_date"), "March 11, 2027");
-    setClock("2027-04-01 00:00:01");  // beyond the table: no entry, the chapters move up
+    setClock("2031-01-01 00:00:01");  // beyond the table: no entry, the chapters move up
     frames(1);
     EXPECT_FALSE(page->daily_entry.get()->activeSelf());
 }
@@ -162,7 +147,7 @@ TEST_F(DailyPuzzleTest, ARestartDuringTheVictoryWavePaysOnceAndShowsTheDialog) {
     game = engine::Prefabs::instantiate(G00301::kPrefab, root())->get<G00301>();
     InstallShellServices(root());
     model().ResumeGame(20270310);
-    seconds(2);
+    seconds(3);  // the wave over a 9 x 9 board: 2 s
     ASSERT_NE(find("G00303"), nullptr);
     EXPECT_EQ(textOf("m_txt_coin"), "+ 25");
     EXPECT_EQ(GM::GetInstance().Diamond(), diamonds);

@@ -61,28 +61,34 @@ struct ShownLater {
 const std::vector<std::string> kToastMessages = {"TXT_NO_50001", "TXT_NO_50006", "TXT_NO_50016",
                                                  "TXT_NO_50017", "TXT_NO_50055", "TXT_NO_50056", "TXT_NO_50057", "TXT_NO_71005",
                                                  "TXT_NO_74029"};
-const std::vector<std::string> kChapterNames = {"TXT_NO_60301", "TXT_NO_60302", "TXT_NO_60303", "TXT_NO_60304",
-                                                "TXT_NO_60305", "TXT_NO_60306", "TXT_NO_60307", "TXT_NO_60308",
-                                                "TXT_NO_60309", "TXT_NO_60310"};
-const std::vector<ShownLater> kShownLater = {
-    {"Prefabs/G00103", "/m_tips01", {"TXT_NO_50043", "TXT_NO_50045", "TXT_NO_50046", "TXT_NO_50047"}},  // the lesson's hints
-    {"Prefabs/G00103", "/m_mask/txt", {"TXT_NO_50049", "TXT_NO_50050"}},
-    {"Prefabs/toast", "/toast/image/text", kToastMessages, toastSays},
-    {"Prefabs/MainScene", "/tips_bg/txt_tips", {"TXT_NO_50040", "TXT_NO_50041", "TXT_NO_72001"}},  // the aimed prop's caption  // every message a toast gives
-    // Game 3: chapter names on the selection title, the board and the chapter items; the victory video caption.
-    {"Prefabs/G003", "/txt_title", kChapterNames},
-    {"Prefabs/G00301", "/txt_chapter", kChapterNames},
-    {"Prefabs/G00305", "/Desc", kChapterNames},
-    {"Prefabs/G00303", "/btn_again/txt", {"TXT_NO_70006"}},
-    // Meta-game rows and cells by state: claimed buttons, claimed days, skin states, the last day's name.
-    {"Prefabs/task", "/btn_task_100101/txt", {"TXT_NO_20001", "TXT_NO_20004"}},
-    {"Prefabs/achive", "/btn_get_1/txt", {"TXT_NO_20001", "TXT_NO_20004"}},
-    {"Prefabs/activity", "/day_1/button/txt", {"TXT_NO_50006"}},
-    {"Prefabs/activity", "/day_1/txt_desc01", {"TXT_NO_33007"}},
-    {"Prefabs/skin", "/skin_1/txt_status", {"TXT_NO_74011", "TXT_NO_74013"}},
-    {"Prefabs/skin", "/skin_2/txt_trial", {"TXT_NO_74027", "TXT_NO_74028"}},  // the time a trial has left
-    {"Prefabs/activityDialog", "/m_txt_day", {"TXT_NO_33007"}},
-};
+// Every chapter's name, from the chapter table (loaded by the time a test asks).
+std::vector<std::string> chapterNames() {
+    std::vector<std::string> keys;
+    for (const TG003& chapter : Configs::TG003) keys.push_back(chapter.Lang);
+    return keys;
+}
+const std::vector<ShownLater>& shownLater() {
+    static const std::vector<ShownLater> all = {
+        {"Prefabs/G00103", "/m_tips01", {"TXT_NO_50043", "TXT_NO_50045", "TXT_NO_50046", "TXT_NO_50047"}},  // the lesson's hints
+        {"Prefabs/G00103", "/m_mask/txt", {"TXT_NO_50049", "TXT_NO_50050"}},
+        {"Prefabs/toast", "/toast/image/text", kToastMessages, toastSays},
+        {"Prefabs/MainScene", "/tips_bg/txt_tips", {"TXT_NO_50040", "TXT_NO_50041", "TXT_NO_72001"}},  // the aimed prop's caption  // every message a toast gives
+        // Game 3: chapter names on the selection title, the board and the chapter items; the victory video caption.
+        {"Prefabs/G003", "/txt_title", chapterNames()},
+        {"Prefabs/G00301", "/txt_chapter", chapterNames()},
+        {"Prefabs/G00305", "/Desc", chapterNames()},
+        {"Prefabs/G00303", "/btn_again/txt", {"TXT_NO_70006"}},
+        // Meta-game rows and cells by state: claimed buttons, claimed days, skin states, the last day's name.
+        {"Prefabs/task", "/btn_task_100101/txt", {"TXT_NO_20001", "TXT_NO_20004"}},
+        {"Prefabs/achive", "/btn_get_1/txt", {"TXT_NO_20001", "TXT_NO_20004"}},
+        {"Prefabs/activity", "/day_1/button/txt", {"TXT_NO_50006"}},
+        {"Prefabs/activity", "/day_1/txt_desc01", {"TXT_NO_33007"}},
+        {"Prefabs/skin", "/skin_1/txt_status", {"TXT_NO_74011", "TXT_NO_74013"}},
+        {"Prefabs/skin", "/skin_2/txt_trial", {"TXT_NO_74027", "TXT_NO_74028"}},  // the time a trial has left
+        {"Prefabs/activityDialog", "/m_txt_day", {"TXT_NO_33007"}},
+    };
+    return all;
+}
 
 // The animations of a settled screen run through within this time (the
 // video button's wobble, the guide finger's swipe), sampled this often.
@@ -358,7 +364,7 @@ TEST_P(ScreenTextsFitTest, EveryTextOfEveryScreenFitsItsBox) {
         ASSERT_NE(screen, nullptr);
         frames(1);  // keyed texts render as their screen starts
         std::vector<const ShownLater*> later, met;
-        for (const ShownLater& l : kShownLater)
+        for (const ShownLater& l : shownLater())
             if (path == l.screen) later.push_back(&l);
         expectFits(*screen, path, later, met);
         for (const ShownLater* l : later)  // a renamed label must not drop out of the check
