@@ -63,10 +63,12 @@ public:
     // Adds the records to `table` in array order; a repeated ID replaces
     // the earlier record in its place.
     template <class T>
-    static void Fill(ConfigTable<T>& table, const std::vector<T>& records) {
-        for (const T& r : records) {
-            if constexpr (std::is_same_v<decltype(T::ID), std::string>) table.put(r.ID, r);
-            else table.put(std::to_string(r.ID), r);
+    static void Fill(ConfigTable<T>& table, std::vector<T> records) {
+        for (T& r : records) {
+            std::string key;
+            if constexpr (std::is_same_v<decltype(T::ID), std::string>) key = r.ID;
+            else key = std::to_string(r.ID);
+            table.put(std::move(key), std::move(r));
         }
     }
 
