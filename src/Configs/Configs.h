@@ -50,8 +50,8 @@ public:
     static void LoadLanguage();
     static void LoadG003();
     static void LoadG00301();
-    // The daily puzzle (1,461 boards) is read when it is first wanted, not
-    // by LoadConfig: parsing it would add about 3 ms to every start.
+    // The daily puzzle (1,461 boards, 954 KB) is read when it is first
+    // wanted, not by LoadConfig: most starts never show it.
     static void LoadDaily();
 
     // The records of the JSON array text `json` read from `resource`.
