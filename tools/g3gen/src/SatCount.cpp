@@ -66,11 +66,9 @@ void Encoding::write(CaDiCaL::Solver& s) const {
     // The literal that says bit i of the cell's colour equals bit i of k.
     auto bitOf = [&](int cell, int i, int k) { return k >> i & 1 ? bitVar(cell, i) : -bitVar(cell, i); };
     for (int c = 0; c < g_.cells; ++c) {
-        // Up, left, right, down: the order in which the edges were once
-        // numbered; CaDiCaL decided the benchmark sets 3-10 % faster so.
         std::vector<int> incident;
-        for (int d : {0, 3, 1, 2})
-            if (const int e = g_.edgeAt[at(c)][at(d)]; e >= 0) incident.push_back(e);
+        for (int e : g_.edgeAt[at(c)])
+            if (e >= 0) incident.push_back(e);
         degree(s, incident, g_.need(c));
         const int end = g_.endColour[at(c)];
         if (end >= 0) {

@@ -8,11 +8,8 @@
 namespace g3gen {
 
 namespace {
-// Branch points the search may take before the SAT solver takes over. On
-// every benchmark set (README) a search that goes on costs more than the
-// SAT run it could save, so the forced moves of the start decide alone
-// only the boards they solve outright.
-constexpr long kSearchBudget = 0;
+// Branch points the search may take before the SAT solver takes over.
+constexpr long kSearchBudget = 100;
 }  // namespace
 
 Solver::Solver(const Board& board) : board_(board) {

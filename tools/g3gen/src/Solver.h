@@ -4,9 +4,12 @@
 // share a cell, and every cell is covered. A line may touch itself, and two
 // routes over the same cells are two solutions.
 //
-// The forced moves of the start (Deduction) solve the easiest boards
-// outright; on any other board the SAT solver (SatCount) takes over from
-// them, with every edge they settled given.
+// The search (forced moves and branching, Search) decides most boards in a
+// few branch points. When it needs more than a budget of them, the SAT
+// solver (SatCount) takes over from the forced moves of the start, with the
+// solutions the search has found so far blocked: a board whose first
+// solution the search found quickly is then proven unique by a single SAT
+// run that finds nothing.
 #include <vector>
 
 #include "Board.h"
