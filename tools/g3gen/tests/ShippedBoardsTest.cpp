@@ -9,6 +9,7 @@
 #include "Campaign.h"
 #include "Daily.h"
 #include "MapText.h"
+#include "OneHotProof.h"
 #include "Search.h"
 #include "ShippedAssets.h"
 
@@ -20,6 +21,7 @@ namespace {
 struct Named {
     std::string name;
     Board board;
+    std::vector<int> colours;  // the shipped solution's colour per cell
 };
 
 template <class Record>
@@ -28,7 +30,7 @@ void addBoards(const std::vector<Record>& records, const char* kind, std::map<in
         std::string error;
         const auto pairs = parseMaps(r.Maps, error);
         const auto sol = pairs ? linesFromPairs(r.Row, r.Target, *pairs, error) : std::nullopt;
-        if (sol) bySize[r.Row].push_back({std::string(kind) + " " + std::to_string(r.ID), sol->board()});
+        if (sol) bySize[r.Row].push_back({std::string(kind) + " " + std::to_string(r.ID), sol->board(), sol->colours()});
         else ADD_FAILURE() << kind << " " << r.ID << ": " << error;
     }
 }
@@ -42,9 +44,25 @@ std::vector<Named> boardsOfSize(int size) {
 }
 
 // validate (and the generator) prove each board with the solver: forced
-// moves, then the SAT encoding. Here every twentieth board of each size,
-// 5 % at least, is proven again by the search alone, which needs no SAT.
+// moves and a short search, then the SAT encoding. Here every twentieth
+// board of each size, 5 % at least, is proven again by the search alone,
+// which needs no SAT, and by the tests' own encoding, which shares no code
+// with the solver.
 class SampleOfSize : public ::testing::TestWithParam<int> {};
+
+TEST_P(SampleOfSize, IsUniqueByASecondEncoding) {
+    const std::vector<Named> boards = boardsOfSize(GetParam());
+    ASSERT_FALSE(boards.empty());
+    int proven = 0;
+    for (std::size_t i = 0; i < boards.size(); i += 20, ++proven) {
+        std::vector<std::vector<int>> found;
+        EXPECT_EQ(test::countByOneHotSat(boards[i].board, 2, &found), 1) << boards[i].name;
+        if (found.size() == 1) {
+            EXPECT_EQ(found[0], boards[i].colours) << boards[i].name << ": not the shipped solution";
+        }
+    }
+    EXPECT_GE(proven * 20, static_cast<int>(boards.size()));
+}
 
 TEST_P(SampleOfSize, IsUniqueBySearchAlone) {
     const std::vector<Named> boards = boardsOfSize(GetParam());

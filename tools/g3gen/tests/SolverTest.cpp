@@ -5,6 +5,7 @@
 #include "BoardText.h"
 #include "Campaign.h"
 #include "Generator.h"
+#include "OneHotProof.h"
 #include "Rng.h"
 #include "SatCount.h"
 #include "Search.h"
@@ -54,11 +55,13 @@ private:
     int limit_ = 2, found_ = 0;
 };
 
-// The solver and each of its two methods alone.
+// The solver, each of its two methods alone, and the tests' own encoding
+// that re-proves the shipped boards.
 int countEach(const Board& b, int limit, int expected, const std::string& what) {
     Search search(b);
     EXPECT_EQ(search.count(limit), expected) << what << ": search";
     EXPECT_EQ(SatCount(search.graph()).count(limit), expected) << what << ": SAT";
+    EXPECT_EQ(test::countByOneHotSat(b, limit), expected) << what << ": one-hot SAT";
     return Solver(b).count(limit);
 }
 

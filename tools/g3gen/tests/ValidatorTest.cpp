@@ -31,6 +31,7 @@ struct Shipped {
 Checks structure() {
     Checks c;
     c.prove = false;
+    c.lookAheadEvery = 0;
     return c;
 }
 
@@ -145,4 +146,47 @@ TEST(ShippedTables, ABoardWithASecondSolutionIsRejected) {
     EXPECT_TRUE(mentions(validateTables(t.chapters, one), "checkpoint 30002: more than one solution"));
     DailyRecord day{20270104, 5, 5, 2, cp.Maps};
     EXPECT_TRUE(mentions(validateDaily({day}), "day 20270104: more than one solution"));
+}
+
+// A generated chapter must keep to what its boards were chosen by: the
+// look-ahead limit, not dull, easier first. Only chapter 311 is measured.
+TEST(ShippedTables, AGeneratedBoardPastItsMeasuresIsRejected) {
+    const struct {
+        const char* rule;
+        std::function<void(Shipped&)> breakIt;
+        const char* fault;
+    } cases[] = {
+        {"easier first", [](Shipped& t) { std::swap(t.checkpoint(30301).Maps, t.checkpoint(30330).Maps); },
+         "checkpoint 30330: easier"},
+        // A 12 x 12 board of chapter 331 needs more trying than chapter 311's limit.
+        {"look-ahead limit",
+         [](Shipped& t) {
+             const CheckpointRecord hard = t.checkpoint(30990);
+             CheckpointRecord& last = t.checkpoint(30330);
+             last.Row = last.Col = hard.Row;
+             last.Target = hard.Target;
+             last.Maps = hard.Maps;
+         },
+         "checkpoint 30330: needs more look-ahead than its limit of 1500"},
+        // The tutorial's board has a line over 40 % of its cells.
+        {"not dull",
+         [](Shipped& t) {
+             const CheckpointRecord lesson = t.checkpoint(30001);
+             CheckpointRecord& first = t.checkpoint(30301);
+             first.Row = first.Col = lesson.Row;
+             first.Target = lesson.Target;
+             first.Maps = lesson.Maps;
+         },
+         "checkpoint 30301: dull"},
+    };
+    const Shipped shipped;
+    Checks measure = structure();
+    measure.lookAheadEvery = 1;
+    for (const auto& c : cases) {
+        Shipped t = shipped;
+        c.breakIt(t);
+        const std::vector<CheckpointRecord> chapter(t.checkpoints.begin() + 300, t.checkpoints.begin() + 330);
+        const Validation v = validateTables(t.chapters, chapter, measure);
+        EXPECT_TRUE(mentions(v, c.fault)) << c.rule << ": " << (v.faults.empty() ? "no fault" : v.faults.front());
+    }
 }
