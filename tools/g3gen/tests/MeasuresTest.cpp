@@ -2,7 +2,9 @@
 
 #include "Campaign.h"
 #include "LocalUniqueness.h"
+#include "MapText.h"
 #include "Measures.h"
+#include "Playable.h"
 
 using namespace g3gen;
 
@@ -87,4 +89,20 @@ TEST(LocalUniqueness, FindsTheWindowsWhereALayoutCanBeFilledAnotherWay) {
     EXPECT_EQ(changedCells(s, moved), std::vector<char>(36, 0));
     std::reverse(moved.lines[2].begin(), moved.lines[2].end());
     EXPECT_EQ(changedCells(s, moved), std::vector<char>(36, 0));
+}
+
+// The look-ahead depends on the end a line is followed from. A line of three
+// cells reads back from the tables from its lower cell; the generator once
+// measured it from the end it started at, so chapter 330's candidate 36 was
+// chosen and placed as 181 branch points and measured 164 as shipped.
+TEST(Playable, ACandidateIsMeasuredAsTheTablesReadItBack) {
+    const auto made = candidate({12, 14}, 11042673835947202200ull, 6000);
+    ASSERT_TRUE(made);
+    std::string error;
+    const auto pairs = parseMaps(encodeMaps(made->board), error);
+    ASSERT_TRUE(pairs) << error;
+    const auto back = linesFromPairs(12, static_cast<int>(made->board.lines.size()), *pairs, error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->lines, made->board.lines);
+    EXPECT_EQ(measureLookAhead(back->board(), -1)->branches, made->look.branches);
 }
