@@ -2,8 +2,9 @@
 // What the frame benchmarks share: the services a screen runs on (a store, a
 // driven clock, a seeded random source, the desktop host), a scene with the
 // shell's services and a profile read from the store, one frame as the
-// application loop runs it (host answers, behaviour updates, the tween step, a
-// pointer hit test, the end-of-frame sweep; no drawing), and the per-frame
+// application loop runs it (one store batch around host answers, behaviour
+// updates, the tween step, a pointer hit test and the end-of-frame sweep; no
+// drawing), and the per-frame
 // figure they report.
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,7 @@
 #include "engine/store/SqliteStore.h"
 #include "engine/tween/TweenManager.h"
 #include "platform/AdsManager.h"
+#include "shell/AllScreens.h"
 #include "shell/ShellServices.h"
 
 namespace bench {
@@ -81,6 +83,7 @@ struct FrameWorld {
         td::GM::ResetForTests();
         td::GM::GetInstance().LoadLocalData();
         scene = std::make_unique<engine::Scene>();
+        td::RegisterScreens();
         td::InstallShellServices(scene->root());
     }
     FrameWorld() : FrameWorld([](engine::KeyValueStore&) {}) {}
@@ -103,6 +106,7 @@ struct FrameWorld {
 
     void frame(engine::Vec2 probe = {}) {
         const float dt = 1.0f / 60;
+        auto batch = store.batch();  // the frame's writes: one commit
         engine::DeliverHostAnswers(host, *scene);
         scene->update(dt);
         engine::TweenManager::instance().step(dt);

@@ -71,14 +71,18 @@ void game1Placements(benchmark::State& state, bool sqlite) {
     test::Game1Driver driver(m, [&](const char*) { ++steps; });
     m.Start();
     long merges = 0;
+    const std::uint64_t commits = world.store->commits();
     for (auto _ : state) {
         // A run ends when its five numbers are spent; a new one starts at once.
         if (m.IsGameOver()) m.StartNewGame();
         merges += driver.place(world.random.range(0, 24));
     }
+    const auto perPlacement = [&](double n) { return n / static_cast<double>(state.iterations()); };
     state.SetItemsProcessed(state.iterations());
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-    state.counters["merges/placement"] = static_cast<double>(merges) / static_cast<double>(state.iterations());
+    state.counters["merges/placement"] = perPlacement(static_cast<double>(merges));
+    // Each step is one commit: more commits than steps is a step saved in pieces.
+    state.counters["commits/step"] = static_cast<double>(world.store->commits() - commits) / static_cast<double>(steps);
 }
 void BM_Game1PlacementWithChain(benchmark::State& state) { game1Placements(state, false); }
 void BM_Game1PlacementWithChain_SQLite(benchmark::State& state) { game1Placements(state, true); }
@@ -102,7 +106,6 @@ void BM_Game2ShotWithMerges(benchmark::State& state) {
         } else {
             merges += result;
         }
-        m.m_coinIndex = -1;
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);

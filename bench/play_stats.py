@@ -22,7 +22,8 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-from game1_screen import cell_centre as cell1, seed_store  # noqa: E402
+from game1_screen import cell_centre as cell1  # noqa: E402
+from lib.e2e import seed_store  # noqa: E402
 from game3_screen import cell_centre as cell3, legs, load_boards, solution_lines  # noqa: E402
 
 # Game 3 is played through the main screen, which resumes the saved
@@ -152,8 +153,16 @@ def main():
         print(json.dumps(stats))
         return
     print(f"game {a.game}: {stats['frames']} frames in a window, CPU time per frame (ms)")
+    print_phases(stats)
+
+
+PHASES = ("update", "tweens", "hit_tests", "draw", "frame")
+
+
+def print_phases(stats):
+    """The median, 99th percentile and maximum of each phase of a `stats` object, as a table."""
     print(f"{'':10} {'p50':>8} {'p99':>8} {'max':>8}")
-    for phase in ("update", "tweens", "hit_tests", "draw", "frame"):
+    for phase in PHASES:
         s = stats[phase]
         print(f"{phase:10} {s['p50']:8.3f} {s['p99']:8.3f} {s['max']:8.3f}")
 

@@ -24,7 +24,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-from game1_screen import seed_store  # noqa: E402
+from lib.e2e import seed_store  # noqa: E402
 from game3_screen import cell_centre as cell3, legs, load_boards, solution_lines  # noqa: E402
 
 SETTLE = 5.0  # seconds from launch before the CPU is read (start, splash, the screen's entrance)

@@ -14,6 +14,10 @@ PACKAGES=(
   xvfb xauth python3
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
+  vorbis-tools
+  # the browser build (make web) and its tests
+  emscripten tcl fonttools python3-fonttools python3-brotli
+  chromium chromium-driver python3-selenium python3-pil
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameManager/Boot.h"
+#include "shell/AllScreens.h"
 #include "shell/ShellServices.h"
 #include "shell/Splash.h"
 #include "engine/app/Application.h"
@@ -48,7 +49,10 @@ int main(int argc, char** argv) {
             engine::SampleGame sample;
             return engine::launch(app, sample);
         }
-        td::Boot::services = [](engine::Node& root) { td::InstallShellServices(root); };
+        td::Boot::services = [](engine::Node& root) {
+            td::RegisterScreens();
+            td::InstallShellServices(root);
+        };
         td::Boot::firstScreen = [](engine::Node& root) { engine::Prefabs::instantiate(td::Splash::kPrefab, root); };
         td::Boot game;
         return engine::launch(app, game);

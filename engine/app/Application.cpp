@@ -20,6 +20,8 @@
 #include "engine/res/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TextMeasure.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/tween/TweenManager.h"
 
 #include <nlohmann/json.hpp>
@@ -105,14 +107,16 @@ Application::Application(const AppOptions& options) : options_(options) {
 
     services_ = std::make_unique<AppServices>(options_, dataDir);
     if (options_.headless) {
-        renderer_ = std::make_unique<Renderer>(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+        renderer_ = std::make_unique<Renderer>(static_cast<int>(Scene::kDesignWidth),
+                                               static_cast<int>(Scene::kDesignHeight));
     } else {
         const SDL_Point size = defaultWindowSize();
         window_.reset(SDL_CreateWindow("Tessel Drop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                       SDL_WINDOW_RESIZABLE));
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
         if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
         renderer_ = std::make_unique<Renderer>(window_.get());
     }
+    setTextMeasure([r = renderer_.get()](const Text& t) { return r->textExtent(t); });
     scene_ = std::make_unique<Scene>();
     g_current = this;
 }
@@ -121,6 +125,7 @@ Application::~Application() {
     g_current = nullptr;
     TweenManager::instance().clear();
     scene_.reset();
+    setTextMeasure({});
     renderer_.reset();
     window_.reset();
     services_.reset();
@@ -150,15 +155,20 @@ void Application::step(double dt) {
     CpuStopwatch frame, phase;
     FrameSample sample{};
     auto lap = [&](FramePhase p) { sample[static_cast<std::size_t>(p)] += phase.lap(); };
-    for (const PointerInput& p : input_.beginFrame()) dispatchPointer(p);
-    lap(FramePhase::HitTests);
-    if (Host* host = services().host) DeliverHostAnswers(*host, *scene_);
-    scene_->update(static_cast<float>(dt));
-    lap(FramePhase::Update);
-    TweenManager::instance().step(static_cast<float>(dt));
-    lap(FramePhase::Tweens);
-    scene_->endFrame();
-    phase.lap();  // the sweep counts in the frame only
+    {
+        // What the frame's input, answers, behaviours and tweens write is
+        // saved in one commit at its end: a kill keeps a whole frame or none.
+        auto batch = services_->store().batch();
+        for (const PointerInput& p : input_.beginFrame()) dispatchPointer(p);
+        lap(FramePhase::HitTests);
+        if (Host* host = services().host) DeliverHostAnswers(*host, *scene_);
+        scene_->update(static_cast<float>(dt));
+        lap(FramePhase::Update);
+        TweenManager::instance().step(static_cast<float>(dt));
+        lap(FramePhase::Tweens);
+        scene_->endFrame();
+    }
+    phase.lap();  // the sweep and the commit count in the frame only
     // A headless run draws only when a screenshot asks for the frame; a
     // window presents only a frame that shows something new.
     if (!options_.headless && renderer_->drawIfChanged(*scene_)) renderer_->present();
@@ -172,10 +182,20 @@ void Application::fixedFrame() {
         step(kFixedStep);
         return;
     }
-    const auto start = std::chrono::steady_clock::now();
+    [[maybe_unused]] const auto start = std::chrono::steady_clock::now();
     pollEvents();
     step(kFixedStep);
+#ifndef __EMSCRIPTEN__
     std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / targetFps_));
+#endif
+}
+
+void Application::loopFrame() {
+    pollEvents();
+    const auto now = std::chrono::steady_clock::now();
+    // Time spent paused is no frame time: the first frame after it is short.
+    if (!quitting_ && !paused_ && lastLoopFrame_) step(std::chrono::duration<double>(now - *lastLoopFrame_).count());
+    lastLoopFrame_ = now;
 }
 
 void Application::dispatchPointer(const PointerInput& p) {
@@ -300,22 +320,17 @@ Vec2 Application::windowToDesign(int x, int y) const {
 
 int Application::runWindowLoop() {
     using clock = std::chrono::steady_clock;
-    auto last = clock::now();
+    lastLoopFrame_ = clock::now();
     while (!quitting_) {
-        pollEvents();
-        if (quitting_) break;
+        const auto start = clock::now();
+        loopFrame();
         if (paused_) {
             // Hidden: no frames; wake for the event that brings the window back.
             SDL_WaitEventTimeout(nullptr, 100);
-            last = clock::now();
             continue;
         }
-        auto now = clock::now();
-        step(std::chrono::duration<double>(now - last).count());
-        last = now;
         // Sleep to the target rate so an idle screen costs almost nothing.
-        const auto frameEnd = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / targetFps_));
-        std::this_thread::sleep_until(frameEnd);
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / targetFps_)));
     }
     return 0;
 }

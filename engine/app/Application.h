@@ -8,8 +8,10 @@
 // headless runs draw only for screenshots. A window draws and presents only
 // frames whose picture differs from the last one presented, or after the
 // window may have lost it.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <memory>
 
 #include "engine/app/CommandLine.h"
@@ -29,8 +31,6 @@ class AppServices;
 
 class Application {
 public:
-    static constexpr float kDesignWidth = 720;
-    static constexpr float kDesignHeight = 1280;
     static constexpr double kFixedStep = 1.0 / 60.0;
     static constexpr double kMaxFrameStep = 0.1;
 
@@ -49,6 +49,11 @@ public:
     // Boots the game, then runs the window loop until quit. Returns the
     // process exit status. (A driver script is run by engine::launch.)
     int run(GameHooks& game);
+    // One pass of the window loop: the window's events, then (unless paused
+    // or quitting) a frame of the time since the last one. The desktop loop
+    // calls it and sleeps to the target rate; the browser calls it from its
+    // animation frames.
+    void loopFrame();
     // Hands the game its first frame's screen objects; run() and the test
     // driver call it once, before their first frame.
     void boot(GameHooks& game);
@@ -56,7 +61,8 @@ public:
     // One frame of dt seconds (capped at kMaxFrameStep).
     void step(double dt);
     // One frame of kFixedStep as the test driver runs it; with a window it
-    // also handles the window's events and keeps to the target frame rate.
+    // also handles the window's events and, on the desktop, keeps to the
+    // target frame rate (the browser's animation frames pace it there).
     void fixedFrame();
 
     double deltaTime() const { return dt_; }  // duration of the current frame
@@ -116,6 +122,7 @@ private:
     std::unique_ptr<Scene> scene_;
     Input input_;
     FrameStats stats_;
+    std::optional<std::chrono::steady_clock::time_point> lastLoopFrame_;
     double dt_ = 0;
     double gameTime_ = 0;
     std::uint64_t frames_ = 0;

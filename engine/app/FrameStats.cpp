@@ -1,5 +1,9 @@
 #include "engine/app/FrameStats.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <time.h>
 
 #include <algorithm>
@@ -70,9 +74,15 @@ nlohmann::ordered_json FrameStats::takeSinceLast() {
 }
 
 double CpuStopwatch::now() {
+#ifdef __EMSCRIPTEN__
+    // A page has no CPU clock: the main thread's wall time is its work, as
+    // nothing else runs on it during a frame.
+    return emscripten_get_now();
+#else
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+#endif
 }
 
 double CpuStopwatch::lap() {

@@ -46,7 +46,8 @@ private:
     Set start_, last_;
 };
 
-// Milliseconds of CPU time the calling thread has used since each lap() (or since it was made).
+// Milliseconds of CPU time the calling thread has used since each lap() (or
+// since it was made); in the browser, of the main thread's time.
 class CpuStopwatch {
 public:
     CpuStopwatch() : last_(now()) {}

@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +19,8 @@
 #include "engine/automation/DriverCommand.h"
 #include "engine/automation/SceneJson.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Decimal.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
@@ -24,21 +29,52 @@
 
 namespace engine {
 
+// A command's work across frames: a coroutine that suspends (co_yield
+// NextFrame{}) where it needs the application to run one frame, and ends with
+// "" or the reason it failed.
+class Driver::Task {
+public:
+    struct NextFrame {};
+    struct promise_type {
+        std::string failure;
+        Task get_return_object() { return Task(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        co::suspend_never initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
+        co::suspend_always yield_value(NextFrame) noexcept { return {}; }
+        void return_value(std::string reason) { failure = std::move(reason); }
+        void unhandled_exception() noexcept { std::terminate(); }  // the tasks only queue input
+    };
+
+    explicit Task(co::coroutine_handle<promise_type> h) : handle_(h) {}
+    Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Task(const Task&) = delete;
+    Task& operator=(const Task&) = delete;
+    Task& operator=(Task&&) = delete;
+    ~Task() {
+        if (handle_) handle_.destroy();
+    }
+
+    bool wantsFrame() const { return !handle_.done(); }
+    void frameRan() { handle_.resume(); }  // after the frame it asked for
+    const std::string& failure() const { return handle_.promise().failure; }
+
+private:
+    co::coroutine_handle<promise_type> handle_;
+};
+
 struct Driver::Command {
     const char* name;
     std::size_t minArgs;
     std::size_t maxArgs;
     const char* usage;
-    std::string (Driver::*run)(const Args&);
+    Task (Driver::*run)(const Args&);
 };
 
 namespace {
 
 std::optional<double> number(const std::string& s) {
-    double v = 0;
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    if (ec != std::errc{} || p != end || !std::isfinite(v)) return std::nullopt;
+    auto v = parseDecimal(s);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
 }
 
@@ -114,6 +150,8 @@ const Driver::Command* Driver::findCommand(const std::string& name) {
 
 Driver::Driver(Application& app, std::ostream& out, std::ostream& err) : app_(app), out_(out), err_(err) {}
 
+Driver::~Driver() = default;
+
 int Driver::run(std::istream& script) {
     std::string line;
     int lineNo = 0;
@@ -127,52 +165,127 @@ int Driver::run(std::istream& script) {
             // The game failed inside the command (a broken resource, say).
             reason = parsed.command.name + ": " + e.what();
         }
-        if (!reason.empty()) {
-            err_ << "line " << lineNo << ": " << reason << std::endl;
-            return kExitFailed;
-        }
-        // The application quit while the script ran (window closed, back key): the run is over.
-        if (app_.quitting()) finished_ = true;
+        if (!report(reason, lineNo)) return kExitFailed;
     }
     return kExitOk;
 }
 
+bool Driver::report(const std::string& reason, int lineNo) {
+    if (!reason.empty()) {
+        err_ << "line " << lineNo << ": " << reason << std::endl;
+        status_ = kExitFailed;
+        finished_ = true;
+        return false;
+    }
+    // The application quit while the script ran (window closed, back key): the run is over.
+    if (app_.quitting()) finished_ = true;
+    return true;
+}
+
 std::string Driver::execute(const DriverCommand& c) {
-    if (c.name.empty()) return {};
+    Task task = start(c);
+    while (task.wantsFrame()) {
+        app_.fixedFrame();
+        task.frameRan();
+    }
+    return task.failure();
+}
+
+Driver::Task Driver::start(const DriverCommand& c) {
+    if (c.name.empty()) return result({});
     const Command* command = findCommand(c.name);
-    if (!command) return "unknown command \"" + c.name + "\"";
+    if (!command) return result("unknown command \"" + c.name + "\"");
     if (c.args.size() < command->minArgs || c.args.size() > command->maxArgs)
-        return std::string("usage: ") + command->usage;
+        return result(std::string("usage: ") + command->usage);
     return (this->*command->run)(c.args);
+}
+
+void Driver::queueLine(std::string line) {
+    std::istringstream lines(line);
+    for (std::string l; std::getline(lines, l);) lines_.push_back(std::move(l));
+}
+
+bool Driver::pumpFrame() {
+    bool ranFrame = false;
+    while (!finished_) {
+        std::string reason;
+        try {
+            if (!task_) {
+                if (lines_.empty()) return true;
+                ++lineNo_;
+                DriverParse parsed = parseDriverLine(lines_.front());
+                lines_.pop_front();
+                command_ = std::move(parsed.command);
+                task_ = std::make_unique<Task>(parsed.ok() ? start(*command_) : result(parsed.error));
+            } else if (task_->wantsFrame()) {
+                if (ranFrame) return true;
+                ranFrame = true;
+                app_.fixedFrame();
+                task_->frameRan();
+            }
+            if (task_->wantsFrame()) continue;
+            reason = task_->failure();
+        } catch (const std::exception& e) {
+            reason = command_->name + ": " + e.what();
+        }
+        task_.reset();
+        report(reason, lineNo_);
+    }
+    return false;
 }
 
 // ---- helpers
 
-void Driver::runFrames(long long n) {
-    for (long long i = 0; i < n && !app_.quitting(); ++i) app_.fixedFrame();
+Driver::Task Driver::result(std::string reason) { co_return reason; }
+
+Driver::Task Driver::runFrames(long long n) {
+    for (long long i = 0; i < n && !app_.quitting(); ++i) co_yield Task::NextFrame{};
+    co_return {};
 }
 
-void Driver::pressAndRelease(Vec2 p) {
+Driver::Task Driver::waitFor(std::string name, std::string seconds, long long maxFrames) {
+    for (long long i = 0; !activeNode(name); ++i) {
+        if (i >= maxFrames || app_.quitting()) co_return "until: " + noNode(name) + " after " + seconds + " s";
+        co_yield Task::NextFrame{};
+    }
+    co_return {};
+}
+
+Driver::Task Driver::pressAndRelease(Vec2 p) {
     app_.input().queuePointer(PointerPhase::Down, p.x, p.y);
-    runFrames(1);
+    co_yield Task::NextFrame{};
     app_.input().queuePointer(PointerPhase::Up, p.x, p.y);
-    runFrames(1);
+    co_yield Task::NextFrame{};
+    co_return {};
 }
 
-void Driver::pressAndMove(Vec2 from, Vec2 to, long long moves) {
+Driver::Task Driver::keyPressAndRelease(int keyCode) {
+    app_.input().queueKey(keyCode, true);
+    co_yield Task::NextFrame{};
+    app_.input().queueKey(keyCode, false);
+    co_yield Task::NextFrame{};
+    co_return {};
+}
+
+Driver::Task Driver::pressAndMove(Vec2 from, Vec2 to, long long moves, bool release) {
     app_.input().queuePointer(PointerPhase::Down, from.x, from.y);
-    runFrames(1);
+    co_yield Task::NextFrame{};
     for (long long i = 1; i <= moves; ++i) {
         const Vec2 p = lerp(from, to, static_cast<float>(i) / static_cast<float>(moves));
         app_.input().queuePointer(PointerPhase::Move, p.x, p.y);
-        runFrames(1);
+        co_yield Task::NextFrame{};
     }
+    if (release) {
+        app_.input().queuePointer(PointerPhase::Up, to.x, to.y);
+        co_yield Task::NextFrame{};
+    }
+    co_return {};
 }
 
-void Driver::dragBetween(Vec2 from, Vec2 to, long long moves) {
-    pressAndMove(from, to, moves);
-    app_.input().queuePointer(PointerPhase::Up, to.x, to.y);
-    runFrames(1);
+Driver::Task Driver::releaseAt(Vec2 p) {
+    app_.input().queuePointer(PointerPhase::Up, p.x, p.y);
+    co_yield Task::NextFrame{};
+    co_return {};
 }
 
 std::string Driver::heldError(const char* command) const {
@@ -185,48 +298,40 @@ void Driver::printLine(const std::string& json) { out_ << json << '\n' << std::f
 
 // ---- commands
 
-std::string Driver::frames(const Args& a) {
+Driver::Task Driver::frames(const Args& a) {
     auto n = wholeNumber(a[0]);
-    if (!n || *n < 0) return "frames: N must be a whole number >= 0, got \"" + a[0] + "\"";
-    if (*n > kMaxFrames) return "frames: N must be at most " + std::to_string(kMaxFrames) + " (a year), got " + a[0];
-    runFrames(*n);
-    return {};
+    if (!n || *n < 0) return result("frames: N must be a whole number >= 0, got \"" + a[0] + "\"");
+    if (*n > kMaxFrames) return result("frames: N must be at most " + std::to_string(kMaxFrames) + " (a year), got " + a[0]);
+    return runFrames(*n);
 }
 
-std::string Driver::wait(const Args& a) {
+Driver::Task Driver::wait(const Args& a) {
     auto s = number(a[0]);
     auto n = s ? framesFor(*s) : std::nullopt;
-    if (!n) return "wait: S must be a number >= 0, got \"" + a[0] + "\"";
-    runFrames(*n);
-    return {};
+    if (!n) return result("wait: S must be a number >= 0, got \"" + a[0] + "\"");
+    return runFrames(*n);
 }
 
-std::string Driver::until(const Args& a) {
+Driver::Task Driver::until(const Args& a) {
     const std::string seconds = a.size() == 2 ? a[1] : "10";
     auto limit = number(seconds);
     auto maxFrames = limit ? framesFor(*limit) : std::nullopt;
-    if (!maxFrames) return "until: S must be a number >= 0, got \"" + seconds + "\"";
-    for (long long i = 0; !activeNode(a[0]); ++i) {
-        if (i >= *maxFrames || app_.quitting()) return "until: " + noNode(a[0]) + " after " + seconds + " s";
-        runFrames(1);
-    }
-    return {};
+    if (!maxFrames) return result("until: S must be a number >= 0, got \"" + seconds + "\"");
+    return waitFor(a[0], seconds, *maxFrames);
 }
 
-std::string Driver::tap(const Args& a) {
-    if (auto e = heldError("tap"); !e.empty()) return e;
+Driver::Task Driver::tap(const Args& a) {
+    if (auto e = heldError("tap"); !e.empty()) return result(e);
     const Node* n = activeNode(a[0]);
-    if (!n) return "tap: " + noNode(a[0]);
-    pressAndRelease(centre(*n));
-    return {};
+    if (!n) return result("tap: " + noNode(a[0]));
+    return pressAndRelease(centre(*n));
 }
 
-std::string Driver::tapAt(const Args& a) {
-    if (auto e = heldError("tap-at"); !e.empty()) return e;
+Driver::Task Driver::tapAt(const Args& a) {
+    if (auto e = heldError("tap-at"); !e.empty()) return result(e);
     auto p = point(a[0], a[1]);
-    if (!p) return "tap-at: X and Y must be numbers";
-    pressAndRelease(*p);
-    return {};
+    if (!p) return result("tap-at: X and Y must be numbers");
+    return pressAndRelease(*p);
 }
 
 std::string Driver::lineArgs(const char* command, const Args& a, Vec2& from, Vec2& to, long long& moves) const {
@@ -241,133 +346,123 @@ std::string Driver::lineArgs(const char* command, const Args& a, Vec2& from, Vec
     return {};
 }
 
-std::string Driver::drag(const Args& a) {
+Driver::Task Driver::drag(const Args& a) {
     Vec2 from, to;
     long long moves = 0;
-    if (auto e = lineArgs("drag", a, from, to, moves); !e.empty()) return e;
-    dragBetween(from, to, moves);
-    return {};
+    if (auto e = lineArgs("drag", a, from, to, moves); !e.empty()) return result(e);
+    return pressAndMove(from, to, moves, true);
 }
 
-std::string Driver::dragNode(const Args& a) {
-    if (auto e = heldError("drag-node"); !e.empty()) return e;
+Driver::Task Driver::dragNode(const Args& a) {
+    if (auto e = heldError("drag-node"); !e.empty()) return result(e);
     const Node* from = activeNode(a[0]);
-    if (!from) return "drag-node: " + noNode(a[0]);
+    if (!from) return result("drag-node: " + noNode(a[0]));
     const Node* to = activeNode(a[1]);
-    if (!to) return "drag-node: " + noNode(a[1]);
+    if (!to) return result("drag-node: " + noNode(a[1]));
     auto moves = moveCount(a, 2);
-    if (!moves) return "drag-node: N must be a whole number >= 1";
-    dragBetween(centre(*from), centre(*to), *moves);
-    return {};
+    if (!moves) return result("drag-node: N must be a whole number >= 1");
+    return pressAndMove(centre(*from), centre(*to), *moves, true);
 }
 
-std::string Driver::hold(const Args& a) {
+Driver::Task Driver::hold(const Args& a) {
     Vec2 from, to;
     long long moves = 0;
-    if (auto e = lineArgs("hold", a, from, to, moves); !e.empty()) return e;
-    pressAndMove(from, to, moves);
+    if (auto e = lineArgs("hold", a, from, to, moves); !e.empty()) return result(e);
     held_ = to;
-    return {};
+    return pressAndMove(from, to, moves, false);
 }
 
-std::string Driver::release(const Args&) {
-    if (!held_) return "release: no pointer is held";
-    app_.input().queuePointer(PointerPhase::Up, held_->x, held_->y);
+Driver::Task Driver::release(const Args&) {
+    if (!held_) return result("release: no pointer is held");
+    const Vec2 at = *held_;
     held_.reset();
-    runFrames(1);
-    return {};
+    return releaseAt(at);
 }
 
-std::string Driver::back(const Args&) {
-    app_.input().queueKey(kBackKeyCode, true);
-    runFrames(1);
-    app_.input().queueKey(kBackKeyCode, false);
-    runFrames(1);
-    return {};
-}
+Driver::Task Driver::back(const Args&) { return keyPressAndRelease(kBackKeyCode); }
 
-std::string Driver::open(const Args& a) {
-    if (!Prefabs::has(a[0])) return "open: no resource \"" + a[0] + "\"";
+Driver::Task Driver::open(const Args& a) {
+    if (!Prefabs::has(a[0])) return result("open: no resource \"" + a[0] + "\"");
     Prefabs::instantiate(a[0], app_.scene().root());
-    return {};
+    return result({});
 }
 
-std::string Driver::clock(const Args& a) {
+Driver::Task Driver::clock(const Args& a) {
     auto t = LocalTime::parse(a[0]);
-    if (!t) return "clock: expected \"YYYY-MM-DD HH:MM:SS\", got \"" + a[0] + "\"";
+    if (!t) return result("clock: expected \"YYYY-MM-DD HH:MM:SS\", got \"" + a[0] + "\"");
     app_.appServices().clock().set(*t);
-    return {};
+    return result({});
 }
 
-std::string Driver::clockPlus(const Args& a) {
+Driver::Task Driver::clockPlus(const Args& a) {
     auto s = number(a[0]);
-    if (!s) return "clock+: S must be a number, got \"" + a[0] + "\"";
-    if (std::abs(*s) > kLongestClockShift) return "clock+: S must be within a century, got " + a[0];
+    if (!s) return result("clock+: S must be a number, got \"" + a[0] + "\"");
+    if (std::abs(*s) > kLongestClockShift) return result("clock+: S must be within a century, got " + a[0]);
     app_.appServices().clock().shift(*s);
-    return {};
+    return result({});
 }
 
 // The application's lifecycle as the platform reports it: sent to the
 // background and back, the window losing and regaining focus.
-std::string Driver::lifecycle(const Args& a) {
+Driver::Task Driver::lifecycle(const Args& a) {
     if (a[0] == "pause") app_.pause();
     else if (a[0] == "resume") app_.resume();
     else if (a[0] == "blur") app_.setFocus(false);
     else if (a[0] == "focus") app_.setFocus(true);
-    else return std::string("usage: ") + findCommand("app")->usage;
-    return {};
+    else return result(std::string("usage: ") + findCommand("app")->usage);
+    return result({});
 }
 
-std::string Driver::host(const Args& a) {
+Driver::Task Driver::host(const Args& a) {
     DesktopHost& h = app_.appServices().host();
     if (a[0] == "video") {
-        if (!h.setVideoReady(a[1])) return "host video: expected ready or none, got \"" + a[1] + "\"";
+        if (!h.setVideoReady(a[1])) return result("host video: expected ready or none, got \"" + a[1] + "\"");
     } else if (a[0] == "answer") {
-        if (!h.setVideoAnswer(a[1])) return "host answer: expected instant, simulate or never, got \"" + a[1] + "\"";
+        if (!h.setVideoAnswer(a[1])) return result("host answer: expected instant, simulate or never, got \"" + a[1] + "\"");
     } else {
-        return std::string("usage: ") + findCommand("host")->usage;
+        return result(std::string("usage: ") + findCommand("host")->usage);
     }
-    return {};
+    return result({});
 }
 
-std::string Driver::store(const Args&) {
+Driver::Task Driver::store(const Args&) {
     printLine(app_.appServices().store().dump().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    return {};
+    return result({});
 }
 
-std::string Driver::stats(const Args&) {
+Driver::Task Driver::stats(const Args&) {
     printLine(app_.frameStats().takeSinceLast().dump());
-    return {};
+    return result({});
 }
 
-std::string Driver::tree(const Args& a) {
+Driver::Task Driver::tree(const Args& a) {
     const Node* n = a.empty() ? &app_.scene().root() : activeNode(a[0]);
-    if (!n) return "tree: " + noNode(a[0]);
+    if (!n) return result("tree: " + noNode(a[0]));
     printLine(nodeToJson(*n).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
-    return {};
+    return result({});
 }
 
-std::string Driver::text(const Args& a) {
+Driver::Task Driver::text(const Args& a) {
     const Node* n = activeNode(a[0]);
-    if (!n) return "text: " + noNode(a[0]);
+    if (!n) return result("text: " + noNode(a[0]));
     auto shown = shownText(*n);
-    if (!shown) return "text: node \"" + a[0] + "\" shows no text";
+    if (!shown) return result("text: node \"" + a[0] + "\" shows no text");
     printLine(nlohmann::json(*shown).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    return {};
+    return result({});
 }
 
-std::string Driver::screenshot(const Args& a) {
-    if (!app_.screenshot(a[0])) return "screenshot: cannot write \"" + a[0] + "\"";
-    return {};
+Driver::Task Driver::screenshot(const Args& a) {
+    if (!app_.screenshot(a[0])) return result("screenshot: cannot write \"" + a[0] + "\"");
+    return result({});
 }
 
-std::string Driver::quit(const Args&) {
+Driver::Task Driver::quit(const Args&) {
     app_.quit();
     finished_ = true;
-    return {};
+    return result({});
 }
 
-std::string Driver::kill(const Args&) {
+Driver::Task Driver::kill(const Args&) {
     out_.flush();
     std::fflush(nullptr);
     std::_Exit(0);  // no destructors, no store close: as a crash would end it

@@ -1,5 +1,9 @@
 #include "engine/core/DesktopPlatform.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -99,8 +103,14 @@ void DesktopPlatform::openURL(std::string_view url) {
     }
     Log::line("openURL " + u);
     if (headless_) return;
+#ifdef __EMSCRIPTEN__
+    // The page opens a web link in a new tab and hands a mail link to the
+    // browser's mail handler, without leaving the game (engine/web/pre.js).
+    EM_ASM({ Module.tdWeb.openUrl(UTF8ToString($0)); }, u.c_str());
+#else
     // SDL starts xdg-open with the link as its one argument; no shell is involved.
     if (SDL_OpenURL(u.c_str()) != 0) Log::line(std::string("openURL failed: ") + SDL_GetError());
+#endif
 }
 
 void DesktopPlatform::vibrate() { Log::line("vibrate"); }

@@ -87,12 +87,15 @@ HostResult DesktopHost::serve(std::string_view className, std::string_view metho
     if (method == "isInsertAdLoaded") return false;
     if (method == "showInsertAds") return 0;
     if (method == "share") {
-        post({sdkReceiver_, "OnShareSuccess", kChannel});
+        if (shareSheet_) shareSheet_();
+        else answerShare("OnShareSuccess");
         return 0;
     }
     if (method == "getChannel") return std::string(kChannel);
     return {};
 }
+
+void DesktopHost::answerShare(std::string_view method) { post({sdkReceiver_, std::string(method), kChannel}); }
 
 void DesktopHost::requestVideo(VideoRoute route) {
     if (!videoReady_) {

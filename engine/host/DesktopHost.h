@@ -9,10 +9,13 @@
 //           "OnAdsComplateCallback" (earned) or "OnAdsCancelCallback"
 //           (abandoned) to the SDK receiver's object, argument the channel;
 //           "isRewardVedioAdLoaded": whether a video is ready;
-//           "share": answered at once with "OnShareSuccess";
+//           "share": answered at once with "OnShareSuccess", unless a
+//           share sheet is set (the browser's, or a copied link there), which
+//           answers through answerShare();
 //   interstitials, banners and the remaining calls are only logged.
 // Whether a video is ready and how a request is answered are set by the test
 // driver ("host video ready|none", "host answer instant|simulate|never").
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -58,6 +61,12 @@ public:
     void finishVideo();
     void abandonVideo();
 
+    // Where "share" goes instead of its immediate answer: the sheet answers
+    // later with answerShare("OnShareSuccess") when the player shared, or
+    // answerShare("OnShareCopied") when the link was copied instead.
+    void setShareSheet(std::function<void()> sheet) { shareSheet_ = std::move(sheet); }
+    void answerShare(std::string_view method);
+
     // How many times the game called this host method (any class).
     int callCount(std::string_view method) const;
 
@@ -75,6 +84,7 @@ private:
     bool pending_ = false;
     VideoRoute pendingRoute_ = VideoRoute::Bridge;
     std::map<std::string, int, std::less<>> calls_;
+    std::function<void()> shareSheet_;
 };
 
 }  // namespace engine

@@ -46,6 +46,21 @@ std::optional<Orientation> axisAligned(const Affine& w) {
     return std::nullopt;
 }
 
+// A window surface has one pixel per window point and, in the browser, is
+// copied to the page whole on every update: where the window has more pixels
+// than points (a phone, a dense screen) or runs in the browser, the
+// accelerated renderer draws at the window's full resolution instead.
+bool windowSurfaceFits([[maybe_unused]] SDL_Window* window) {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
+    return pw <= w && ph <= h;
+#endif
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -261,10 +276,11 @@ Renderer::Renderer(SDL_Window* window) : impl_(std::make_unique<Impl>()) {
     // The window's own framebuffer (X11 shared memory and the like), not one
     // that SDL emulates with a texture: only the former is cheap to update in parts.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    impl_->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+    if (windowSurfaceFits(window)) impl_->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     impl_->windowSurface = impl_->keepsPicture = impl_->renderer != nullptr;
     if (!impl_->renderer) {
-        Log::line(std::string("Renderer: no window surface (") + SDL_GetError() + "); every changed frame is drawn whole");
+        Log::line(std::string("Renderer: no window surface for the window's pixels (") + SDL_GetError() +
+                  "); every changed frame is drawn whole");
         impl_->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     }
     if (!impl_->renderer) Log::line(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());
@@ -408,6 +424,13 @@ std::vector<std::uint32_t> Renderer::readPixels() const {
 std::uint64_t Renderer::pixelsDrawn() const { return impl_->pixelsDrawn; }
 
 std::uint64_t Renderer::textRenders() const { return impl_->texts->renders(); }
+
+TextExtent Renderer::textExtent(const Text& text) {
+    const Impl& m = *impl_;
+    if (!m.texts || m.scale <= 0) return {};
+    const TextRenderer::Picture& pic = m.texts->render(text, m.scale);
+    return {pic.lines, static_cast<float>(pic.width) / m.scale, static_cast<float>(pic.height) / m.scale};
+}
 
 SDL_Renderer* Renderer::sdl() const { return impl_->renderer.get(); }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/scene/Geometry.h"
+#include "engine/scene/TextMeasure.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -23,6 +24,7 @@ namespace engine {
 class Scene;
 class Textures;
 class Fonts;
+class Text;
 
 class Renderer {
 public:
@@ -65,6 +67,9 @@ public:
 
     // Text pictures made so far (each change of what a text shows makes one).
     std::uint64_t textRenders() const;
+    // How a text is laid out at this target's scale, in design units (the
+    // picture made for it is the one drawn next).
+    TextExtent textExtent(const Text& text);
 
     SDL_Renderer* sdl() const;
     Textures& textures();

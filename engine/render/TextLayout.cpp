@@ -79,41 +79,83 @@ bool TextLayout::noLineEnd(char32_t c) {
     return kSet.find(c) != std::u32string_view::npos;
 }
 
+bool TextLayout::closesPhrase(char32_t c) {
+    static constexpr std::u32string_view kSet = U"、。，．！？：；）」』】〕〗〙〛〉》〟…‥！），．：；？］｝｠｡｣､";
+    return kSet.find(c) != std::u32string_view::npos;
+}
+
 namespace {
 
-// Break units: a word with its trailing spaces, or one wide character;
-// punctuation that may not start a line joins the unit before it, and a
-// unit ending in an opening bracket takes the unit after it.
-std::vector<std::u32string> units(const std::u32string& para) {
-    std::vector<std::u32string> raw;
+// Pieces: a word with its trailing spaces, or one wide character;
+// punctuation that may not start a line joins the piece before it, and a
+// piece ending in an opening bracket takes the piece after it. Phrases: the
+// pieces between the places a line should break, which are after spaces, at
+// phrase marks, after Chinese and Japanese closing punctuation and before
+// their opening brackets. A phrase wider than a line is broken between its
+// pieces.
+using Phrase = std::vector<std::u32string>;
+
+std::vector<Phrase> phrases(const std::u32string& para) {
+    struct Raw {
+        std::u32string piece;
+        bool marked = false;  // a phrase mark stands before it
+    };
+    std::vector<Raw> raw;
     std::u32string cur;
+    bool marked = false;
+    auto flush = [&] {
+        if (cur.empty()) return;
+        raw.push_back({std::move(cur), marked});
+        cur.clear();
+        marked = false;
+    };
     for (char32_t c : para) {
-        if (TextLayout::breaksAnywhere(c)) {
-            if (!cur.empty()) raw.push_back(std::move(cur));
-            cur.clear();
-            raw.push_back(std::u32string(1, c));
+        if (c == TextLayout::kPhraseMark) {
+            flush();
+            marked = true;
             continue;
         }
-        if (c != U' ' && !cur.empty() && cur.back() == U' ') {
-            raw.push_back(std::move(cur));
-            cur.clear();
+        if (TextLayout::breaksAnywhere(c)) {
+            flush();
+            cur.push_back(c);
+            flush();
+            continue;
         }
+        if (c != U' ' && !cur.empty() && cur.back() == U' ') flush();
         cur.push_back(c);
     }
-    if (!cur.empty()) raw.push_back(std::move(cur));
+    flush();
 
-    std::vector<std::u32string> out;
-    for (std::u32string& u : raw) {
-        if (!out.empty() && (TextLayout::noLineStart(u.front()) || TextLayout::noLineEnd(out.back().back())))
-            out.back() += u;
+    std::vector<Raw> pieces;
+    for (Raw& r : raw) {
+        if (!pieces.empty() && (TextLayout::noLineStart(r.piece.front()) || TextLayout::noLineEnd(pieces.back().piece.back())))
+            pieces.back().piece += r.piece;
         else
-            out.push_back(std::move(u));
+            pieces.push_back(std::move(r));
+    }
+
+    std::vector<Phrase> out;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::u32string& p = pieces[i].piece;
+        const bool opens = TextLayout::noLineEnd(p.front()) && TextLayout::breaksAnywhere(p.front());
+        if (i == 0 || pieces[i].marked || opens) {
+            out.emplace_back();
+        } else {
+            const char32_t last = pieces[i - 1].piece.back();
+            if (last == U' ' || TextLayout::closesPhrase(last)) out.emplace_back();
+        }
+        out.back().push_back(p);
     }
     return out;
 }
 
 std::u32string trimEnd(std::u32string s) {
     while (!s.empty() && s.back() == U' ') s.pop_back();
+    return s;
+}
+
+std::u32string withoutMarks(std::u32string s) {
+    std::erase(s, TextLayout::kPhraseMark);
     return s;
 }
 
@@ -129,24 +171,36 @@ std::vector<std::u32string> TextLayout::lines(const std::u32string& text, bool w
         std::u32string para = text.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
         if (!para.empty() && para.back() == U'\r') para.pop_back();
         if (!wrap || maxWidth <= 0) {
-            out.push_back(para);
+            out.push_back(withoutMarks(std::move(para)));
         } else {
             std::u32string line;
-            for (std::u32string& unit : units(para)) {
-                std::u32string candidate = line + unit;
-                if (line.empty() || measure(trimEnd(candidate)) <= maxWidth) {
-                    line = std::move(candidate);
+            auto fits = [&](const std::u32string& s) { return measure(trimEnd(s)) <= maxWidth; };
+            // Adds a unit to the line, or starts the next line with it; a
+            // unit too wide on its own is cut between characters.
+            auto place = [&](const std::u32string& unit) {
+                if (line.empty() || fits(line + unit)) {
+                    line += unit;
                 } else {
                     out.push_back(trimEnd(line));
-                    line = std::move(unit);
+                    line = unit;
                 }
-                // A unit too wide on its own is cut between characters.
-                while (line.size() > 1 && measure(trimEnd(line)) > maxWidth) {
+                while (line.size() > 1 && !fits(line)) {
                     if (cut) *cut = true;
                     std::size_t fit = 1;
                     while (fit < line.size() && measure(line.substr(0, fit + 1)) <= maxWidth) ++fit;
                     out.push_back(line.substr(0, fit));
                     line.erase(0, fit);
+                }
+            };
+            for (const Phrase& phrase : phrases(para)) {
+                std::u32string whole;
+                for (const auto& p : phrase) whole += p;
+                if (phrase.size() == 1 || fits(whole)) {
+                    place(whole);
+                } else {
+                    // Too wide for a line of its own: broken between its pieces, from where the line stands.
+                    if (cut) *cut = true;
+                    for (const auto& p : phrase) place(p);
                 }
             }
             out.push_back(trimEnd(line));

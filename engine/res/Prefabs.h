@@ -1,8 +1,8 @@
 #pragma once
 // Screen resources by path ("Prefabs/G001"): each is a builder function that
-// creates its node tree under a parent and returns the tree's root. A builder
-// registers itself from its own source file:
-//   static engine::PrefabRegistration reg("Prefabs/G001", &buildG001);
+// creates its node tree under a parent and returns the tree's root. The game
+// adds its builders explicitly at start (Prefabs::add), so that one place says
+// which screens exist and no link order or flag decides it.
 // Behaviours added during a build come alive (awake, onEnable) after the
 // outermost build returns, so the builder can fill their fields first.
 #include <functional>
@@ -29,10 +29,6 @@ public:
 
 private:
     static Node* build(std::string_view path, Node& parent, bool active);
-};
-
-struct PrefabRegistration {
-    PrefabRegistration(std::string path, Prefabs::Builder builder) { Prefabs::add(std::move(path), std::move(builder)); }
 };
 
 }  // namespace engine

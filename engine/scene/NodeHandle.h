@@ -43,6 +43,6 @@ private:
 template <>
 struct std::hash<engine::NodeHandle> {
     std::size_t operator()(const engine::NodeHandle& h) const noexcept {
-        return (static_cast<std::size_t>(h.slot()) << 32) ^ h.generation();
+        return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(h.slot()) << 32) | h.generation());
     }
 };

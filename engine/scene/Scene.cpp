@@ -43,7 +43,7 @@ void deliver(NodeHandle target, PointerKind kind, const PointerEvent& e) {
 }  // namespace
 
 Scene::Scene() : root_(std::make_unique<Node>("root")) {
-    root_->setSize({kDesignWidth, kDesignHeight});
+    root_->setSize(kDesignSize);
 }
 
 Scene::~Scene() {

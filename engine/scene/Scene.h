@@ -19,8 +19,10 @@ namespace engine {
 
 class Scene {
 public:
+    // The design space every screen is laid out in (the one definition).
     static constexpr float kDesignWidth = 720;
     static constexpr float kDesignHeight = 1280;
+    static constexpr Vec2 kDesignSize{kDesignWidth, kDesignHeight};
 
     Scene();
     ~Scene();  // destroys the tree (onDisable / onDestroy run) and frees it

@@ -8,6 +8,8 @@
 // together when the outermost batch ends, so a crash keeps all of them or
 // none. Nested batches join the outer one.
 #include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -53,16 +55,19 @@ public:
     // False once writes no longer reach lasting storage (a read-only or
     // unusable data folder, a full disk): the game plays on, unsaved.
     virtual bool savesWrites() const { return true; }
+    // Times the store's file was deleted or replaced during the run and the
+    // session's values were written to a fresh one: nothing was lost.
+    virtual std::uint64_t rewrittenFiles() const { return 0; }
+    // Commits that changed the store so far: each write outside a batch that
+    // changed a value, and each outermost batch that changed one.
+    virtual std::uint64_t commits() const = 0;
 
 protected:
-    // Called when the outermost batch opens and when it ends.
-    virtual void beginBatch() {}
+    // Called when the outermost batch ends.
     virtual void endBatch() {}
 
 private:
-    void enterBatch() {
-        if (batchDepth_++ == 0) beginBatch();
-    }
+    void enterBatch() { ++batchDepth_; }
     void leaveBatch() {
         if (--batchDepth_ == 0) endBatch();
     }

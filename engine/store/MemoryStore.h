@@ -1,7 +1,9 @@
 #pragma once
 // In-memory store for unit tests: the same semantics as the SQLite store,
 // nothing on disk.
+#include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreValue.h"
@@ -34,25 +36,39 @@ public:
     // A test stands for a store whose writes stopped reaching the disk.
     bool saves = true;
     bool savesWrites() const override { return saves; }
+    // And for one whose file was written again after it was deleted.
+    std::uint64_t rewritten = 0;
+    std::uint64_t rewrittenFiles() const override { return rewritten; }
 
     // Runs where the SQLite store commits: after each write outside a batch
-    // and when the outermost batch ends. The store then holds what a crash
-    // at that moment would leave.
+    // that changes a value, and when the outermost batch that changed one
+    // ends. The store then holds what a crash at that moment would leave.
     std::function<void()> onCommit;
+    std::uint64_t commits() const override { return commits_; }
 
 protected:
-    void endBatch() override { committed(); }
+    void endBatch() override {
+        if (std::exchange(changedInBatch_, false)) committed();
+    }
 
 private:
     void write(std::string_view key, StoreValue value) {
+        if (auto it = map_.find(key); it != map_.end() && it->second == value) return;  // nothing changes
         map_.insert_or_assign(std::string(key), std::move(value));
         committed();
     }
     void committed() {
-        if (onCommit && !inBatch()) onCommit();
+        if (inBatch()) {
+            changedInBatch_ = true;
+            return;
+        }
+        ++commits_;
+        if (onCommit) onCommit();
     }
 
     StoreMap map_;
+    bool changedInBatch_ = false;
+    std::uint64_t commits_ = 0;
 };
 
 }  // namespace engine

@@ -24,6 +24,18 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads, and its file lives in memory, copied
+// whole to the browser's storage between frames (engine/web): a rollback
+// journal in memory leaves no log beside the file to copy and nothing to
+// checkpoint, and a copy is never taken inside a transaction.
+constexpr const char* kJournalMode = "PRAGMA journal_mode=MEMORY";
+constexpr bool kBackgroundCheckpoints = false;
+#else
+constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL";
+constexpr bool kBackgroundCheckpoints = true;
+#endif
+
 // Passive checkpoints run this often, and sooner after a burst of writes.
 constexpr auto kCheckpointPeriod = std::chrono::seconds(1);
 constexpr int kWritesPerCheckpoint = 250;
@@ -70,6 +82,23 @@ std::optional<StoreValue> typedValue(sqlite3_stmt* st, int col, std::string_view
     return std::nullopt;
 }
 
+// "file:<path>?mode=ro&immutable=1", with the characters that a URI's path
+// may not hold as they are percent-encoded.
+std::string immutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[c & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?mode=ro&immutable=1";
+}
+
 }  // namespace
 
 bool SqlError::damaged() const {
@@ -82,10 +111,17 @@ bool SqlError::busy() const {
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-SqliteDatabase::DbPtr SqliteDatabase::open(const fs::path& file, Access access) {
-    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+SqliteDatabase::DbPtr SqliteDatabase::open(const fs::path& file, Access access, bool create) {
+    int flags = SQLITE_OPEN_READONLY;
+    std::string name = file.string();
+    if (access == Access::ReadWrite) {
+        flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    } else if (access == Access::Immutable) {
+        flags |= SQLITE_OPEN_URI;
+        name = immutableUri(file);
+    }
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     DbPtr db(raw);
     if (rc != SQLITE_OK) throw SqlError(rc, raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(raw, 1);
@@ -105,17 +141,18 @@ SqliteDatabase::SqliteDatabase(const fs::path& file, Access access) : file_(file
     if (hasPrefsTable()) checkSchema();
     else if (!writable) empty_ = true;
     if (!writable) return;
-    exec("PRAGMA journal_mode=WAL");
+    exec(kJournalMode);
     exec(kSchema);
     sqlite3_wal_autocheckpoint(db_.get(), 0);
     upsert_ = prepare(kUpsert);
+    update_ = prepare("UPDATE prefs SET kind = ?2, value = ?3 WHERE key = ?1");
     remove_ = prepare("DELETE FROM prefs WHERE key = ?1");
     clear_ = prepare("DELETE FROM prefs");
     begin_ = prepare("BEGIN IMMEDIATE");
     commit_ = prepare("COMMIT");
     rollback_ = prepare("ROLLBACK");
     sqlite3_busy_timeout(db_.get(), kWriteBusyMs);
-    checkpointer_ = std::thread([this] { checkpointLoop(); });
+    if (kBackgroundCheckpoints) checkpointer_ = std::thread([this] { checkpointLoop(); });
 }
 
 SqliteDatabase::~SqliteDatabase() {
@@ -145,8 +182,15 @@ void SqliteDatabase::load(StoreMap& into) {
     if (rc != SQLITE_DONE) throw SqlError(rc, sqlite3_errmsg(db_.get()));
 }
 
+// Most writes change a key the file holds: an update finds its row in one
+// search, where the upsert's insert searches and then updates.
 std::optional<std::string> SqliteDatabase::upsert(std::string_view key, const StoreValue& value) {
-    sqlite3_stmt* st = upsert_.get();
+    auto error = run(bound(update_.get(), key, value));
+    if (error || sqlite3_changes(db_.get()) > 0) return error;
+    return run(bound(upsert_.get(), key, value));
+}
+
+sqlite3_stmt* SqliteDatabase::bound(sqlite3_stmt* st, std::string_view key, const StoreValue& value) {
     sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (const int* i = std::get_if<int>(&value)) {
         sqlite3_bind_text(st, 2, "int", 3, SQLITE_STATIC);
@@ -159,7 +203,7 @@ std::optional<std::string> SqliteDatabase::upsert(std::string_view key, const St
         sqlite3_bind_text(st, 2, "string", 6, SQLITE_STATIC);
         sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
-    return run(st);
+    return st;
 }
 
 std::optional<std::string> SqliteDatabase::remove(std::string_view key) {
@@ -205,8 +249,12 @@ std::optional<std::string> SqliteDatabase::run(sqlite3_stmt* st) {
     return error;
 }
 
+// The full check: quick_check does not look at the order of the rows, and a
+// b-tree with rows out of key order loses later writes (a search misses the
+// row and adds a second one). On a store of this size it costs little
+// (bench_store's BM_StoreOpen).
 void SqliteDatabase::checkIntegrity() {
-    StmtPtr st = prepare("PRAGMA quick_check");
+    StmtPtr st = prepare("PRAGMA integrity_check(1)");
     const int rc = sqlite3_step(st.get());
     if (rc != SQLITE_ROW) throw SqlError(rc, sqlite3_errmsg(db_.get()));
     const std::string result = columnText(st.get(), 0);
@@ -238,7 +286,9 @@ void SqliteDatabase::checkSchema() {
 void SqliteDatabase::checkpointLoop() {
     DbPtr db;
     try {
-        db = open(file_, Access::ReadWrite);
+        // Never a new file: one deleted before this thread got here is the
+        // store's to notice, not an empty database to put in its place.
+        db = open(file_, Access::ReadWrite, false);
         // A connection only sees the WAL once it has read the file; until
         // then its checkpoints do nothing.
         char* err = nullptr;

@@ -3,11 +3,12 @@
 // when writable, a background thread that runs passive checkpoints on a
 // connection of its own (automatic checkpoints are off on the writer).
 //
-// Opening checks that the file is a sound database whose `prefs` table has
-// this store's columns; anything else throws SqlError, with damaged() true
-// for a file to move aside. A read-only connection only loads. Loading reads each value with its real SQLite
-// type: a value that is not a valid one of its row's kind is skipped and
-// logged, nothing else is touched.
+// Opening checks that the file is a sound database (PRAGMA integrity_check,
+// rows in key order included) whose `prefs` table has this store's columns;
+// anything else throws SqlError, with damaged() true for a file to move
+// aside. A read-only connection only loads. Loading reads each value with its
+// real SQLite type: a value that is not a valid one of its row's kind is
+// skipped and logged, nothing else is touched.
 #include <sqlite3.h>
 
 #include <atomic>
@@ -36,7 +37,9 @@ public:
 
 class SqliteDatabase {
 public:
-    enum class Access { ReadWrite, ReadOnly };
+    // Immutable reads the file alone, in place, taking no locks and making
+    // no index file (-shm): for a read-only folder. It does not see the log.
+    enum class Access { ReadWrite, ReadOnly, Immutable };
 
     SqliteDatabase(const std::filesystem::path& file, Access access);
     ~SqliteDatabase();
@@ -64,7 +67,10 @@ private:
     using DbPtr = std::unique_ptr<sqlite3, Closer>;
     using StmtPtr = std::unique_ptr<sqlite3_stmt, Closer>;
 
-    static DbPtr open(const std::filesystem::path& file, Access access);
+    // A ReadWrite open creates the file when it is missing, unless told not to.
+    // st with key, its kind and value bound as ?1, ?2, ?3.
+    static sqlite3_stmt* bound(sqlite3_stmt* st, std::string_view key, const StoreValue& value);
+    static DbPtr open(const std::filesystem::path& file, Access access, bool create = true);
     StmtPtr prepare(const char* sql);
     void exec(const char* sql);
     std::optional<std::string> run(sqlite3_stmt* st);
@@ -75,7 +81,7 @@ private:
 
     std::filesystem::path file_;
     DbPtr db_;
-    StmtPtr upsert_, remove_, clear_, begin_, commit_, rollback_;
+    StmtPtr upsert_, update_, remove_, clear_, begin_, commit_, rollback_;
     std::uint64_t writes_ = 0;
     int lastError_ = SQLITE_OK;
     bool empty_ = false;  // a read-only file without the table yet

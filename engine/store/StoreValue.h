@@ -1,12 +1,13 @@
 #pragma once
 // One stored value with its kind; shared by the in-memory mirror of every store.
-#include <charconv>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <variant>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Decimal.h"
 
 namespace engine {
 
@@ -15,13 +16,7 @@ using StoreMap = std::map<std::string, StoreValue, std::less<>>;
 
 // The double whose shortest decimal form is the float's (0.1f dumps as 0.1,
 // not 0.10000000149011612).
-inline double storeFloatAsDouble(float f) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
-    if (ec != std::errc()) return f;
-    *end = '\0';
-    return std::strtod(buf, nullptr);
-}
+inline double storeFloatAsDouble(float f) { return std::strtod(shortestDecimal(f).c_str(), nullptr); }
 
 inline nlohmann::json storeMapToJson(const StoreMap& map) {
     nlohmann::json out = nlohmann::json::object();

@@ -4,22 +4,10 @@
 #include <vector>
 
 #include "Configs/Configs.h"
-#include "GameManager/CoreHooks.h"
 #include "GameManager/Constant.h"
 #include "GameManager/GlobalEventHandle.h"
-#include "GameManager/StoreText.h"
-#include "engine/store/KeyValueStore.h"
 
 namespace td {
-
-AchiveData& AchiveData::GetInstance() {
-    if (!m_instance) m_instance = std::make_unique<AchiveData>();
-    return *m_instance;
-}
-
-void AchiveData::ResetForTests() { m_instance.reset(); }
-
-void AchiveData::Initialize() { GetInstance().Read(); }
 
 void AchiveData::Read() {
     // The first achievement of each type in table order starts its chain.
@@ -40,16 +28,9 @@ void AchiveData::Read() {
     }
 }
 
-LocalData AchiveData::Get(int type) const {
-    auto it = achives.find(std::to_string(type));
-    return it == achives.end() ? LocalData{} : it->second;
-}
-
-bool AchiveData::isFinised(int type) const { return Get(type).status == ACHIVE_STATUS_FINISHED; }
-
-LocalData* AchiveData::find(int type) {
-    auto it = achives.find(std::to_string(type));
-    return it == achives.end() ? nullptr : &it->second;
+bool AchiveData::Sound(int type, const LocalData& rec) {
+    const TAchive* current = Configs::TAchives.find(rec.key);
+    return rec.type == type && current && current->Type == type && SoundCountAndState(rec);
 }
 
 void AchiveData::moveTo(LocalData& rec, int id) {
@@ -59,20 +40,16 @@ void AchiveData::moveTo(LocalData& rec, int id) {
 }
 
 void AchiveData::Add(int type, int value, bool isMerge) {
-    LocalData* rec = find(type);
-    if (!rec) return;
-    rec->Count(value, isMerge);
-    store(*rec);
-    GlobalEventHandle::EmitRefreshAchiveHandle(type);
-    rec = find(type);
-    if (rec && rec->status == ACHIVE_STATUS_FINISHING) {
+    if (!find(type)) return;
+    auto batch = StoreText::Batch();  // the count and the state it reaches: one saved record
+    if (LocalData* rec = countAndAnnounce(type, value, isMerge, &GlobalEventHandle::EmitRefreshAchiveHandle)) {
         if (const TAchive* row = Configs::TAchives.find(rec->key); row && rec->value >= row->Value)
             rec->status = ACHIVE_STATUS_FINISHED;
         store(*rec);
         GlobalEventHandle::EmitRefreshAchiveHandle(type);
     }
     // After the status: the count that makes the chain claimable lights the badge.
-    CoreHooks::call(CoreHooks::checkAchiveBadge);
+    GlobalEventHandle::DoCheckAchiveBadge.emit();
 }
 
 bool AchiveData::Finish(int type) {
@@ -83,7 +60,7 @@ bool AchiveData::Finish(int type) {
     if (current->Next == 0 || !Configs::TAchives.contains(current->Next)) rec->status = ACHIVE_STATUS_RECEIVED;
     else moveTo(*rec, current->Next);
     store(*rec);
-    CoreHooks::call(CoreHooks::checkAchiveBadge);
+    GlobalEventHandle::DoCheckAchiveBadge.emit();
     return true;
 }
 
@@ -95,19 +72,5 @@ void AchiveData::Update(int type) {
     moveTo(*rec, current->Next);
     store(*rec);
 }
-
-std::string AchiveData::GetLocalKey(int key) { return Constant::LOCAL_DATA_ACHIVE + std::to_string(key); }
-
-void AchiveData::SetLocalData(int type, int value, int id, int status) {
-    StoreText::Store().setString(GetLocalKey(type), LocalData{type, value, id, status}.ToString());
-}
-
-void AchiveData::store(const LocalData& rec) { SetLocalData(rec.type, rec.value, rec.key, rec.status); }
-
-LocalData AchiveData::GetLocalData(int type) const {
-    return ConvertLocalData(StoreText::Store().getString(GetLocalKey(type), "nil"));
-}
-
-LocalData AchiveData::ConvertLocalData(const std::string& str) { return LocalData::Parse(str).value_or(LocalData{}); }
 
 }  // namespace td

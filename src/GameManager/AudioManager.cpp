@@ -28,8 +28,9 @@ AudioManager::~AudioManager() {
 }
 
 void AudioManager::Init() {
-    switch_bg = StoreText::Store().getInt(Constant::LOCAL_DATA_MUSIC, Constant::SWITCH_OPEN);
-    switch_eff = StoreText::Store().getInt(Constant::LOCAL_DATA_EFFECT, Constant::SWITCH_OPEN);
+    constexpr int kOff = Constant::SWITCH_CLOSE, kOn = Constant::SWITCH_OPEN;
+    switch_bg = StoreText::GetInt(Constant::LOCAL_DATA_MUSIC, kOn, kOff, kOn);
+    switch_eff = StoreText::GetInt(Constant::LOCAL_DATA_EFFECT, kOn, kOff, kOn);
     PlayBgMusic();
 }
 

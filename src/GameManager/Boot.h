@@ -20,7 +20,8 @@ public:
     // Builds the first screen under the scene root; set by the screen that
     // comes first (empty: a normal start shows an empty scene).
     static inline std::function<void(engine::Node& root)> firstScreen;
-    // Builds the services under the scene root, before any screen (empty: none).
+    // Adds the screen resources and builds the services under the scene root,
+    // before any screen (empty: none).
     static inline std::function<void(engine::Node& root)> services;
 };
 

@@ -33,6 +33,8 @@ struct Constant {
     static constexpr const char* LOCAL_DATA_DIAMOND = "LocalData_Diamond";
     static constexpr const char* LOCAL_DATA_LV = "LocalData_Lv";
     static constexpr const char* LOCAL_DATA_EXP = "LocalData_Exp";
+    // Levels reached whose reward waits for its level-up dialog, oldest first.
+    static constexpr const char* LOCAL_DATA_LEVEL_REWARD = "LocalData_LevelReward";
     static constexpr const char* LOCAL_DATA_GAME_ID = "LocalData_GameId";
     static constexpr const char* LOCAL_DATA_OLD_GAME = "LocalData_OldGame";
     static constexpr const char* LOCAL_DATA_OLD_LIFE = "LocalData_OldLife";

@@ -1,5 +1,9 @@
 #include "GameManager/GM.h"
 
+#include <algorithm>
+#include <climits>
+#include <limits>
+
 #include "Configs/Configs.h"
 #include "GameManager/AchiveData.h"
 #include "GameManager/Constant.h"
@@ -16,12 +20,12 @@ using C = Constant;
 constexpr const char* SCORE_DEFAULT = "0,0,0";
 const std::vector<int> SKIN_DATA_DEFAULT{0, 1};
 constexpr std::size_t SKIN_COUNT = 2;
+constexpr int SKIN_STATUS_MAX = 2;  // 0 owned, 1 locked, 2 free trial
+constexpr int FINISH_COUNT_MAX = 10;
 
-// The stored integer list, or the default when the value is damaged.
-std::vector<int> readList(const char* key, const char* def) {
-    auto list = StoreText::ParseIntList(StoreText::Store().getString(key, def));
-    return list ? *list : *StoreText::ParseIntList(def);
-}
+// A score list: every score from 0; the default when damaged.
+std::vector<int> readScores(const char* key) { return StoreText::GetIntList(key, SCORE_DEFAULT, 0, INT_MAX); }
+
 
 std::vector<int> firstParts(std::vector<int> list, std::size_t n) {
     if (list.size() > n) list.resize(n);
@@ -61,10 +65,10 @@ bool GM::Init() {
 }
 
 void GM::LoadLocalData() {
-    auto& s = StoreText::Store();
-    diamond = s.getInt(C::LOCAL_DATA_DIAMOND, 0);
-    lv = s.getInt(C::LOCAL_DATA_LV, 1);
-    exp = s.getInt(C::LOCAL_DATA_EXP, 0);
+    diamond = StoreText::GetInt(C::LOCAL_DATA_DIAMOND, 0, 0, INT_MAX);
+    // The level rule stops at CONSTANT_MAXLV, the level table's last row.
+    lv = StoreText::GetInt(C::LOCAL_DATA_LV, 1, 1, C::CONSTANT_MAXLV);
+    exp = StoreText::GetInt(C::LOCAL_DATA_EXP, 0, 0, INT_MAX);
     m_gameId = GetSavedGameID();
     m_skinID = GetLocalSkinID();
 }
@@ -91,6 +95,7 @@ bool GM::isFullGEM(int value) const { return value <= diamond; }
 
 bool GM::AddExp(int value) {
     auto& s = StoreText::Store();
+    auto batch = StoreText::Batch();  // the experience, the levels and their chain count
     exp = SaturatingAdd(exp, value);
     if (lv >= C::CONSTANT_MAXLV) {
         lv = C::CONSTANT_MAXLV;
@@ -116,12 +121,35 @@ bool GM::AddExp(int value) {
     } while (exp > need);
     s.setInt(C::LOCAL_DATA_EXP, exp);
     s.setInt(C::LOCAL_DATA_LV, lv);
+    std::vector<int> pending = PendingLevelRewards();
+    pending.push_back(lv);
+    s.setString(C::LOCAL_DATA_LEVEL_REWARD, StoreText::JoinInts(pending));
     GlobalEventHandle::EmitAddExpHandle(true);
     return true;
 }
 
+std::vector<int> GM::PendingLevelRewards() const {
+    // None stored (or a damaged list): no reward waits.
+    auto list = StoreText::ParseIntList(StoreText::Store().getString(C::LOCAL_DATA_LEVEL_REWARD, ""));
+    std::vector<int> levels = list ? std::move(*list) : std::vector<int>{};
+    // Only a level already reached can wait for its reward.
+    std::erase_if(levels, [this](int level) { return level < 2 || level > lv; });
+    return levels;
+}
+
+bool GM::PayLevelReward(int level) {
+    std::vector<int> pending = PendingLevelRewards();
+    const auto it = std::find(pending.begin(), pending.end(), level);
+    if (it == pending.end()) return false;
+    pending.erase(it);
+    auto batch = StoreText::Batch();  // the reward and its mark as paid
+    StoreText::Store().setString(C::LOCAL_DATA_LEVEL_REWARD, StoreText::JoinInts(pending));
+    if (const TPlayer* row = Configs::TPlayers.find(level)) AddDiamond(row->Item, true);
+    return true;
+}
+
 bool GM::isSavedGame() const { return GetSavedGameID() != 0; }
-int GM::GetSavedGameID() const { return StoreText::Store().getInt(C::LOCAL_DATA_GAME_ID, 0); }
+int GM::GetSavedGameID() const { return StoreText::GetInt(C::LOCAL_DATA_GAME_ID, 0, 0, 3); }
 
 void GM::SetSavedGameID(int value) {
     m_gameId = value;
@@ -132,8 +160,9 @@ std::string GM::GetSavedGameMap() const { return StoreText::Store().getString(C:
 std::string GM::GetSavedLife() const { return StoreText::Store().getString(C::LOCAL_DATA_OLD_LIFE, ""); }
 
 std::pair<float, float> GM::GetSavedPos() const {
-    auto& s = StoreText::Store();
-    return {s.getFloat(C::LOCAL_DATA_OLD_POS_X, 0), s.getFloat(C::LOCAL_DATA_OLD_POS_Y, 0)};
+    constexpr float kFar = std::numeric_limits<float>::max();  // any finite place
+    return {StoreText::GetFloat(C::LOCAL_DATA_OLD_POS_X, 0, -kFar, kFar),
+            StoreText::GetFloat(C::LOCAL_DATA_OLD_POS_Y, 0, -kFar, kFar)};
 }
 
 void GM::SaveGame(const std::string& value, const std::string& life, float x, float y) {
@@ -146,20 +175,20 @@ void GM::SaveGame(const std::string& value, const std::string& life, float x, fl
 }
 
 void GM::SaveScore(int gameID, int score) {
-    std::vector<int> list = readList(C::LOCAL_DATA_OLD_SCORE, SCORE_DEFAULT);
+    std::vector<int> list = readScores(C::LOCAL_DATA_OLD_SCORE);
     if (gameID < 1 || static_cast<std::size_t>(gameID) > list.size()) return;
     list[gameID - 1] = score;
     StoreText::Store().setString(C::LOCAL_DATA_OLD_SCORE, StoreText::JoinInts(firstParts(list, 3)));
 }
 
 int GM::GetScore(int gameID) const {
-    std::vector<int> list = readList(C::LOCAL_DATA_OLD_SCORE, SCORE_DEFAULT);
+    std::vector<int> list = readScores(C::LOCAL_DATA_OLD_SCORE);
     if (gameID < 1 || static_cast<std::size_t>(gameID) > list.size()) return 0;
     return list[gameID - 1];
 }
 
 void GM::SaveScoreRecord(int gameID, int score) {
-    std::vector<int> list = readList(C::LOCAL_DATA_RECORD_SCORE, SCORE_DEFAULT);
+    std::vector<int> list = readScores(C::LOCAL_DATA_RECORD_SCORE);
     if (gameID < 1 || static_cast<std::size_t>(gameID) > list.size()) return;
     if (score <= list[gameID - 1]) return;
     list[gameID - 1] = score;
@@ -171,7 +200,7 @@ void GM::SaveScoreRecord(int gameID, int score) {
 }
 
 int GM::GetScoreRecord(int gameID) const {
-    std::vector<int> list = readList(C::LOCAL_DATA_RECORD_SCORE, SCORE_DEFAULT);
+    std::vector<int> list = readScores(C::LOCAL_DATA_RECORD_SCORE);
     if (gameID < 1 || static_cast<std::size_t>(gameID) > list.size()) return 0;
     return list[gameID - 1];
 }
@@ -182,20 +211,23 @@ void GM::SaveG003ScoreRecord(int LvID, int CheckPoint) {
 }
 
 int GM::GetG003ScoreRecord(int LvID) const {
-    auto v = StoreText::ParseInt(StoreText::Store().getString(C::LOCAL_DATA_G003_RECORD_SCORE + std::to_string(LvID), "-1"));
-    return v ? *v : -1;
+    const std::string key = C::LOCAL_DATA_G003_RECORD_SCORE + std::to_string(LvID);
+    auto v = StoreText::ParseInt(StoreText::Store().getString(key, "-1"));
+    return v ? StoreText::InRange(key, *v, -1, -1, INT_MAX) : -1;  // -1: no checkpoint reached
 }
 
-bool GM::isFirstGame() const { return StoreText::Store().getInt(C::LOCAL_DATA_FIRST_GAME, 0) == 0; }
+bool GM::isFirstGame() const { return StoreText::GetInt(C::LOCAL_DATA_FIRST_GAME, 0, 0, 1) == 0; }
 void GM::SetFristGame() { StoreText::Store().setInt(C::LOCAL_DATA_FIRST_GAME, 1); }
-bool GM::IsFirstFinishGame() const { return StoreText::Store().getInt(C::LOCAL_DATA_IS_FIRST_FINISH, 0) < 2; }
+bool GM::IsFirstFinishGame() const {
+    return StoreText::GetInt(C::LOCAL_DATA_IS_FIRST_FINISH, 0, 0, FINISH_COUNT_MAX) < 2;
+}
 
 void GM::SetFirstFinishGame() {
-    int n = StoreText::Store().getInt(C::LOCAL_DATA_IS_FIRST_FINISH, 0);
-    if (n <= 9) StoreText::Store().setInt(C::LOCAL_DATA_IS_FIRST_FINISH, n + 1);
+    const int n = StoreText::GetInt(C::LOCAL_DATA_IS_FIRST_FINISH, 0, 0, FINISH_COUNT_MAX);
+    if (n < FINISH_COUNT_MAX) StoreText::Store().setInt(C::LOCAL_DATA_IS_FIRST_FINISH, n + 1);
 }
 
-int GM::GetLocalSkinID() const { return StoreText::Store().getInt(C::LOCAL_DATA_SKIN_ID, 1); }
+int GM::GetLocalSkinID() const { return StoreText::GetInt(C::LOCAL_DATA_SKIN_ID, 1, 1, static_cast<int>(SKIN_COUNT)); }
 
 void GM::SetLocalSkinID(int id) {
     m_skinID = id;
@@ -217,7 +249,7 @@ engine::LocalTime GM::GetInstallTime() const {
 bool GM::IsNewUser() const { return StoreText::Now().wholeDaysSince(GetInstallTime()) == 0; }
 
 std::vector<int> GM::GetSkinData() const {
-    std::vector<int> list = readList(C::LOCAL_DATA_SKIN_DATA, "0,1");
+    std::vector<int> list = StoreText::GetIntList(C::LOCAL_DATA_SKIN_DATA, "0,1", 0, SKIN_STATUS_MAX);
     return list.size() < SKIN_COUNT ? SKIN_DATA_DEFAULT : list;
 }
 
@@ -246,6 +278,9 @@ void GM::SetSkinFreeTime(int skinID, engine::LocalTime time) {
     StoreText::Store().setString(C::LOCAL_DATA_SKIN_FREE_TIME, text);
 }
 
+engine::LocalTime GM::SkinTrialEnd(int skinID) const { return GetSkinFreeTime(skinID).plusDays(4); }
+
+// A trial ends once a whole day has passed since three days after its start.
 void GM::ResetSkinFreeTime() {
     std::vector<int> skins = GetSkinData();
     for (int i = 1; i <= static_cast<int>(skins.size()); ++i) {
@@ -253,10 +288,11 @@ void GM::ResetSkinFreeTime() {
         if (StoreText::Now().wholeDaysSince(GetSkinFreeTime(i).plusDays(3)) < 1) continue;
         SetSkinData(i, 1);
         if (i == m_skinID) SetLocalSkinID(1);
+        GlobalEventHandle::DoSkinTrialEnded.emit(i);
     }
 }
 
-bool GM::isFirstShare() const { return StoreText::Store().getInt(C::LOCAL_DATA_FIRST_SHARE, 0) == 0; }
+bool GM::isFirstShare() const { return StoreText::GetInt(C::LOCAL_DATA_FIRST_SHARE, 0, 0, 1) == 0; }
 void GM::ResetFirstShare(int value) { StoreText::Store().setInt(C::LOCAL_DATA_FIRST_SHARE, value); }
 
 bool GM::IsRandomStatus(int value) { return m_random.range(1, 99) < value; }

@@ -40,7 +40,14 @@ public:
     int AddDiamondBase(int value);
     void ConsumeGEM(int value);  // callers test isFullGEM first
     bool isFullGEM(int value) const;
-    bool AddExp(int value);  // true when at least one level was gained
+    // True when at least one level was gained: the new level and its reward,
+    // waiting for the level-up dialog, are stored in one step.
+    bool AddExp(int value);
+    // The levels whose reward waits for its dialog's OK (a dialog still open,
+    // or one the process died with), oldest first.
+    std::vector<int> PendingLevelRewards() const;
+    // Pays the diamonds of a level whose reward waits, once; false when none waits.
+    bool PayLevelReward(int level);
 
     void ResetConsumeCount() { m_consumeCount = 0; }
     void AddConsumeCount() { ++m_consumeCount; }
@@ -79,6 +86,9 @@ public:
     engine::LocalTime GetSkinFreeTime(int skinID) const;
     void SetSkinFreeTime(int skinID, engine::LocalTime time);
     void ResetSkinFreeTime();
+    // When the free trial of skinID ends: the first day change on or after
+    // four days from its start date.
+    engine::LocalTime SkinTrialEnd(int skinID) const;
 
     bool isFirstShare() const;
     void ResetFirstShare(int value);

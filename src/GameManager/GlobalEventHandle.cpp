@@ -16,6 +16,12 @@ void GlobalEventHandle::ResetForTests() {
     OnRefreshAchiveHandle.clear();
     OnRefreshMaxScoreHandle.clear();
     DoTransiformSkin.clear();
+    DoSkinTrialEnded.clear();
+    DoCheckTaskBadge.clear();
+    DoCheckAchiveBadge.clear();
+    DoCheckLoginBadge.clear();
+    DoCheckBadges.clear();
+    DoShowLoginRewards.clear();
 }
 
 }  // namespace td

@@ -1,6 +1,7 @@
 #pragma once
-// Process-wide hooks through which the services announce changes and screens
-// ask the main screen to navigate. Handlers run synchronously, in the order
+// Process-wide hooks through which the services announce changes (and call
+// up to the screens that show them) and screens ask the main screen to
+// navigate. Handlers run synchronously, in the order
 // they were added. Listeners add a handler with `Hook.add(...)` (keeping the
 // token, or passing owner + slot) and take it out with `Hook.remove(...)`.
 #include <string>
@@ -34,6 +35,16 @@ public:
     static inline engine::Event<int> OnRefreshAchiveHandle;            // achievement type
     static inline engine::Event<const std::vector<std::string>&> OnRefreshMaxScoreHandle;  // three best scores
     static inline engine::Event<> DoTransiformSkin;
+    static inline engine::Event<int> DoSkinTrialEnded;  // skin id: its free trial is over (and its use, if it was in use)
+
+    // Calls of the core services up to the screens that show what changed:
+    // the badge manager (DotManager) and the dialog stack. Nothing happens
+    // while none listens.
+    static inline engine::Event<> DoCheckTaskBadge;    // a task's state changed
+    static inline engine::Event<> DoCheckAchiveBadge;  // an achievement chain's state changed
+    static inline engine::Event<> DoCheckLoginBadge;   // the sign-in days changed
+    static inline engine::Event<> DoCheckBadges;       // the day changed: every badge
+    static inline engine::Event<> DoShowLoginRewards;  // the day changed: the sign-in window, when a day waits
 
     static void EmitGetDiamondHandle(int number, bool isPlayAni) { GetDiamondHandle.emit(number, isPlayAni); }
     static void EmitConsumeDiamondHandle(int number) { ConsumeDiamondHandle.emit(number); }

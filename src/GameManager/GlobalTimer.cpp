@@ -3,12 +3,11 @@
 #include <string>
 
 #include "GameManager/Constant.h"
-#include "GameManager/CoreHooks.h"
 #include "GameManager/GM.h"
+#include "GameManager/GlobalEventHandle.h"
 #include "GameManager/LoginData.h"
 #include "GameManager/StoreText.h"
 #include "GameManager/TaskData.h"
-#include "Utils/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -40,21 +39,23 @@ void GlobalTimer::Update(float dt) {
 
 void GlobalTimer::dayChange(engine::LocalTime now) {
     auto batch = StoreText::Batch();
-    m_saveTimer = now;
+    // The next change comes at the next midnight, whatever time this one ran.
+    m_saveTimer = now.midnight();
     SaveTime();
     TaskData::GetInstance().Reset();
     RefreshHandle.emit();
     LoginData::GetInstance().RunSerialDay();
-    CoreHooks::call(CoreHooks::checkAllBadges);
-    Utils::ShowLoginRewards();
+    GlobalEventHandle::DoCheckBadges.emit();
+    GlobalEventHandle::DoShowLoginRewards.emit();
     GM::GetInstance().ResetSkinFreeTime();
     GM::GetInstance().ResetFirstShare(0);
 }
 
 engine::LocalTime GlobalTimer::GetLocalTime() const {
-    // Nothing stored, or a damaged date: the current moment.
+    // Nothing stored, or a damaged date: today, so that the first change
+    // comes at midnight.
     auto d = StoreText::ParseDate(StoreText::Store().getString(Constant::LOCAL_DATA_TIMER, "-1"));
-    return d ? *d : StoreText::Now();
+    return d ? *d : StoreText::Now().midnight();
 }
 
 void GlobalTimer::SaveTime() {

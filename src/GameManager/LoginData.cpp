@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "GameManager/Constant.h"
-#include "GameManager/CoreHooks.h"
 #include "GameManager/GM.h"
+#include "GameManager/GlobalEventHandle.h"
 #include "GameManager/Saturating.h"
 #include "GameManager/StoreText.h"
 #include "engine/core/Log.h"
@@ -67,14 +67,14 @@ void LoginData::RunSerialDay() {
     }
 }
 
-int LoginData::GetSerialLoginCount() const { return StoreText::Store().getInt(C::LOCAL_DATA_SERIAL_LOGIN, 0); }
+int LoginData::GetSerialLoginCount() const { return StoreText::GetInt(C::LOCAL_DATA_SERIAL_LOGIN, 0, 0, DAYS); }
 void LoginData::SetSerialLoginCount(int value) { StoreText::Store().setInt(C::LOCAL_DATA_SERIAL_LOGIN, value); }
 
 std::array<int, LoginData::DAYS> LoginData::GetSignInData() const {
     std::array<int, DAYS> days{};
-    // Absent, "-1" or damaged (not seven integers): all days unreached.
-    auto list = StoreText::ParseIntList(StoreText::Store().getString(C::LOCAL_DATA_SIGN_DATA, "-1"));
-    if (list && list->size() >= DAYS) std::copy_n(list->begin(), DAYS, days.begin());
+    // Absent, "-1" or damaged (not seven states 0, 1 or 2): all days unreached.
+    const std::vector<int> list = StoreText::GetIntList(C::LOCAL_DATA_SIGN_DATA, "-1", 0, 2);
+    if (list.size() >= DAYS) std::copy_n(list.begin(), DAYS, days.begin());
     return days;
 }
 
@@ -89,7 +89,7 @@ void LoginData::ResetSignData() { storeSignData({}); }
 
 void LoginData::storeSignData(const std::array<int, DAYS>& days) {
     StoreText::Store().setString(C::LOCAL_DATA_SIGN_DATA, ConvertArrayToString(days));
-    CoreHooks::call(CoreHooks::checkLoginBadge);
+    GlobalEventHandle::DoCheckLoginBadge.emit();
 }
 
 engine::LocalTime LoginData::GetLastLoginTime() const {

@@ -55,6 +55,15 @@ const std::string& Language::column(const TLanguage& row, int id) {
     }
 }
 
+std::string Language::Fill(std::string format, const std::vector<std::string>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        for (auto at = format.find(mark); at != std::string::npos; at = format.find(mark, at + values[i].size()))
+            format.replace(at, mark.size(), values[i]);
+    }
+    return format;
+}
+
 std::string Language::GetText(std::string_view id) const {
     const TLanguage* row = Configs::TLanguages.find(id);
     if (!row) return "ERROR NO " + std::string(id);

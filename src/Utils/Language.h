@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 
@@ -35,6 +36,9 @@ public:
     void Init();  // start language from the stored choice or the device, and its font
     // The text of `id` in the current language; "ERROR NO " + id when the key is unknown.
     std::string GetText(std::string_view id) const;
+    // format with "{0}", "{1}", ... replaced by values (the placeholders a
+    // text of the table carries, in whatever order its language puts them).
+    static std::string Fill(std::string format, const std::vector<std::string>& values);
     const std::string& GetFont() const { return m_fonts; }  // font resource path
     // Switches language, stores the choice and re-renders every registered text.
     void Set(int id);

@@ -7,13 +7,13 @@
 #include "GameManager/AudioManager.h"
 #include "GameManager/GM.h"
 #include "GameManager/StoreText.h"
-#include "Utils/Utils.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "meta/MetaColors.h"
 #include "meta/MetaRows.h"
-#include "shell/Confirm.h"
-#include "shell/ToastManager.h"
+#include "ui/Confirm.h"
+#include "ui/ToastManager.h"
+#include "ui/Utils.h"
 
 namespace td {
 
@@ -21,7 +21,8 @@ void AchiveItem::BindDataToUI() {
     const LocalData progress = AchiveData::GetInstance().Get(type);
     const TAchive* row = Configs::TAchives.find(progress.key);
     if (!row) return;
-    MetaRows::ShowProgress(img_progress, txt_src, progress.value, progress.value, row->Value);
+    // The count stops at the target, as a task's does (60/50 reads 50/50).
+    MetaRows::ShowProgress(img_progress, txt_src, std::min(progress.value, row->Value), progress.value, row->Value);
     MetaRows::SetKey(txt_title, row->Title);
     MetaRows::SetKey(txt_desc, row->Desc);
     MetaRows::SetText(txt_awards, std::to_string(row->Item));
@@ -29,8 +30,8 @@ void AchiveItem::BindDataToUI() {
     const int tier = std::min(row->ID % 100, static_cast<int>(sprites.size()));
     if (engine::Node* icon = img_icon.get(); icon && tier >= 1)
         if (auto* img = icon->get<engine::Image>()) img->setSprite(sprites[static_cast<std::size_t>(tier - 1)]);
-    MetaRows::ShowStatus(btn_get, m_btn_txt, MetaColors::StateButtons(GM::GetInstance().SkinID()), progress.status,
-                         "TXT_NO_20001");
+    MetaRows::ShowStatus(btn_get, m_btn_txt, MetaColors::ChainButtons(GM::GetInstance().SkinID()), progress.status,
+                         kInProgressText);
 }
 
 void AchiveItem::OnClickButton() {

@@ -1,7 +1,8 @@
 #pragma once
 // One achievement chain row: the current tier's icon, title, description,
-// progress and reward, and the claim button. A claim pays the tier and
-// offers the same amount again for a video.
+// progress and reward, and the claim button, receded and saying so while the
+// tier is not reached. A claim pays the tier and offers the same amount
+// again for a video.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace td {
 
 class AchiveItem final : public ProgressRow {
 public:
+    // The button of a tier not reached yet: it cannot be claimed, so it does not say "Claim".
+    static constexpr const char* kInProgressText = "TXT_NO_20005";
     void BindDataToUI() override;
     void OnClickButton();
 

@@ -3,17 +3,18 @@
 #include <string>
 
 #include "GameManager/Constant.h"
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "meta/Achive.h"
 #include "meta/AchiveItem.h"
 #include "meta/MetaColors.h"
 #include "meta/PageLook.h"
-#include "shell/Look.h"
+#include "meta/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -37,20 +38,23 @@ Node& buildRow(Node& parent, int type, float y) {
         t.setAlignment(engine::TextAlign::MiddleLeft);
         return t.node().handle();
     };
-    item.txt_title = leftLabel("txt_title", {-35, 48}, {344, 40}, style.type.body - 2, SkinRole::text);
-    item.txt_desc = leftLabel("txt_desc", {-35, 4}, {344, 58}, style.type.caption - 4, SkinRole::textMuted);
-    item.img_progress = PageLook::Bar(row, "img_progress", {-97, -46}, {220, 20}).handle();
-    item.txt_src = PageLook::Count(row, "txt_src", {74, -46}, {116, 36}, "0/0", style.type.caption - 2).node().handle();
+    // A description of two lines keeps clear of the bar below it.
+    item.txt_title = leftLabel("txt_title", {-35, 50}, {344, 40}, style.type.body - 2, SkinRole::text);
+    item.txt_desc = leftLabel("txt_desc", {-35, 4}, {344, 56}, style.type.caption - 4, SkinRole::textMuted);
+    item.img_progress = PageLook::Bar(row, "img_progress", {-97, -52}, {220, 20}).handle();
+    item.txt_src = PageLook::Count(row, "txt_src", {74, -52}, {116, 36}, "0/0", style.type.caption - 2).node().handle();
     item.txt_awards = PageLook::Reward(row, "txt_awards", {210, 38}, 0, style.type.caption + 2).node().handle();
 
-    item.btn_get = PageLook::StateButton(row, "btn_get_" + name, {222, -28}, {164, 68}, MetaColors::StateButtons(1)[0],
-                                         "TXT_NO_20001",
+    item.btn_get = PageLook::StateButton(row, "btn_get_" + name, {222, -28}, {164, 68}, MetaColors::ChainButtons(1)[0],
+                                         AchiveItem::kInProgressText,
                                          Look::Call(row.handle(), &AchiveItem::OnClickButton), item.m_btn_txt)
                        .handle();
     return row;
 }
 
-Node& buildAchive(Node& parent) {
+}  // namespace
+
+Node& BuildAchive(Node& parent) {
     Node& root = PageLook::Page(parent, "achive", "TXT_NO_74001");
     auto& page = root.add<Achive>();
     page.m_video = PageLook::VideoOffer(root, {0, 440}, root.handle()).handle();
@@ -64,7 +68,4 @@ Node& buildAchive(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg("Prefabs/achive", buildAchive);
-
-}  // namespace
 }  // namespace td

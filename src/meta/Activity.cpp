@@ -15,8 +15,9 @@
 #include "meta/MetaDialogs.h"
 #include "meta/MetaRows.h"
 #include "platform/AdsManager.h"
-#include "shell/DialogManager.h"
-#include "shell/VideoReward.h"
+#include "platform/VideoReward.h"
+#include "ui/DialogManager.h"
+#include "ui/ToastManager.h"
 
 namespace td {
 namespace {
@@ -89,15 +90,32 @@ void Activity::ShowLogin(const engine::NodeHandle& obj, int status, int id) {
         MetaRows::SetText(part("img_icon/img_bg/txt_value"), std::to_string(row->Item));
         MetaRows::SetKey(part("txt_desc01"), row->Desc);
     }
-    engine::Node* finish = cell->find("img_finish");
-    if (status == 0 || status == 1) {
-        if (finish) finish->setActive(false);
-        MetaRows::ShowState(part("img_item_bg"), part("button/txt"), colors, 1, "TXT_NO_20001");
-    } else if (status == 2) {
-        if (finish) finish->setActive(true);
-        MetaRows::ShowState(part("img_item_bg"), part("button/txt"), colors, 2, "TXT_NO_50006");
+    if (status < 0 || status > 2) return;
+    // The day's pill: "Claim" in the claimable colour when ready, receded
+    // with its label when claimed, receded with a lock while still to come.
+    const std::vector<engine::Color> pills = MetaColors::StateButtons(GM::GetInstance().SkinID());
+    const bool claimed = status == 2, ready = status == 1;
+    if (engine::Node* finish = cell->find("img_finish")) finish->setActive(claimed);
+    MetaRows::ShowState(part("img_item_bg"), part("button/txt"), colors, claimed ? 2 : 1,
+                        claimed ? "TXT_NO_50006" : "TXT_NO_20001");
+    MetaRows::Tint(part("button"), pills, ready ? 1 : 2);
+    if (engine::Node* label = cell->find("button/txt")) label->setActive(status != 0);
+    if (engine::Node* lock = cell->find("button/img_lock")) lock->setActive(status == 0);
+    if (engine::Node* ring = cell->find("img_ready")) ring->setActive(ready);
+}
+
+void Activity::OnClickDay(int day) {
+    const auto days = LoginData::GetInstance().GetSignInData();
+    if (day < 1 || day > static_cast<int>(days.size())) return;
+    switch (days[static_cast<std::size_t>(day - 1)]) {
+        case 1:
+            if (!dayRow(day)) return;
+            OnClickButton(day);
+            AfterClaim(day);
+            break;
+        case 2: ToastManager::Show("TXT_NO_50006", true); break;
+        default: ToastManager::Show(kDayToComeText, true); break;
     }
-    if (engine::Node* ready = cell->find("img_ready")) ready->setActive(status == 1);
 }
 
 void Activity::OnClickButton(int id) {
@@ -134,7 +152,7 @@ void Activity::OnClickVedio() {
 }
 
 void Activity::AfterClaim(int day) {
-    MetaDialogs::CloseIfTop(node());
+    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(node());  // as the new-day window
     if (dayRow(day)) ShowAwards(day);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "meta/MetaRows.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 
@@ -18,7 +18,7 @@ void ActivityDialog::Load(int day) {
 }
 
 void ActivityDialog::OnClickButton() {
-    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(node());
 }
 
 // Half a turn every 2 s, for ever; the rays look the same after half a turn,

@@ -1,6 +1,6 @@
 #include "meta/MetaColors.h"
 
-#include "Utils/Theme.h"
+#include "ui/Theme.h"
 
 namespace td {
 
@@ -10,6 +10,12 @@ std::vector<engine::Color> MetaColors::StateButtons(int skin) {
     // dark slate in the dark one (the bright skin's slate is too pale for white).
     const Rgba claimed = skin == 2 ? c.switchOff : c.textMuted;
     return {toColor(c.secondary), toColor(c.success), toColor(claimed)};
+}
+
+std::vector<engine::Color> MetaColors::ChainButtons(int skin) {
+    std::vector<engine::Color> colors = StateButtons(skin);
+    colors[0] = colors[2];
+    return colors;
 }
 
 std::vector<engine::Color> MetaColors::DayCells(int skin) {

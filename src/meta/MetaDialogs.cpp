@@ -1,7 +1,7 @@
 #include "meta/MetaDialogs.h"
 
 #include "engine/scene/Node.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 
@@ -11,11 +11,6 @@ bool MetaDialogs::IsOpen(const engine::Node& n) {
     for (const DialogData& d : dm->m_childs)
         if (d.child.get() == &n) return true;
     return false;
-}
-
-void MetaDialogs::CloseIfTop(const engine::Node& n) {
-    DialogManager* dm = DialogManager::GetInstance();
-    if (dm && dm->Top() == &n) dm->Close(nullptr);
 }
 
 }  // namespace td

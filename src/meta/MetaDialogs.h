@@ -1,8 +1,6 @@
 #pragma once
-// Where a meta-game screen stands in the dialog stack. A screen that closes
-// itself after a video closes only when it is the top dialog: the answer may
-// come while another dialog is on top, and closing that one instead would
-// break the stack's last-in-first-out order.
+// Whether a meta-game screen is one of the open dialogs (the calendar serves
+// as a page and as the new-day window).
 namespace engine {
 class Node;
 }
@@ -12,8 +10,6 @@ namespace td {
 struct MetaDialogs {
     // Whether n is one of the open dialogs.
     static bool IsOpen(const engine::Node& n);
-    // Closes the top dialog when it is n.
-    static void CloseIfTop(const engine::Node& n);
 };
 
 }  // namespace td

@@ -1,10 +1,10 @@
 #include "meta/MetaPage.h"
 
 #include "GameManager/GlobalEventHandle.h"
-#include "Utils/Utils.h"
 #include "engine/scene/Node.h"
-#include "shell/TipAnimations.h"
-#include "shell/VideoReward.h"
+#include "platform/VideoReward.h"
+#include "ui/TipAnimations.h"
+#include "ui/Utils.h"
 
 namespace td {
 

@@ -1,13 +1,15 @@
 #include "meta/PageLook.h"
 
-#include "Utils/Theme.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "meta/MetaPage.h"
 #include "meta/PurseCounter.h"
-#include "shell/Look.h"
-#include "shell/OverlayNumber.h"
+#include "ui/GemFlight.h"
+#include "ui/Look.h"
+#include "ui/OverlayNumber.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {
@@ -20,9 +22,9 @@ constexpr engine::Color kUntinted{1, 1, 1, 1};
 engine::Node& PageLook::Page(engine::Node& parent, std::string name, std::string titleKey) {
     const Style& style = Style::get();
     engine::Node& root = parent.addChild(std::move(name));
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     // The background takes the touches that no control of the page takes.
-    Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
 
     const float h = style.bars.topHeight;
     engine::Node& header = Look::Box(root, "header", {0, kHeaderY}, {720, h}, SkinRole::surface);
@@ -31,7 +33,9 @@ engine::Node& PageLook::Page(engine::Node& parent, std::string name, std::string
                  Look::Call(root.handle(), &MetaPage::OnClickReturn));
     Look::KeyLabel(header, "txt_title", {-20, 0}, {380, 80}, std::move(titleKey), style.type.heading, SkinRole::text, true)
         .setWrap(false);
-    Look::NoTouch(Look::Box(header, "icon_gem", {200, 0}, {52, 52}, kUntinted, 0, "icon_diamond"));
+    engine::Node& gem = Look::Box(header, "icon_gem", {200, 0}, {52, 52}, kUntinted, 0, "icon_diamond");
+    Look::NoTouch(gem);
+    gem.add<GemTarget>();
     engine::Text& purse = Look::Label(header, "txt_diamond", {282, 0}, {104, 56}, "0", style.type.body, SkinRole::text, true);
     purse.setAlignment(engine::TextAlign::MiddleLeft);
     purse.setWrap(false);
@@ -40,25 +44,20 @@ engine::Node& PageLook::Page(engine::Node& parent, std::string name, std::string
     return root;
 }
 
-engine::Node& PageLook::Dialog(engine::Node& parent, std::string name, engine::Vec2 size, std::string titleKey) {
-    engine::Node& root = parent.addChild(std::move(name));
-    root.setSize(size);
-    Look::Panel(root, "bg", size, std::move(titleKey));
-    return root;
-}
-
 engine::Node& PageLook::VideoOffer(engine::Node& parent, engine::Vec2 pos, engine::NodeHandle page) {
     const Style& style = Style::get();
     engine::Node& card = Card(parent, "adsItem", pos, {660, 130});
-    Look::NoTouch(Look::Box(card, "img_icon", {-260, 0}, {92, 92}, kUntinted, 0, "icon_diamond"));
-    engine::Text& title = Look::KeyLabel(card, "txt_title", {-60, 24}, {280, 46}, "TXT_NO_74009", style.type.body,
+    Look::NoTouch(Look::Box(card, "img_icon", {-276, 0}, {80, 80}, kUntinted, 0, "icon_diamond"));
+    // The texts end short of the video button at the height of its wobble
+    // (1.2 times its size).
+    engine::Text& title = Look::KeyLabel(card, "txt_title", {-69, 24}, {326, 46}, "TXT_NO_74009", style.type.body,
                                          SkinRole::text, true);
     title.setAlignment(engine::TextAlign::MiddleLeft);
     title.setWrap(false);
-    engine::Text& award = Look::Label(card, "txt_award", {-60, -24}, {280, 44},
+    engine::Text& award = Look::Label(card, "txt_award", {-69, -24}, {326, 44},
                                       "+" + std::to_string(MetaPage::kVideoAward), style.type.body, SkinRole::gold, true);
     award.setAlignment(engine::TextAlign::MiddleLeft);
-    return Look::Button(card, "m_video", {200, 0}, {210, 76}, SkinRole::success, "icon_video", "TXT_NO_70015",
+    return Look::Button(card, "m_video", {220, 0}, {200, 76}, SkinRole::success, "icon_video", "TXT_NO_70015",
                         Look::Call(page, &MetaPage::OnClickAds), style.type.caption + 4);
 }
 
@@ -73,7 +72,7 @@ engine::Node& PageLook::Card(engine::Node& parent, std::string name, engine::Vec
 }
 
 engine::Node& PageLook::Bar(engine::Node& parent, std::string name, engine::Vec2 pos, engine::Vec2 size) {
-    Look::NoTouch(Look::Box(parent, name + "_bg", pos, size, SkinRole::cell, size.y / 2));
+    Look::NoTouch(Look::Box(parent, name + "_bg", pos, size, SkinRole::switchOff, size.y / 2));
     engine::Node& fill = Look::Box(parent, std::move(name), pos, size, SkinRole::accent, size.y / 2);
     Look::NoTouch(fill);
     auto* img = fill.get<engine::Image>();

@@ -24,8 +24,6 @@ struct PageLook {
     // and the header; the return button runs OnClickReturn of the MetaPage
     // the caller puts on the root.
     static engine::Node& Page(engine::Node& parent, std::string name, std::string titleKey);
-    // A dialog root named `name` of that size on a panel with a title.
-    static engine::Node& Dialog(engine::Node& parent, std::string name, engine::Vec2 size, std::string titleKey);
     // The free-diamonds offer card, its button running OnClickAds of the
     // MetaPage on `page`; returns the button, "m_video".
     static engine::Node& VideoOffer(engine::Node& parent, engine::Vec2 pos, engine::NodeHandle page);

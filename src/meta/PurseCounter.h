@@ -1,6 +1,7 @@
 #pragma once
 // The player's diamonds on a page header: rolls to the new total whenever
-// diamonds are earned or spent.
+// diamonds are spent or earned, and for diamonds that come with the flying
+// gems, when the gems arrive.
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 
@@ -14,7 +15,7 @@ public:
 
 private:
     void refresh();
-    engine::EventToken gotToken_ = 0, spentToken_ = 0;
+    engine::EventToken gotToken_ = 0, spentToken_ = 0, landedToken_ = 0;
 };
 
 }  // namespace td

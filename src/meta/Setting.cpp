@@ -7,7 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "meta/SettingLanguage.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 namespace {
@@ -74,7 +74,7 @@ void Setting::OnClickLanguage() {
 }
 
 void Setting::OnClickClose() {
-    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(node());
     AudioManager::Play("sound_eff_button");
 }
 

@@ -3,7 +3,7 @@
 #include "Utils/Language.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Toggle.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 namespace {
@@ -56,7 +56,7 @@ void SettingLanguage::OnClickToggle(bool isOn) {
 }
 
 void SettingLanguage::OnClickClose() {
-    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(node());
 }
 
 void SettingLanguage::Hide() {

@@ -3,19 +3,20 @@
 // ("Prefabs/setting_language": one toggle per language, in one group).
 #include <string>
 
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "engine/scene/Toggle.h"
 #include "engine/scene/ToggleGroup.h"
 #include "meta/PageLook.h"
+#include "meta/Screens.h"
 #include "meta/Setting.h"
 #include "meta/SettingLanguage.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -36,10 +37,12 @@ Node& switchImage(Node& root, const char* name, float y, void (Setting::*onClick
     return img;
 }
 
-Node& buildSetting(Node& parent) {
+}  // namespace
+
+Node& BuildSetting(Node& parent) {
     const Style& style = Style::get();
     const Vec2 size{580, 500};
-    Node& root = PageLook::Dialog(parent, "setting", size, "TXT_NO_74005");
+    Node& root = Look::Dialog(parent, "setting", size, "TXT_NO_74005");
     auto& setting = root.add<Setting>();
     rowLabel(root, "music", "icon_music", "TXT_NO_74006", 100);
     setting.m_img_music_switch = switchImage(root, "m_img_music_switch", 100, &Setting::OnClickMusicBtn).handle();
@@ -56,10 +59,10 @@ Node& buildSetting(Node& parent) {
     return root;
 }
 
-Node& buildLanguage(Node& parent) {
+Node& BuildSettingLanguage(Node& parent) {
     const Style& style = Style::get();
     const Vec2 size{580, 820};
-    Node& root = PageLook::Dialog(parent, "setting_language", size, "TXT_NO_74008");
+    Node& root = Look::Dialog(parent, "setting_language", size, "TXT_NO_74008");
     auto& dialog = root.add<SettingLanguage>();
     Node& list = root.addChild("toggles");
     auto& group = list.add<engine::ToggleGroup>();
@@ -90,8 +93,4 @@ Node& buildLanguage(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration settingReg(Setting::kPrefab, buildSetting);
-const engine::PrefabRegistration languageReg(SettingLanguage::kPrefab, buildLanguage);
-
-}  // namespace
 }  // namespace td

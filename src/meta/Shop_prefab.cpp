@@ -3,15 +3,16 @@
 #include <string>
 
 #include "GameManager/GlobalEventHandle.h"
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "meta/PageLook.h"
+#include "meta/Screens.h"
 #include "meta/Shop.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -49,21 +50,25 @@ Node& buildRow(Node& root, const Way& way, float y) {
 // The free-diamonds offer, the shop's own: a large card with the reward and the video button.
 void buildOffer(Node& root, Shop& shop) {
     const Style& style = Style::get();
-    Node& card = PageLook::Card(root, "adsItem", {0, 310}, {660, 330});
+    // The description's two lines stay clear of the video button at the
+    // height of its wobble (1.2 times its size).
+    Node& card = PageLook::Card(root, "adsItem", {0, 300}, {660, 390});
     Look::NoTouch(Look::Box(card, "img_glow", {-170, 10}, {250, 250}, Ink(SkinRole::gold, 0.45f), 0, "glow"));
     Look::NoTouch(Look::Box(card, "img_icon", {-170, 10}, {170, 170}, engine::Color::white(), 0, "icon_diamond"));
-    Look::KeyLabel(card, "txt_title", {110, 104}, {380, 56}, "TXT_NO_74009", style.type.heading, SkinRole::text, true)
+    Look::KeyLabel(card, "txt_title", {110, 140}, {380, 56}, "TXT_NO_74009", style.type.heading, SkinRole::text, true)
         .setWrap(false);
-    Look::Label(card, "txt_award", {110, 36}, {380, 70}, "+" + std::to_string(MetaPage::kVideoAward), style.type.title,
+    Look::Label(card, "txt_award", {110, 78}, {380, 70}, "+" + std::to_string(MetaPage::kVideoAward), style.type.title,
                 SkinRole::gold, true)
         .setWrap(false);
-    Look::KeyLabel(card, "txt_desc", {110, -34}, {380, 60}, "TXT_NO_74010", style.type.caption, SkinRole::textMuted, true);
-    shop.m_video = Look::Button(card, "m_video", {110, -110}, {260, 84}, SkinRole::success, "icon_video", "TXT_NO_70015",
+    Look::KeyLabel(card, "txt_desc", {110, 10}, {380, 64}, "TXT_NO_74010", style.type.caption, SkinRole::textMuted, true);
+    shop.m_video = Look::Button(card, "m_video", {110, -112}, {260, 84}, SkinRole::success, "icon_video", "TXT_NO_70015",
                                 Look::Call(root.handle(), &MetaPage::OnClickAds))
                        .handle();
 }
 
-Node& buildShop(Node& parent) {
+}  // namespace
+
+Node& BuildShop(Node& parent) {
     Node& root = PageLook::Page(parent, "shop", "TXT_NO_74004");
     auto& shop = root.add<Shop>();
     buildOffer(root, shop);
@@ -75,7 +80,4 @@ Node& buildShop(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg("Prefabs/shop", buildShop);
-
-}  // namespace
 }  // namespace td

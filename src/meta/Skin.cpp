@@ -1,20 +1,41 @@
 #include "meta/Skin.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "GameManager/GM.h"
 #include "GameManager/GlobalEventHandle.h"
+#include "GameManager/StoreText.h"
+#include "Utils/Language.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "meta/MetaRows.h"
 #include "meta/SkinUnLock.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 namespace {
 
 // The label under an entry by the icon it shows: owned, in use, locked.
 constexpr const char* kStateKeys[3] = {"TXT_NO_74012", "TXT_NO_74011", "TXT_NO_74013"};
+constexpr const char* kNameKeys[2] = {"TXT_NO_74014", "TXT_NO_74015"};
+constexpr const char* kDaysLeft = "TXT_NO_74027";     // "{0} d {1} h"
+constexpr const char* kMinutesLeft = "TXT_NO_74028";  // "{0} h {1} min"
+constexpr float kTrialRefresh = 1;                    // seconds between two readings of the time left
+
+// A trial's time left, counted in whole minutes and at least one.
+std::string timeLeft(double seconds) {
+    const long long minutes = std::max(1LL, static_cast<long long>(std::ceil(seconds / 60)));
+    const long long days = minutes / (24 * 60), hours = minutes / 60 % 24;
+    const Language& lang = Language::GetInstance();
+    if (days > 0) return Language::Fill(lang.GetText(kDaysLeft), {std::to_string(days), std::to_string(hours)});
+    return Language::Fill(lang.GetText(kMinutesLeft), {std::to_string(hours), std::to_string(minutes % 60)});
+}
 
 }  // namespace
+
+const char* Skin::NameKey(int id) { return id >= 1 && id <= 2 ? kNameKeys[id - 1] : kNameKeys[0]; }
 
 void Skin::start() {
     ListenToAds();
@@ -24,6 +45,12 @@ void Skin::start() {
 
 void Skin::onEnable() { InitUI(); }
 
+void Skin::update(float dt) {
+    MetaPage::update(dt);
+    sinceTrials_ += dt;
+    if (sinceTrials_ >= kTrialRefresh) ShowTrials();
+}
+
 void Skin::onDestroy() {
     GlobalEventHandle::DoTransiformSkin.remove(skinToken_);
     MetaPage::onDestroy();
@@ -32,6 +59,21 @@ void Skin::onDestroy() {
 void Skin::InitUI() {
     PlayAdsTipAni();
     ShowStates();
+}
+
+void Skin::ShowTrials() {
+    sinceTrials_ = 0;
+    const GM& gm = GM::GetInstance();
+    const std::vector<int> states = gm.GetSkinData();
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        engine::Node* entry = m_items[i].get();
+        engine::Node* line = entry ? entry->find("txt_trial") : nullptr;
+        if (!line) continue;
+        const int id = static_cast<int>(i) + 1;
+        const bool trial = i < states.size() && states[i] == 2;
+        line->setActive(trial);
+        if (trial) MetaRows::SetText(line->handle(), timeLeft(gm.SkinTrialEnd(id).seconds() - StoreText::Now().seconds()));
+    }
 }
 
 void Skin::ShowStates() {
@@ -49,6 +91,7 @@ void Skin::ShowStates() {
             if (auto* img = status->get<engine::Image>()) img->setSprite(m_sprites[static_cast<std::size_t>(shown)]);
         if (engine::Node* label = entry->find("txt_status")) MetaRows::SetKey(label->handle(), kStateKeys[shown]);
     }
+    ShowTrials();
 }
 
 void Skin::OnClickSkin(int id) {

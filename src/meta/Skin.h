@@ -1,6 +1,7 @@
 #pragma once
 // The skins page: one entry per skin with its state icon (owned, in use,
-// locked); tapping an entry uses the skin, or offers to unlock it.
+// locked) and, for a skin on trial, the time the trial has left; tapping an
+// entry uses the skin, or offers to unlock it.
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@ namespace td {
 class Skin final : public MetaPage {
 public:
     static constexpr const char* kUnlockPrefab = "Prefabs/skinBuy";
+    // The name of skin id (from 1), a localisation key.
+    static const char* NameKey(int id);
 
     void start() override;
+    void update(float dt) override;
     void onEnable() override;
     void onDestroy() override;
 
@@ -27,7 +31,11 @@ public:
 private:
     // The entries' state icons and labels (InitUI without restarting the wobble).
     void ShowStates();
+    // Each entry's "time left" line: shown for a skin on trial, as days and
+    // hours, or hours and minutes on its last day.
+    void ShowTrials();
     engine::EventToken skinToken_ = 0;
+    float sinceTrials_ = 0;
 };
 
 }  // namespace td

@@ -4,11 +4,10 @@
 #include "GameManager/StoreText.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
-#include "meta/MetaDialogs.h"
 #include "meta/MetaRows.h"
 #include "platform/AdsManager.h"
-#include "shell/DialogManager.h"
-#include "shell/ToastManager.h"
+#include "ui/DialogManager.h"
+#include "ui/ToastManager.h"
 
 namespace td {
 namespace {
@@ -49,7 +48,7 @@ void SkinUnLock::OnClickBuy() {
         gm.SetSkinData(m_skinID, kOwned);
         if (OnUnlockSuccess) OnUnlockSuccess(m_skinID);
     }
-    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(node());
 }
 
 void SkinUnLock::OnClickVedio() {
@@ -68,12 +67,12 @@ void SkinUnLock::OnClickVedio() {
             if (dialog && dialog->OnUnlockSuccess) dialog->OnUnlockSuccess(skin);
             else gm.SetLocalSkinID(skin);  // the dialog was closed while the video played
         }
-        if (n) MetaDialogs::CloseIfTop(*n);
+        if (DialogManager* dm = DialogManager::GetInstance(); dm && n) dm->Close(*n);
     });
 }
 
 void SkinUnLock::OnClickClose() {
-    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(node());
 }
 
 }  // namespace td

@@ -2,23 +2,23 @@
 // the free-diamonds offer) and of the unlock dialog ("Prefabs/skinBuy").
 #include <string>
 
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "meta/PageLook.h"
+#include "meta/Screens.h"
 #include "meta/Skin.h"
 #include "meta/SkinUnLock.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
 using engine::Vec2;
 
 const char* const kPreviews[2] = {"skin_preview_1", "skin_preview_2"};
-const char* const kNames[2] = {"TXT_NO_74014", "TXT_NO_74015"};
 
 Node& buildEntry(Node& root, int id, Vec2 pos) {
     const Style& style = Style::get();
@@ -31,15 +31,20 @@ Node& buildEntry(Node& root, int id, Vec2 pos) {
             if (auto* skin = n->get<Skin>()) skin->OnClickSkin(id);
     });
     Look::NoTouch(Look::Box(entry, "img_preview", {0, 70}, {228, 380}, engine::Color::white(), 0, kPreviews[id - 1]));
-    Look::KeyLabel(entry, "txt_name", {0, -170}, {280, 56}, kNames[id - 1], style.type.heading, SkinRole::text, true)
+    Look::KeyLabel(entry, "txt_name", {0, -170}, {280, 56}, Skin::NameKey(id), style.type.heading, SkinRole::text, true)
         .setWrap(false);
     Look::KeyLabel(entry, "txt_status", {0, -230}, {280, 44}, "TXT_NO_74012", style.type.caption, SkinRole::textMuted, true)
         .setWrap(false);
+    engine::Text& trial = Look::Label(entry, "txt_trial", {0, -276}, {300, 40}, "", style.type.caption, SkinRole::accent, true);
+    trial.setWrap(false);
+    trial.node().setActive(false);
     Look::NoTouch(Look::Box(entry, "img_status", {118, 278}, {64, 64}, engine::Color::white(), 0, "skin_state_owned"));
     return entry;
 }
 
-Node& buildSkin(Node& parent) {
+}  // namespace
+
+Node& BuildSkin(Node& parent) {
     Node& root = PageLook::Page(parent, "skin", "TXT_NO_74003");
     auto& page = root.add<Skin>();
     page.m_video = PageLook::VideoOffer(root, {0, 440}, root.handle()).handle();
@@ -48,10 +53,10 @@ Node& buildSkin(Node& parent) {
     return root;
 }
 
-Node& buildUnlock(Node& parent) {
+Node& BuildSkinUnLock(Node& parent) {
     const Style& style = Style::get();
     const Vec2 size{580, 720};
-    Node& root = PageLook::Dialog(parent, "skinBuy", size, "TXT_NO_74016");
+    Node& root = Look::Dialog(parent, "skinBuy", size, "TXT_NO_74016");
     auto& dialog = root.add<SkinUnLock>();
     dialog.m_skins = {kPreviews[0], kPreviews[1]};
     Node& icon = Look::Box(root, "m_skinIcon", {0, 88}, {192, 320}, engine::Color::white(), 0, kPreviews[1]);
@@ -71,8 +76,4 @@ Node& buildUnlock(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration skinReg("Prefabs/skin", buildSkin);
-const engine::PrefabRegistration unlockReg(Skin::kUnlockPrefab, buildUnlock);
-
-}  // namespace
 }  // namespace td

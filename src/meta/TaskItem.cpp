@@ -11,7 +11,7 @@
 #include "GameManager/TaskData.h"
 #include "meta/MetaColors.h"
 #include "meta/MetaRows.h"
-#include "shell/ToastManager.h"
+#include "ui/ToastManager.h"
 
 namespace td {
 namespace {

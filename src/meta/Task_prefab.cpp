@@ -3,17 +3,18 @@
 #include <string>
 
 #include "Configs/Configs.h"
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "meta/MetaColors.h"
 #include "meta/PageLook.h"
+#include "meta/Screens.h"
 #include "meta/Task.h"
 #include "meta/TaskItem.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -43,7 +44,9 @@ Node& buildRow(Node& parent, const TTask& task, float y) {
 constexpr float kFirstRowY = 280;
 constexpr float kRowPitch = 166;
 
-Node& buildTask(Node& parent) {
+}  // namespace
+
+Node& BuildTask(Node& parent) {
     Node& root = PageLook::Page(parent, "task", "TXT_NO_74000");
     auto& page = root.add<Task>();
     page.m_video = PageLook::VideoOffer(root, {0, 440}, root.handle()).handle();
@@ -55,7 +58,4 @@ Node& buildTask(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg("Prefabs/task", buildTask);
-
-}  // namespace
 }  // namespace td

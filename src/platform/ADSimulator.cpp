@@ -2,11 +2,33 @@
 
 #include <string>
 
+#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
+#include "ui/Utils.h"
 
 namespace td {
+
+// Utils' openers of the simulator windows, beside the windows.
+
+void Utils::ShowWinAds(std::function<void()> onFinish, std::function<void()> onCancel) {
+    DialogManager* dm = DialogManager::GetInstance();
+    engine::Node* obj = dm ? dm->Create(ADSimulator::kPrefab) : nullptr;
+    if (!obj) {
+        // No dialog stack to show it on: the simulated advert is abandoned.
+        if (onCancel) onCancel();
+        return;
+    }
+    if (auto* sim = obj->get<ADSimulator>()) sim->SetCallbacks(std::move(onFinish), std::move(onCancel));
+    dm->show(*obj, false);
+}
+
+void Utils::ShowInterstitialNotice() {
+    DialogManager* dm = DialogManager::GetInstance();
+    engine::Node* parent = dm ? dm->m_parent.get() : nullptr;
+    if (parent) engine::Prefabs::instantiate(ADSimulator::kInterstitialPrefab, *parent);
+}
 
 void ADSimulator::SetCallbacks(std::function<void()> onFinish, std::function<void()> onCancel) {
     onFinish_ = std::move(onFinish);
@@ -41,7 +63,7 @@ void ADSimulator::onDestroy() {
 void ADSimulator::closeAndAnswer(bool watched) {
     if (answered_) return;
     auto fn = take(watched);
-    if (auto* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (auto* dm = DialogManager::GetInstance()) dm->Close(node());
     if (fn) fn();
 }
 

@@ -3,12 +3,12 @@
 // then closes and reports the advert as watched; its close button abandons.
 #include <functional>
 
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/NodeHandle.h"
+#include "ui/AdvertWindow.h"
 
 namespace td {
 
-class ADSimulator : public engine::Behaviour {
+class ADSimulator : public AdvertWindow {
 public:
     static constexpr const char* kPrefab = "Prefabs/ADSimulator";
     static constexpr const char* kInterstitialPrefab = "Prefabs/ADSimulator_interstitial";

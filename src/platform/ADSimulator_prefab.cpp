@@ -1,23 +1,20 @@
 // Screen resources of the advert simulator window and of the notice that
 // stands in for an interstitial advert.
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/Tween.h"
 #include "platform/ADSimulator.h"
-#include "shell/Look.h"
+#include "platform/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
-namespace {
 
-engine::Node& buildSimulator(engine::Node& parent) {
+engine::Node& BuildADSimulator(engine::Node& parent) {
     const Style& style = Style::get();
-    engine::Node& root = parent.addChild("ADSimulator");
-    root.setSize({560, 520});
+    engine::Node& root = Look::Dialog(parent, "ADSimulator", {560, 520}, "");
     auto& sim = root.add<ADSimulator>();
-    Look::Panel(root, "bg", {560, 520}, "");
     Look::KeyLabel(root, "title", {0, 170}, {480, 80}, "TXT_NO_74025", style.type.heading, SkinRole::text, true);
     Look::Box(root, "icon", {0, 40}, {120, 120}, engine::Color::white(), 0, "icon_video");
     engine::Text& timer = Look::Label(root, "m_timer", {0, -80}, {200, 90}, "5", style.type.title,
@@ -35,7 +32,7 @@ engine::Node& buildSimulator(engine::Node& parent) {
 // and far from any score, above the dialog that opens after it (below the
 // toasts); it takes no touches and removes itself after a moment: the game
 // goes on.
-engine::Node& buildInterstitial(engine::Node& parent) {
+engine::Node& BuildInterstitialNotice(engine::Node& parent) {
     constexpr engine::Vec2 kSize{300, 60};
     constexpr int kLayer = 150;
     engine::Node& root = parent.addChild("ADSimulator_interstitial");
@@ -61,8 +58,4 @@ engine::Node& buildInterstitial(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration simReg(ADSimulator::kPrefab, buildSimulator);
-const engine::PrefabRegistration noticeReg(ADSimulator::kInterstitialPrefab, buildInterstitial);
-
-}  // namespace
 }  // namespace td

@@ -2,13 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Utils/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Services.h"
 #include "engine/host/DesktopHost.h"
 #include "engine/scene/Node.h"
+#include "platform/AdsUtil.h"
 #include "platform/HostSettings.h"
+#include "ui/ToastManager.h"
+#include "ui/Utils.h"
 
 namespace td {
 
@@ -86,10 +88,22 @@ void AdsManager::ShowInsertVideo() {
 
 void AdsManager::LoadVideo() { call("OnLoadVideo"); }
 
+// A request with no video ready would go unanswered: the player is told so
+// and a video is fetched for next time.
 void AdsManager::ShowVideo(std::function<void()> onVideoShown) {
     engine::Log::line("Video");
+    if (!VideoReady()) {
+        ToastManager::Show(kNoVideoText, true);
+        AdsUtil::LoadRewardAds();
+        return;
+    }
     _onVideoShown = std::move(onVideoShown);
     call("showRewardedVideo");
+}
+
+// Without the SDK helpers (iOS) readiness cannot be asked; the bridge is then asked for the video anyway.
+bool AdsManager::VideoReady() {
+    return !AdsUtil::HasHelpers() || AdsUtil::isRewardAdsLoaded() || AdsUtil::isRewardISAdsLoaded();
 }
 
 void AdsManager::Appraise() { call("Appraise"); }

@@ -33,7 +33,11 @@ public:
     void CloseNative();
     void ShowInsertVideo();
     void LoadVideo();
+    // A rewarded video; onVideoShown runs once it has been watched. With no
+    // video ready a toast says so and nothing else happens.
     void ShowVideo(std::function<void()> onVideoShown);
+    static bool VideoReady();
+    static constexpr const char* kNoVideoText = "TXT_NO_50056";
     void Appraise();
     void More(const std::string& packName);
     std::string GetChannel();

@@ -1,9 +1,9 @@
 #include "platform/AdsUtil.h"
 
-#include "Utils/Utils.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Services.h"
 #include "platform/JavaInvokeCShape.h"
+#include "ui/Utils.h"
 
 namespace td {
 

@@ -1,8 +1,8 @@
 #include "platform/FacebookUtil.h"
 
-#include "Utils/Utils.h"
 #include "platform/AdsUtil.h"
 #include "platform/JavaInvokeCShape.h"
+#include "ui/Utils.h"
 
 namespace td {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "shell/ToastManager.h"
+#include "ui/ToastManager.h"
 
 namespace td {
 
@@ -17,6 +17,7 @@ void JavaInvokeCShape::receiveMessage(std::string_view method, std::string_view 
     if (method == "OnAdsComplateCallback") OnAdsComplateCallback(arg);
     else if (method == "OnAdsCancelCallback") OnAdsCancelCallback(arg);
     else if (method == "OnShareSuccess") OnShareSuccess(arg);
+    else if (method == "OnShareCopied") OnShareCopied(arg);
     else engine::Log::once("JavaInvokeCShape: no host answer named " + std::string(method));
 }
 
@@ -31,6 +32,12 @@ void JavaInvokeCShape::OnAdsCancelCallback(std::string_view) {
 
 void JavaInvokeCShape::OnShareSuccess(std::string_view) {
     ToastManager::Show("share sucess", false);
+    if (auto h = OnShareHandle) h();
+}
+
+// The page copied the game's link for the player to paste: a share all the same.
+void JavaInvokeCShape::OnShareCopied(std::string_view) {
+    ToastManager::Show(kLinkCopiedKey, true);
     if (auto h = OnShareHandle) h();
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "GameManager/AchiveData.h"
-#include "GameManager/CoreHooks.h"
+#include "GameManager/GlobalEventHandle.h"
 #include "GameManager/LoginData.h"
 #include "GameManager/TaskData.h"
 #include "engine/scene/Node.h"
@@ -22,29 +22,19 @@ void light(const engine::NodeHandle& dot, bool on) {
 
 void DotManager::awake() {
     m_instance = this;
-    CoreHooks::checkTaskBadge = [] {
-        if (m_instance) m_instance->CheckTask();
-    };
-    CoreHooks::checkAchiveBadge = [] {
-        if (m_instance) m_instance->CheckAchiev();
-    };
-    CoreHooks::checkAllBadges = [] {
-        if (m_instance) m_instance->Check();
-    };
-    CoreHooks::checkLoginBadge = [] {
-        if (m_instance) m_instance->CheckLogin();
-    };
+    GlobalEventHandle::DoCheckTaskBadge.add(this, 0, [this] { CheckTask(); });
+    GlobalEventHandle::DoCheckAchiveBadge.add(this, 0, [this] { CheckAchiev(); });
+    GlobalEventHandle::DoCheckLoginBadge.add(this, 0, [this] { CheckLogin(); });
+    GlobalEventHandle::DoCheckBadges.add(this, 0, [this] { Check(); });
 }
 
 void DotManager::start() { Check(); }
 
 void DotManager::onDestroy() {
-    if (m_instance != this) return;
-    m_instance = nullptr;
-    CoreHooks::checkTaskBadge = nullptr;
-    CoreHooks::checkAchiveBadge = nullptr;
-    CoreHooks::checkAllBadges = nullptr;
-    CoreHooks::checkLoginBadge = nullptr;
+    for (auto* hook : {&GlobalEventHandle::DoCheckTaskBadge, &GlobalEventHandle::DoCheckAchiveBadge,
+                       &GlobalEventHandle::DoCheckLoginBadge, &GlobalEventHandle::DoCheckBadges})
+        hook->removeAll(this);
+    if (m_instance == this) m_instance = nullptr;
 }
 
 void DotManager::Check() {

@@ -1,8 +1,8 @@
 #pragma once
 // The red dots on the main screen's buttons: achievements, daily tasks and
 // the sign-in calendar, each lit while something there can be claimed. The
-// progress stores and the day change call the checks through CoreHooks while
-// the manager exists.
+// progress stores and the day change ask for the checks on the event hub
+// (GlobalEventHandle::DoCheck...) while the manager exists.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/NodeHandle.h"
 

@@ -1,23 +1,22 @@
 // Screen resources of the main screen's effects: one flying gem, and the
 // burst of sparks that celebrates a level-up.
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleBurst.h"
-#include "shell/Look.h"
 #include "shell/MainScene.h"
+#include "shell/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
-namespace {
 
-engine::Node& buildGem(engine::Node& parent) {
+engine::Node& BuildGem(engine::Node& parent) {
     engine::Node& gem = Look::Box(parent, "eff_gem", {0, 0}, {56, 56}, engine::Color::white(), 0, "icon_diamond");
     gem.graphic()->setRaycastTarget(false);
     return gem;
 }
 
-engine::Node& buildLevelUpBurst(engine::Node& parent) {
+engine::Node& BuildLevelUpBurst(engine::Node& parent) {
     engine::Node& root = parent.addChild("eff_levelup");
     root.setSize({10, 10});
     root.setPosition({0, 120});
@@ -38,8 +37,4 @@ engine::Node& buildLevelUpBurst(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration gemReg(MainScene::kGemPrefab, buildGem);
-const engine::PrefabRegistration burstReg(MainScene::kLevelUpEffect, buildLevelUpBurst);
-
-}  // namespace
 }  // namespace td

@@ -10,7 +10,6 @@
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
 #include "GameManager/GlobalEventHandle.h"
-#include "Utils/Utils.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
@@ -20,9 +19,10 @@
 #include "games/game2/IG00201.h"
 #include "games/game2/M002.h"
 #include "games/game3/M00301.h"
+#include "platform/VideoReward.h"
 #include "shell/PageView.h"
-#include "shell/TipAnimations.h"
-#include "shell/VideoReward.h"
+#include "ui/TipAnimations.h"
+#include "ui/Utils.h"
 
 namespace td {
 namespace {
@@ -66,6 +66,12 @@ void showGame2Record(const NodeHandle& holder, int number) {
     setText(holder, std::to_string(number));
 }
 
+// A checkpoint chosen on its page starts afresh; the saved run resumes with its lines.
+void StartGame3(M00301& model, int checkpoint, bool chosen) {
+    if (chosen) model.StartNewGame(checkpoint);
+    else model.ResumeGame(checkpoint);
+}
+
 }  // namespace
 
 std::string GameList::GameScreenPath(int id) {
@@ -84,7 +90,7 @@ int GameList::ResumableGame() {
     const int id = gm.GetSavedGameID();
     if (id == 0 || !HasScreen(id)) return 0;
     // A game-3 run is its checkpoint: one the table does not know cannot be shown.
-    if (id == 3 && !Configs::TG00301.contains(gm.GetScore(3))) return 0;
+    if (id == 3 && !M00301::BoardRecord(gm.GetScore(3))) return 0;
     return id;
 }
 
@@ -130,6 +136,27 @@ void GameList::InitEvent() {
 
 void GameList::update(float) {
     Utils::BackListener(node(), [this] { BackAction(); });
+    SyncArrows();
+}
+
+void GameList::SyncArrows() {
+    const PageView* view = Carousel();
+    if (!view) return;
+    const int page = view->PageIdx();
+    const std::pair<const NodeHandle&, bool> arrows[] = {{m_arrow, page > 0},
+                                                         {m_img_arrow, page < view->m_grid.constraintCount - 1}};
+    for (const auto& [h, shown] : arrows)
+        if (engine::Node* a = h.get(); a && a->activeSelf() != shown) a->setActive(shown);
+}
+
+void GameList::OnClickArrow(int step) {
+    PageView* view = Carousel();
+    if (!view) return;
+    StopGuideAni();
+    const int page = std::clamp(view->PageIdx() + step, 0, view->m_grid.constraintCount - 1);
+    if (page == view->PageIdx()) return;
+    view->ScrollToPage(page, nullptr, true);
+    AudioManager::Play("sound_eff_button");
 }
 
 void GameList::BackAction() {
@@ -175,7 +202,7 @@ void GameList::LoadGame(int id, int value, bool isPageIn) {
             if (M002* m = M002::GetInstance()) m->StartNewGame();
             break;
         case 3:
-            if (M00301* m = M00301::GetInstance()) m->StartNewGame(value);
+            if (M00301* m = M00301::GetInstance()) StartGame3(*m, value, isPageIn);
             break;
         default: break;
         }
@@ -191,7 +218,7 @@ void GameList::LoadGame(int id, int value, bool isPageIn) {
         screen->setAsFirstSibling();
         m_gameDict[id] = screen->handle();
         if (id == 3 && value != 0)
-            if (M00301* m = M00301::GetInstance()) m->StartNewGame(value);
+            if (M00301* m = M00301::GetInstance()) StartGame3(*m, value, isPageIn);
     }
     if (isPageIn) PlayGameIn();
 }
@@ -255,7 +282,8 @@ void GameList::RefreshMaxScore(const std::vector<std::string>& array) {
     setText(m_txt_maxScore01, readable(array[0]));
     setText(m_txt_maxScore02, readable(array[1]));
     const TG00301* row = Configs::TG00301.find(array[2]);
-    setText(m_txt_maxScore03, std::to_string(row ? row->Level : 0) + "/300");
+    // The level of the highest board won, out of every board there is.
+    setText(m_txt_maxScore03, std::to_string(row ? row->Level : 0) + "/" + std::to_string(Configs::TG00301.size()));
 }
 
 void GameList::PlayRecordAni() {

@@ -40,6 +40,8 @@ public:
 
     void OnClickAds();
     void OnClickReturn();
+    // A side arrow: the carousel turns one page that way (step -1 or 1).
+    void OnClickArrow(int step);
     void LoadGame(int id, int value, bool isPageIn);
     void HideTopBtn();
     void ShowTopBtn();
@@ -84,6 +86,8 @@ public:
 private:
     PageView* Carousel() const;
     void BackAction();
+    // Each side arrow shows while there is a page on its side.
+    void SyncArrows();
 
     engine::EventToken homeToken_ = 0;
     bool started_ = false;

@@ -4,16 +4,19 @@
 #include <string>
 #include <utility>
 
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
+#include "engine/scene/AlphaGroup.h"
+#include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "games/game1/G00101.h"
 #include "shell/GameList.h"
-#include "shell/Look.h"
 #include "shell/MiniBoards.h"
 #include "shell/PageView.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {
@@ -27,17 +30,31 @@ constexpr Vec2 kCard{440, 620};
 constexpr float kViewY = 20;
 constexpr float kViewHeight = 660;
 constexpr float kRecordY = -196;
+constexpr float kViewWidth = 720;
+constexpr int kPages = 3;
+// Where a side arrow takes taps: the strip of the side card that shows.
+constexpr Vec2 kArrowHit{110, 500};
 
-Node& card(Node& content, int page, const char* titleKey) {
+// A card of the carousel: its face, and over it its texts, which the
+// carousel fades out as the card moves to a side.
+struct Card {
+    Node& face;
+    Node& labels;
+};
+
+Card card(Node& content, int page, const char* titleKey) {
     const Style& style = Style::get();
     Node& cell = content.addChild("page_" + std::to_string(page));
     cell.setSize({kCell, kViewHeight});
     Node& shadow = Look::Box(cell, "shadow", {0, -6}, kCard, SkinRole::panelBorder, style.radius.panel);
     Look::NoTouch(shadow);
     Node& face = Look::Box(cell, "card", {0, 0}, kCard, SkinRole::panel, style.radius.panel);
-    Look::KeyLabel(face, "title", {0, kCard.y / 2 - 56}, {kCard.x - 60, 64}, titleKey, style.type.heading,
+    Node& labels = cell.addChild("labels");
+    labels.setSize(kCard);
+    labels.add<engine::AlphaGroup>();
+    Look::KeyLabel(labels, "title", {0, kCard.y / 2 - 56}, {kCard.x - 60, 64}, titleKey, style.type.heading,
                    SkinRole::text, true);
-    return face;
+    return {face, labels};
 }
 
 engine::Text& caption(Node& parent, std::string name, Vec2 pos, const char* key) {
@@ -66,14 +83,14 @@ Node& recordTile(Node& parent, std::string name, Vec2 pos, float size, const cha
 }
 
 void game1Card(Node& content, GameList& list) {
-    Node& face = card(content, 1, "TXT_NO_71001");
+    auto [face, labels] = card(content, 1, "TXT_NO_71001");
     Node& art = MiniBoards::Plate(face, "art", {0, 64}, {268, 268});
     const int numbers[9] = {3, 4, 3, 2, 5, 2, 1, 2, 1};
     for (int i = 0; i < 9; ++i)
         MiniBoards::Game1Tile(art, "tile", {(i % 3 - 1) * 84.0f, (1 - i / 3) * 84.0f}, 78, numbers[i]);
-    caption(face, "lb_best", {-100, kRecordY + 60}, "TXT_NO_70002");
-    list.m_txt_maxScore01 = value(face, "m_txt_maxScore01", {-100, kRecordY}).node().handle();
-    caption(face, "lb_max", {100, kRecordY + 60}, "TXT_NO_70010");
+    caption(labels, "lb_best", {-100, kRecordY + 60}, "TXT_NO_70002");
+    list.m_txt_maxScore01 = value(labels, "m_txt_maxScore01", {-100, kRecordY}).node().handle();
+    caption(labels, "lb_max", {100, kRecordY + 60}, "TXT_NO_70010");
     Node& holder = face.addChild("m_maxNumber01");
     holder.setPosition({100, kRecordY - 6});
     holder.setSize({84, 84});
@@ -87,7 +104,7 @@ void game1Card(Node& content, GameList& list) {
 }
 
 void game2Card(Node& content, GameList& list) {
-    Node& face = card(content, 0, "TXT_NO_71002");
+    auto [face, labels] = card(content, 0, "TXT_NO_71002");
     Node& art = MiniBoards::Plate(face, "m_node002", {0, 64}, {268, 268});
     const std::pair<int, Vec2> tiles[] = {{32, {0, 84}}, {16, {84, 84}}, {8, {84, 0}}, {2, {-84, 0}}};
     for (const auto& [n, p] : tiles) MiniBoards::Game2Tile(art, "tile", p, 78, n);
@@ -95,58 +112,61 @@ void game2Card(Node& content, GameList& list) {
     Node& line = Look::Box(art, "end_line", {0, -122}, {250, 5}, SkinRole::danger, 2);
     Look::NoTouch(line);
     MiniBoards::Game2Tile(art, "shot", {0, -74}, 62, 2);
-    caption(face, "lb_best", {-100, kRecordY + 60}, "TXT_NO_70002");
-    list.m_txt_maxScore02 = value(face, "m_txt_maxScore02", {-100, kRecordY}).node().handle();
-    caption(face, "lb_max", {100, kRecordY + 60}, "TXT_NO_70010");
+    caption(labels, "lb_best", {-100, kRecordY + 60}, "TXT_NO_70002");
+    list.m_txt_maxScore02 = value(labels, "m_txt_maxScore02", {-100, kRecordY}).node().handle();
+    caption(labels, "lb_max", {100, kRecordY + 60}, "TXT_NO_70010");
     list.m_maxNumber02 = recordTile(face, "m_maxNumber02", {100, kRecordY - 6}, 84, "Prefabs/G00201",
                                     GameList::kMinRecord2).handle();
     list.m_node002 = art.handle();
 }
 
 void game3Card(Node& content, GameList& list) {
-    Node& face = card(content, 2, "TXT_NO_71003");
+    auto [face, labels] = card(content, 2, "TXT_NO_71003");
     MiniBoards::Game3Board(face, "art", {0, 64}, 4, 4, 62,
                            {{1, {0, 1, 2, 3, 7}}, {2, {4, 8, 12}}, {3, {5, 6, 10, 11, 15}}, {5, {9, 13, 14}}});
-    caption(face, "lb_level", {0, kRecordY + 60}, "TXT_NO_10007");
-    list.m_txt_maxScore03 = value(face, "m_txt_maxScore03", {0, kRecordY}, {300, 64}).node().handle();
+    caption(labels, "lb_level", {0, kRecordY + 60}, "TXT_NO_10007");
+    list.m_txt_maxScore03 = value(labels, "m_txt_maxScore03", {0, kRecordY}, {300, 64}).node().handle();
 }
 
-void comingSoonCard(Node& content) {
-    Node& face = card(content, 3, "TXT_NO_71004");
-    Node& lock = Look::Box(face, "icon_lock", {0, 40}, {150, 150}, engine::Color::white(), 0, "icon_lock");
-    Look::NoTouch(lock);
-    Look::KeyLabel(face, "txt_soon", {0, -140}, {360, 120}, "TXT_NO_71006", Style::get().type.body, SkinRole::textMuted);
+// A side arrow: a tap anywhere on the part of the side card that shows turns
+// the carousel one page that way (the card's own game starts only from the
+// middle).
+Node& arrow(Node& listFace, const char* name, float side, int step, NodeHandle list) {
+    Node& hit = Look::Box(listFace, name, {side * (kViewWidth / 2 - kArrowHit.x / 2), kViewY}, kArrowHit,
+                          engine::Color::white().withAlpha(0));
+    hit.add<engine::Button>().onClick.add([list, step] {
+        if (Node* n = list.get())
+            if (auto* l = n->get<GameList>()) l->OnClickArrow(step);
+    });
+    Node& icon = Look::Box(hit, "icon", {side * (kArrowHit.x / 2 - 26), 0}, {40, 40}, Ink(SkinRole::textMuted, 0.8f), 0,
+                           "icon_back");
+    if (side > 0) icon.setRotation(180);
+    Look::NoTouch(icon);
+    return hit;
 }
 
 void buildCarousel(Node& listFace, GameList& list) {
-    Node& view = Look::Box(listFace, "view", {0, kViewY}, {720, kViewHeight}, engine::Color::white().withAlpha(0));
+    Node& view = Look::Box(listFace, "view", {0, kViewY}, {kViewWidth, kViewHeight}, engine::Color::white().withAlpha(0));
     view.setClipChildren(true);
     auto& pager = view.add<PageView>();
     Node& content = view.addChild("content");
     content.setPivot({0, 0.5f});
-    content.setSize({kCell * 4, kViewHeight});
-    // The cards in page order: game 2, game 1, game 3, more to come.
+    content.setSize({kCell * kPages, kViewHeight});
+    // The cards in page order: game 2, game 1, game 3. The page after them
+    // has no game and no card: nothing peeks out beyond the last game.
     game2Card(content, list);
     game1Card(content, list);
     game3Card(content, list);
-    comingSoonCard(content);
     pager.m_content = content.handle();
-    pager.m_grid = {kCell, 4};
+    pager.m_grid = {kCell, kPages};
     list.m_view = view.handle();
 
-    const float side = 720 / 2 - 26;
-    Node& left = Look::Box(listFace, "m_arrow", {-side, kViewY}, {40, 40}, Ink(SkinRole::textMuted, 0.8f), 0, "icon_back");
-    Look::NoTouch(left);
-    Node& right = Look::Box(listFace, "m_img_arrow", {side, kViewY}, {40, 40}, Ink(SkinRole::textMuted, 0.8f), 0,
-                            "icon_back");
-    right.setRotation(180);
-    Look::NoTouch(right);
-    list.m_arrow = left.handle();
-    list.m_img_arrow = right.handle();
+    list.m_arrow = arrow(listFace, "m_arrow", -1, -1, list.node().handle()).handle();
+    list.m_img_arrow = arrow(listFace, "m_img_arrow", 1, 1, list.node().handle()).handle();
 
-    // The swipe guide of the first launch.
+    // The swipe guide of the first launch, over the middle card's picture.
     Node& finger = listFace.addChild("m_img_finger");
-    finger.setPosition({-110, -60});
+    finger.setPosition({-110, 40});
     finger.setSize({120, 120});
     Node& hand = Look::Box(finger, "img", {0, 0}, {120, 120}, engine::Color::white(), 0, "icon_finger");
     Look::NoTouch(hand);
@@ -157,7 +177,7 @@ void buildCarousel(Node& listFace, GameList& list) {
 void buildGameFace(Node& page, GameList& list) {
     const Style& style = Style::get();
     Node& face = page.addChild("content");
-    face.setSize({720, 1280});
+    face.setSize(engine::Scene::kDesignSize);
     const NodeHandle h = page.handle();
     list.m_btn_return = Look::Button(face, "m_btn_return", {-290, 560}, {96, 96}, SkinRole::secondary, "icon_pause", "",
                                      Look::Call(h, &GameList::OnClickReturn))
@@ -177,10 +197,10 @@ void buildGameFace(Node& page, GameList& list) {
 
 Node& BuildGameListPage(Node& parent) {
     Node& page = parent.addChild("gamelist");
-    page.setSize({720, 1280});
+    page.setSize(engine::Scene::kDesignSize);
     auto& list = page.add<GameList>();
     Node& listFace = page.addChild("list");
-    listFace.setSize({720, 1280});
+    listFace.setSize(engine::Scene::kDesignSize);
     buildCarousel(listFace, list);
     list.gamelist = listFace.handle();
     buildGameFace(page, list);

@@ -1,8 +1,8 @@
 #include "shell/HowToPlay.h"
 
 #include "GameManager/GlobalEventHandle.h"
-#include "Utils/Utils.h"
 #include "engine/scene/Node.h"
+#include "ui/Utils.h"
 
 namespace td {
 

@@ -3,17 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Text.h"
 #include "shell/HowToPlay.h"
-#include "shell/Look.h"
 #include "shell/MiniBoards.h"
+#include "shell/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -93,12 +95,14 @@ void section(Node& content, int index, const std::string& titleKey, const std::v
     }
 }
 
-Node& buildHowToPlay(Node& parent) {
+}  // namespace
+
+Node& BuildHowToPlay(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("more");
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     root.add<HowToPlay>();
-    Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Node& bg = Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
     Look::NoTouch(bg);
 
     const float barH = style.bars.topHeight;
@@ -120,7 +124,4 @@ Node& buildHowToPlay(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(HowToPlay::kPrefab, buildHowToPlay);
-
-}  // namespace
 }  // namespace td

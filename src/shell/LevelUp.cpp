@@ -6,9 +6,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/Tween.h"
-#include "games/game2/M002.h"
 #include "platform/AdsManager.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 
@@ -22,12 +21,6 @@ void setText(const engine::NodeHandle& h, const std::string& s) {
         if (auto* t = n->get<engine::Text>()) t->setText(s);
 }
 
-std::string fill(std::string format, const std::string& value) {
-    const auto at = format.find("{0}");
-    if (at != std::string::npos) format.replace(at, 3, value);
-    return format;
-}
-
 }  // namespace
 
 void LevelUp::awake() { self_ = nodeHandle(); }
@@ -35,9 +28,9 @@ void LevelUp::awake() { self_ = nodeHandle(); }
 void LevelUp::start() { InitUI(); }
 
 void LevelUp::InitUI() {
-    const int lv = GM::GetInstance().Lv();
-    setText(m_txt_lv_value, fill(Language::GetInstance().GetText("TXT_NO_71010"), std::to_string(lv)));
-    if (const TPlayer* row = Configs::TPlayers.find(lv)) setText(m_txt_awards, fill("+{0}", std::to_string(row->Item)));
+    const int lv = m_level;
+    setText(m_txt_lv_value, Language::Fill(Language::GetInstance().GetText("TXT_NO_71010"), {std::to_string(lv)}));
+    if (const TPlayer* row = Configs::TPlayers.find(lv)) setText(m_txt_awards, "+" + std::to_string(row->Item));
     Node* halo = m_img_cirlce.get();
     if (!halo) return;
     tween::kill(*halo);
@@ -59,22 +52,28 @@ void LevelUp::InitUI() {
 void LevelUp::Settle() {
     if (settled_) return;
     settled_ = true;
-    GM& gm = GM::GetInstance();
-    if (const TPlayer* row = Configs::TPlayers.find(gm.Lv())) gm.AddDiamond(row->Item, true);
-    if (gm.GameId() == 2)
-        if (M002* m = M002::GetInstance()) m->m_isPuase = false;
+    GM::GetInstance().PayLevelReward(m_level);
 }
 
 void LevelUp::OnClickOK() {
     if (settled_) return;
     Settle();
-    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (DialogManager* dm = DialogManager::GetInstance()) dm->Close(node());
     if (AdsManager::instance) AdsManager::instance->ShowInsertVideo();
+}
+
+bool LevelUp::IsOpenFor(int level) {
+    const DialogManager* dm = DialogManager::GetInstance();
+    if (!dm) return false;
+    for (const DialogData& d : dm->m_childs)
+        if (const Node* n = d.child.get())
+            if (const auto* dialog = n->get<LevelUp>(); dialog && dialog->m_level == level) return true;
+    return false;
 }
 
 // The back key closes the dialog through the stack without OK: the reward is
 // still paid. A dialog that goes with the whole scene (at quit) was never
-// taken off the stack and pays nothing.
+// taken off the stack and pays nothing: its reward waits for the next start.
 void LevelUp::onDestroy() {
     DialogManager* dm = DialogManager::GetInstance();
     if (!dm) return;

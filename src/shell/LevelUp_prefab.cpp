@@ -1,27 +1,25 @@
 // Screen resource of the level-up dialog: a star on a pulsing halo, the new
 // level, the diamonds it pays and OK.
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "shell/LevelUp.h"
-#include "shell/Look.h"
+#include "shell/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
-namespace {
 
 using engine::Node;
 
-Node& buildLevelUp(Node& parent) {
+Node& BuildLevelUp(Node& parent) {
     const Style& style = Style::get();
-    Node& root = parent.addChild("LevelUp");
-    root.setSize({560, 680});
+    Node& root = Look::Dialog(parent, "LevelUp", {560, 680}, "TXT_NO_71009");
     auto& dialog = root.add<LevelUp>();
-    Look::Panel(root, "bg", {560, 680}, "TXT_NO_71009");
 
-    Node& halo = Look::Box(root, "m_img_cirlce", {0, 110}, {300, 300}, SkinRole::gold, 0, "glow");
+    // The halo grows to 1.2 times its size: it stays clear of the title.
+    Node& halo = Look::Box(root, "m_img_cirlce", {0, 100}, {260, 260}, SkinRole::gold, 0, "glow");
     Look::NoTouch(halo);
-    Node& star = Look::Box(root, "img_star", {0, 110}, {190, 190}, engine::Color::white(), 0, "star");
+    Node& star = Look::Box(root, "img_star", {0, 100}, {190, 190}, engine::Color::white(), 0, "star");
     Look::NoTouch(star);
     engine::Text& lv = Look::Label(root, "m_txt_lv_value", {0, -70}, {480, 70}, "", style.type.title, SkinRole::text, true);
     lv.setWrap(false);
@@ -45,7 +43,4 @@ Node& buildLevelUp(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(LevelUp::kPrefab, buildLevelUp);
-
-}  // namespace
 }  // namespace td

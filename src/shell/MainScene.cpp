@@ -8,6 +8,7 @@
 #include "GameManager/GM.h"
 #include "GameManager/GlobalEventHandle.h"
 #include "GameManager/GlobalTimer.h"
+#include "GameManager/StoreText.h"
 #include "Utils/LanguageComponent.h"
 #include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
@@ -24,13 +25,16 @@
 #include "games/game2/M002.h"
 #include "platform/AdsManager.h"
 #include "platform/AdsUtil.h"
+#include "platform/VideoReward.h"
 #include "shell/ContactLinks.h"
-#include "shell/DialogManager.h"
 #include "shell/GameList.h"
-#include "shell/OverlayNumber.h"
+#include "shell/LevelUp.h"
 #include "shell/PageView.h"
-#include "shell/ToastManager.h"
-#include "shell/VideoReward.h"
+#include "ui/Celebrations.h"
+#include "ui/DialogManager.h"
+#include "ui/GemFlight.h"
+#include "ui/OverlayNumber.h"
+#include "ui/ToastManager.h"
 
 namespace td {
 
@@ -67,6 +71,7 @@ void MainScene::awake() { s_instance = this; }
 
 void MainScene::onDestroy() {
     DestroyEvent();
+    GemFlight::Clear();
     if (s_instance == this) s_instance = nullptr;
 }
 
@@ -182,13 +187,17 @@ void MainScene::LoadExpUI() {
             img->setFillAmount(std::min(1.0f, static_cast<float>(gm.Exp()) / static_cast<float>(row->Exp)));
 }
 
-void MainScene::OnGetDiamond(int, bool isPlayAni) {
+void MainScene::OnGetDiamond(int num, bool isPlayAni) {
     const int total = GM::GetInstance().Diamond();
     if (isPlayAni) {
         pendingDiamonds_ = total;
-        PlayGEMAni(guard([this] {
-            if (OverlayNumber* counter = counterOf(txt_diamond)) counter->setNum(pendingDiamonds_);
-        }));
+        GemFlight::Launch(num);
+        PlayGEMAni([self = nodeHandle(), num] {
+            GemFlight::Land(num);
+            if (Node* n = self.get())
+                if (auto* main = n->get<MainScene>())
+                    if (OverlayNumber* counter = counterOf(main->txt_diamond)) counter->setNum(main->pendingDiamonds_);
+        });
     } else if (OverlayNumber* counter = counterOf(txt_diamond)) {
         counter->setNum(total);
     }
@@ -203,14 +212,17 @@ void MainScene::OnConsumeGEM(int) {
 void MainScene::OnAddExp(bool isLevelUp) {
     LoadExpUI();
     if (!isLevelUp) return;
-    if (GM::GetInstance().GameId() == 2)
-        if (M002* m = M002::GetInstance()) m->m_isPuase = true;
-    ShowLevelUp();
+    // A game's banner of a new highest number plays first, not under the dialog.
+    const int level = GM::GetInstance().Lv();
+    Celebrations::AfterHolds(guard([this, level] { ShowLevelUp(level); }));
 }
 
-void MainScene::ShowLevelUp() {
+void MainScene::ShowLevelUp(int level) {
     if (DialogManager* dm = DialogManager::GetInstance())
-        if (Node* obj = dm->Create(kLevelUpDialog)) dm->show(*obj, false);
+        if (Node* obj = dm->Create(kLevelUpDialog)) {
+            if (auto* dialog = obj->get<LevelUp>()) dialog->Load(level);
+            dm->show(*obj, false);
+        }
     if (Node* eff = engine::Prefabs::instantiate(kLevelUpEffect, node())) {
         const NodeHandle h = eff->handle();
         tween::delayedCall(5, [h] {
@@ -218,6 +230,11 @@ void MainScene::ShowLevelUp() {
         }).setTarget(*eff);
     }
     AudioManager::Play("sound_eff_levelUp");
+}
+
+void MainScene::OfferLevelRewards() {
+    for (int level : GM::GetInstance().PendingLevelRewards())
+        if (!LevelUp::IsOpenFor(level)) ShowLevelUp(level);
 }
 
 // ---- pages
@@ -278,7 +295,7 @@ void MainScene::OnClickStartGame(int id) {
         GlobalEventHandle::EmitClickPageButtonHandle("G003", 0);
         return;
     }
-    if (game == 1 && engine::services().store->getInt(Constant::LOCAL_DATA_GUIDE_GAME01, 0) == 0) {
+    if (game == 1 && StoreText::GetInt(Constant::LOCAL_DATA_GUIDE_GAME01, 0, 0, 1) == 0) {
         GlobalEventHandle::EmitClickPageButtonHandle("G00103", 0);
         return;
     }
@@ -333,7 +350,7 @@ void MainScene::OnDoUseProps(bool isDel, const std::vector<NodeHandle>& objs) {
     if (isDel) return;
     for (const NodeHandle& h : objs)
         if (Node* n = h.get()) n->setParent(*overlay, true);
-    Node* tips = overlay->find("txt_tips");
+    Node* tips = overlay->findDescendant("txt_tips");
     if (!tips) return;
     tween::kill(*tips);
     if (auto* t = tips->get<engine::Text>()) t->setAlpha(1);
@@ -354,8 +371,6 @@ void MainScene::OnDoUseProps(bool isDel, const std::vector<NodeHandle>& objs) {
     }
     if (prop >= 1 && prop <= 3)
         if (auto* lc = tips->get<LanguageComponent>()) lc->SetText(kPropTips[game - 1][prop - 1]);
-    // Game 2's board reaches up to its score bar: the hint goes over the bar.
-    tips->setPosition({0, game == 2 ? 560.0f : 430.0f});
 }
 
 }  // namespace td

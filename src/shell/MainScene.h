@@ -29,6 +29,9 @@ class MainScene : public engine::Behaviour {
 public:
     static constexpr const char* kPrefab = "Prefabs/MainScene";
     static constexpr int CoinAward_AD = 240;
+    // The splash covers a resumed game's page, whose return button and pop-ups
+    // draw on layers of their own; the shell's effects and dialogs stay above.
+    static constexpr int kSplashLayer = 40;
     static constexpr const char* kGemPrefab = "Prefabs/effect/eff_gem";
     static constexpr const char* kLevelUpEffect = "Prefabs/effect/eff_levelup";
     static constexpr const char* kLevelUpDialog = "Prefabs/LevelUp";
@@ -58,7 +61,11 @@ public:
     void PlayGENTipAni();
     void PlayAdsTipAni();
     void StopAdsTipsAni();
-    void ShowLevelUp();
+    // The level-up dialog of level, with its burst and sound.
+    void ShowLevelUp(int level);
+    // Levels whose reward still waits (the process died with their dialog
+    // open) get their dialog again.
+    void OfferLevelRewards();
     void DoPageOutAni();
     void DoPageInAni();
     void HideOther();

@@ -12,7 +12,8 @@
 #include "engine/tween/Tween.h"
 #include "platform/AdsManager.h"
 #include "shell/MainScene.h"
-#include "shell/TipAnimations.h"
+#include "ui/GemFlight.h"
+#include "ui/TipAnimations.h"
 
 namespace td {
 
@@ -44,7 +45,8 @@ void muteMusic(bool mute) {
 
 void MainScene::PlayGEMAni(std::function<void()> callback) {
     Node* layer = panel_maxTop.get();
-    Node* target = icon_gem.get();
+    Node* target = GemFlight::Target();  // the purse in view: this bar's, a page's or a game's
+    if (!target) target = icon_gem.get();
     if (!layer || !target) {
         if (callback) callback();
         return;
@@ -119,18 +121,23 @@ void MainScene::DoPageInAni() {
     });
 }
 
+// Once the splash has gone, a level-up the process died with is offered again.
 void MainScene::RunSplash() {
     Node* splash = m_splash.get();
-    if (!splash) return;
+    if (!splash) {
+        OfferLevelRewards();
+        return;
+    }
     muteMusic(true);
     splash->setActive(true);
     auto* group = splash->get<engine::AlphaGroup>();
     if (group) group->setAlpha(1);
     const NodeHandle h = splash->handle();
-    tween::groupFadeTo(*splash, 0, kSplashFade).delay(kSplashHold).onComplete([h] {
+    tween::groupFadeTo(*splash, 0, kSplashFade).delay(kSplashHold).onComplete([h, self = nodeHandle()] {
         muteMusic(false);
         if (Node* n = h.get()) n->setActive(false);
         if (AdsManager::instance) AdsManager::instance->ShowBanner();
+        if (auto* main = self.get<MainScene>()) main->OfferLevelRewards();
     });
 }
 

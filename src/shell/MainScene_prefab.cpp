@@ -3,21 +3,26 @@
 // flying-gems layer and the main screen's own splash.
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
+#include "shell/ContactLinks.h"
 #include "shell/DotManager.h"
 #include "shell/GameList.h"
-#include "shell/Look.h"
 #include "shell/MainScene.h"
-#include "shell/OverlayNumber.h"
+#include "ui/GemFlight.h"
+#include "shell/Screens.h"
 #include "shell/SplashArt.h"
+#include "ui/Look.h"
+#include "ui/OverlayNumber.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -62,7 +67,7 @@ void buildTopBar(Node& root, MainScene& main, const Style& style) {
     lvText.setWrap(false);
     main.txt_lv = lvText.node().handle();
 
-    Node& track = Look::Box(bar, "exp_track", {-135, 0}, {200, 30}, SkinRole::board, 15, "bar");
+    Node& track = Look::Box(bar, "exp_track", {-135, 0}, {200, 30}, SkinRole::switchOff, 15, "bar");
     Look::NoTouch(track);
     Node& fill = Look::Box(track, "img_exp", {0, 0}, {200, 30}, SkinRole::success, 15, "bar");
     Look::NoTouch(fill);
@@ -75,6 +80,7 @@ void buildTopBar(Node& root, MainScene& main, const Style& style) {
     Look::NoTouch(purse);
     Node& gem = Look::Box(purse, "icon_gem", {-80, 0}, {60, 60}, engine::Color::white(), 0, "icon_diamond");
     Look::NoTouch(gem);
+    gem.add<GemTarget>();
     main.icon_gem = gem.handle();
     engine::Text& diamonds = Look::Label(purse, "txt_diamond", {22, 0}, {140, 56}, "0", style.type.counter, SkinRole::text, true);
     diamonds.setWrap(false);
@@ -94,29 +100,36 @@ void buildButtonRow(Node& root, MainScene& main, DotManager& dots) {
     Node& row = root.addChild("m_img_buttons");
     row.setPosition({-110, kRowY});
     row.setSize({480, 100});
-    Node& plate = Look::Box(row, "bg", {0, 0}, {480, 96}, SkinRole::surface, 48);
-    Look::NoTouch(plate);
     auto page = [h](const char* key) { return onMain(h, [key](MainScene& m) { m.onClickBottom(key); }); };
     struct Item {
         const char* name;
         const char* icon;
         std::function<void()> click;
         SkinRole color;
+        NodeHandle MainScene::*field;
     };
-    const Item items[] = {
-        {"m_btn_achiev", "icon_trophy", page("achive"), SkinRole::gold},
-        {"m_btn_task", "icon_task", page("task"), SkinRole::secondary},
-        {"m_btn_activity", "icon_calendar", page("activity"), SkinRole::success},
-        {"m_btn_more", "", page("more"), SkinRole::accent},
-        {"btn_mail", "icon_mail", onMain(h, [](MainScene& m) { m.OnClickMail(); }), SkinRole::textMuted},
-        {"btn_social", "icon_social", onMain(h, [](MainScene& m) { m.OnClickFacebook(); }), SkinRole::textMuted},
+    std::vector<Item> items = {
+        {"m_btn_achiev", "icon_trophy", page("achive"), SkinRole::gold, &MainScene::m_btn_achiev},
+        {"m_btn_task", "icon_task", page("task"), SkinRole::secondary, &MainScene::m_btn_task},
+        {"m_btn_activity", "icon_calendar", page("activity"), SkinRole::success, &MainScene::m_btn_activity},
+        {"m_btn_more", "", page("more"), SkinRole::accent, &MainScene::m_btn_more},
     };
-    NodeHandle MainScene::*fields[] = {&MainScene::m_btn_achiev, &MainScene::m_btn_task, &MainScene::m_btn_activity,
-                                       &MainScene::m_btn_more, nullptr, nullptr};
-    for (int i = 0; i < 6; ++i) {
-        Node& b = Look::Button(row, items[i].name, {-200.0f + i * 80, 0}, {72, 72}, items[i].color, items[i].icon, "",
-                               items[i].click);
-        if (fields[i]) main.*fields[i] = b.handle();
+    // The links' buttons only with a usable address (ContactLinks logs why not).
+    const ContactLinks& links = ContactLinks::Get();
+    if (!links.supportMail.empty())
+        items.push_back({"btn_mail", "icon_mail", onMain(h, [](MainScene& m) { m.OnClickMail(); }), SkinRole::textMuted,
+                         nullptr});
+    if (!links.socialPage.empty())
+        items.push_back({"btn_social", "icon_social", onMain(h, [](MainScene& m) { m.OnClickFacebook(); }),
+                         SkinRole::textMuted, nullptr});
+    // The plate keeps its left end and fits the buttons shown, 80 apart.
+    const float width = 80.0f * static_cast<float>(items.size());
+    Node& plate = Look::Box(row, "bg", {(width - 480) / 2, 0}, {width, 96}, SkinRole::surface, 48);
+    Look::NoTouch(plate);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Node& b = Look::Button(row, items[i].name, {-200.0f + static_cast<float>(i) * 80, 0}, {72, 72}, items[i].color,
+                               items[i].icon, "", items[i].click);
+        if (items[i].field) main.*items[i].field = b.handle();
         if (std::string(items[i].name) == "m_btn_more") {
             engine::Text& q = Look::Label(b, "txt", {0, 2}, {72, 72}, "?", Style::get().type.heading, SkinRole::textOnAccent, true);
             q.setWrap(false);
@@ -159,18 +172,21 @@ void buildPlayButton(Node& listFace, MainScene& main, NodeHandle h, const Style&
 }
 
 void buildOverlays(Node& root, MainScene& main, const Style& style) {
-    Node& handle = Look::Box(root, "panel_handle", {0, 0}, {720, 1280}, engine::Color::black().withAlpha(style.maskDim));
-    Look::KeyLabel(handle, "txt_tips", {0, 430}, {640, 80}, "TXT_NO_50039", style.type.body, SkinRole::textOnAccent, true);
+    Node& handle = Look::Box(root, "panel_handle", {0, 0}, engine::Scene::kDesignSize, engine::Color::black().withAlpha(style.maskDim));
+    // The aimed prop's caption on a strip in the games' top row, right of
+    // the pause button that stays above the overlay, over the score and purse.
+    Look::Notice(handle, "tips_bg", {56, 548}, {560, 160}, "txt_tips", "TXT_NO_50039");
     handle.setActive(false);
     main.panel_handle = handle.handle();
 
     Node& top = root.addChild("panel_maxTop");
-    top.setSize({720, 1280});
+    top.setSize(engine::Scene::kDesignSize);
     main.panel_maxTop = top.handle();
 
     Node& splash = root.addChild("m_splash");
-    splash.setSize({720, 1280});
+    splash.setSize(engine::Scene::kDesignSize);
     splash.add<engine::AlphaGroup>();
+    splash.setSortingOrder(MainScene::kSplashLayer);
     SplashArt::Background(splash);
     SplashArt::Emblem(splash);
     SplashArt::Title(splash);
@@ -178,19 +194,24 @@ void buildOverlays(Node& root, MainScene& main, const Style& style) {
     main.m_splash = splash.handle();
 }
 
-Node& buildMainScene(Node& parent) {
+}  // namespace
+
+Node& BuildMainScene(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("MainScene");
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
+    // Nothing shows beside the game area in a wide window: not the buttons
+    // slid away during play, nor the background's glow.
+    root.setClipChildren(true);
     auto& main = root.add<MainScene>();
     auto& dots = root.add<DotManager>();
-    Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Node& bg = Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
     Look::NoTouch(bg);
     Node& glow = Look::Box(bg, "glow", {0, 60}, {1000, 1000}, Ink(SkinRole::accent, 0.08f), 0, "glow");
     Look::NoTouch(glow);
 
     Node& area = root.addChild("panel_content");
-    area.setSize({720, 1280});
+    area.setSize(engine::Scene::kDesignSize);
     main.panel_cotent = area.handle();
     Node& home = BuildGameListPage(area);
     auto* list = home.get<GameList>();
@@ -207,7 +228,4 @@ Node& buildMainScene(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(MainScene::kPrefab, buildMainScene);
-
-}  // namespace
 }  // namespace td

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Utils/Theme.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game1/G00101.h"
 #include "games/game1/G00105.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 namespace {

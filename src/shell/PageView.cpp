@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 
@@ -117,9 +118,15 @@ void PageView::DoDragAni() {
     const float centre = node().worldPosition().x;
     const float half = node().worldRect().size().x * 0.5f;
     if (half <= 0) return;
+    const float fadeOut = m_grid.cellWidth * 0.5f * node().worldScale().x;
     for (const auto& card : content->children()) {
         const float d = std::fabs(card->worldPosition().x - centre);
         card->setScale(1 - 0.2f * std::min(d, half) / half);
+        // What only reads facing the player (an alpha group on a part of the
+        // card) is gone half a page away from the middle: no clipped pieces of
+        // it show at the sides.
+        for (const auto& part : card->children())
+            if (auto* group = part->get<engine::AlphaGroup>()) group->setAlpha(1 - std::min(d, fadeOut) / fadeOut);
     }
 }
 

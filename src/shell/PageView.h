@@ -3,7 +3,8 @@
 // edge, anchored at the carousel's centre) that the player drags sideways.
 // A swipe of 120 units or more turns one page; a shorter one snaps to the
 // page under the centre. A touch that moved more than 30 units is a drag and
-// never a click. While the row scrolls, cards shrink towards the edges.
+// never a click. While the row scrolls, cards shrink towards the edges and
+// their texts fade out.
 #include <functional>
 
 #include "engine/scene/Geometry.h"

@@ -5,12 +5,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "platform/AdsManager.h"
 #include "platform/JavaInvokeCShape.h"
-#include "shell/DialogManager.h"
-#include "shell/ParticlesControl.h"
-#include "shell/SaveNotice.h"
-#include "shell/ToastManager.h"
+#include "shell/TrialNotice.h"
+#include "ui/DialogManager.h"
+#include "ui/ParticlesControl.h"
+#include "ui/SaveNotice.h"
+#include "ui/ToastManager.h"
 
 namespace td {
 namespace {
@@ -37,7 +39,7 @@ engine::Node& InstallShellServices(engine::Node& root) {
 
     engine::Node& dialogs = services.addChild("dialogs");
     dialogs.setSortingOrder(kDialogLayer);
-    dialogs.setSize({720, 1280});
+    dialogs.setSize(engine::Scene::kDesignSize);
     dialogs.add<DialogManager>().m_parent = dialogs.handle();
 
     engine::Node& toasts = services.addChild("toasts");
@@ -46,6 +48,7 @@ engine::Node& InstallShellServices(engine::Node& root) {
     toasts.add<ToastManager>().m_parent = toasts.handle();
 
     services.addChild("SaveNotice").add<SaveNotice>();
+    services.addChild("TrialNotice").add<TrialNotice>();
     return services;
 }
 

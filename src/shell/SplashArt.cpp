@@ -1,17 +1,18 @@
 #include "shell/SplashArt.h"
 
-#include "Utils/Theme.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 
 using engine::Node;
 
 Node& SplashArt::Background(Node& parent) {
-    Node& bg = Look::Box(parent, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Node& bg = Look::Box(parent, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
     Node& glow = Look::Box(bg, "glow", {0, 120}, {900, 900}, Ink(SkinRole::accent, 0.16f), 0, "glow");
     Look::NoTouch(glow);
     return bg;

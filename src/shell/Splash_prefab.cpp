@@ -1,17 +1,17 @@
 // Screen resource of the start screen.
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
-#include "shell/SplashArt.h"
+#include "engine/scene/Scene.h"
+#include "shell/Screens.h"
 #include "shell/Splash.h"
+#include "shell/SplashArt.h"
 
 namespace td {
-namespace {
 
 using engine::Node;
 
-Node& buildSplash(Node& parent) {
+Node& BuildSplash(Node& parent) {
     Node& root = parent.addChild("Splash");
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     auto& splash = root.add<Splash>();
     SplashArt::Background(root);
     splash.m_logo = SplashArt::Emblem(root).handle();
@@ -19,7 +19,4 @@ Node& buildSplash(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(Splash::kPrefab, buildSplash);
-
-}  // namespace
 }  // namespace td

@@ -13,7 +13,7 @@ exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, random, shutil, signal, sqlite3, subprocess, sys, tempfile, threading, time
 from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, sys.argv[2])
-from game1_screen import has_node, seed_store
+from lib.e2e import has_node, seed_store, walk
 
 binary = os.path.abspath(sys.argv[1])
 CLOCK = "2025-01-10 12:00:00"
@@ -185,7 +185,8 @@ def check(case):
 
 
 def read_only_folder():
-    """As an unprivileged user: the store is read, nothing is saved, the player is told."""
+    """As an unprivileged user: the store is read in place, nothing is saved, the
+    player is told; a temporary folder that is missing or unwritable changes nothing."""
     prefix = []
     if os.geteuid() == 0:
         if not shutil.which("setpriv"):
@@ -196,21 +197,27 @@ def read_only_folder():
         os.chmod(base, 0o755)
         data = f"{base}/data"
         sound_store(data)
+        sqlite3.connect(f"{data}/{DB}").execute("PRAGMA journal_mode=WAL").close()  # as the game leaves it
         with_commit = dict(BASE)
         for f in os.listdir(data):
             os.chmod(f"{data}/{f}", 0o444)
         os.chmod(data, 0o555)
-        rc, out, err = run(data, prefix=prefix)
-        if rc != 0 or len(out) != 3:
-            return [f"exit status {rc}, {len(out)} output lines; stderr ends {err.strip()[-300:]!r}"], None
-        start, scene, after = (json.loads(x) for x in out)
+        os.makedirs(f"{base}/tmp-unwritable", mode=0o555)
         problems = []
-        if "cannot be written" not in err or "is not saved" not in err:
-            problems.append(f"no log lines for the read-only store; stderr: {err.strip()[-300:]!r}")
-        if surviving(start) != ALL:
-            problems.append(f"keys read {sorted(surviving(start))}")
-        if not has_node(scene, "confirm"):
-            problems.append("the player is not told that progress cannot be saved")
+        for tmpdir in (None, f"{base}/tmp-missing", f"{base}/tmp-unwritable"):
+            env = ["env", f"TMPDIR={tmpdir}"] if tmpdir else []
+            rc, out, err = run(data, prefix=prefix + env)
+            if rc != 0 or len(out) != 3:
+                problems.append(f"TMPDIR={tmpdir}: exit status {rc}, {len(out)} output lines; "
+                                f"stderr ends {err.strip()[-300:]!r}")
+                continue
+            start, scene, after = (json.loads(x) for x in out)
+            if "cannot be written" not in err or "is not saved" not in err:
+                problems.append(f"TMPDIR={tmpdir}: no log lines for the read-only store; stderr: {err.strip()[-300:]!r}")
+            if surviving(start) != ALL:
+                problems.append(f"TMPDIR={tmpdir}: keys read {sorted(surviving(start))}")
+            if not has_node(scene, "confirm"):
+                problems.append(f"TMPDIR={tmpdir}: the player is not told that progress cannot be saved")
         os.chmod(data, 0o755)
         rc, out, _ = run(data, "store\nquit\n")
         if rc != 0 or surviving(json.loads(out[0])) != set(with_commit):
@@ -319,10 +326,72 @@ def locked():
         shutil.rmtree(base, ignore_errors=True)
 
 
+def shown_texts(tree):
+    return [n.get("text", "") for n in walk(tree) if n["active"]]
+
+
+def removed_while_running():
+    """The store file deleted, replaced by rename, or its whole folder removed
+    while the game runs: the next commit writes the session to a fresh file (the
+    player is told nothing was lost, and the next start reads all of it), or, with
+    the folder gone, the player is told that progress cannot be saved."""
+    def delete(data):
+        for suffix in ("", "-wal", "-shm"):
+            os.remove(f"{data}/{DB}{suffix}")
+
+    def replace(data):
+        other = f"{data}/../other.sqlite3"
+        sqlite3.connect(other).execute("CREATE TABLE notes (a)").connection.commit()
+        os.rename(other, f"{data}/{DB}")
+        for suffix in ("-wal", "-shm"):
+            os.remove(f"{data}/{DB}{suffix}")
+
+    lost = "nothing was lost"
+    problems = []
+    for name, change, folder_gone in (("deleted", delete, False), ("replaced by rename", replace, False),
+                                      ("folder removed", shutil.rmtree, True)):
+        base = tempfile.mkdtemp(prefix="td-bad-gone-")
+        try:
+            data = f"{base}/data"
+            sound_store(data)
+            game = subprocess.Popen(command(data), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, text=True, start_new_session=True)
+            watchdog = threading.Timer(60, lambda: os.killpg(game.pid, signal.SIGKILL))
+            watchdog.start()
+            game.stdin.write("open Prefabs/G001\nframes 5\nstore\n")
+            game.stdin.flush()
+            game.stdout.readline()  # the game is up and has written its start
+            change(data)
+            out, err = game.communicate("drag -230 -380 0 -40 10\nwait 2\ntree\nstore\nquit\n")
+            watchdog.cancel()
+            out = out.splitlines()
+            if game.returncode != 0 or len(out) != 2:
+                problems.append(f"{name}: exit status {game.returncode}, {len(out)} output lines; "
+                                f"stderr ends {err.strip()[-300:]!r}")
+                continue
+            scene, session = json.loads(out[0]), json.loads(out[1])
+            told_lost = any(lost in t for t in shown_texts(scene))
+            if folder_gone:
+                if "nothing more is saved" not in err or not has_node(scene, "confirm") or told_lost:
+                    problems.append(f"{name}: not told that progress cannot be saved; stderr: {err.strip()[-300:]!r}")
+                continue
+            if "written to a fresh store in its place" not in err:
+                problems.append(f"{name}: no log line; stderr: {err.strip()[-300:]!r}")
+            if not told_lost:
+                problems.append(f"{name}: the player is not told that nothing was lost: {shown_texts(scene)}")
+            rc, out, err = run(data, "store\nquit\n")
+            if rc != 0 or json.loads(out[0]) != session:
+                problems.append(f"{name}: the next start does not read the session (exit {rc})")
+        finally:
+            shutil.rmtree(base, ignore_errors=True)
+    return problems, None
+
+
 with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
     results = list(pool.map(check, CASES))
     specials = {name: pool.submit(fn) for name, fn in
-                (("read-only folder", read_only_folder), ("full disk", full_disk), ("locked", locked))}
+                (("read-only folder", read_only_folder), ("full disk", full_disk), ("locked", locked),
+                 ("removed while running", removed_while_running))}
     special_results = {name: f.result() for name, f in specials.items()}
 
 failed = 0

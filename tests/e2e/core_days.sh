@@ -72,10 +72,15 @@ check "$(line 1 "$out")" LocalData_Timer=2024-03-09 LocalData_SerialLogin=2 \
 check "$(line 2 "$out")" LocalData_Timer=2024-03-10 LocalData_SerialLogin=3 \
     LocalData_SignData=2,2,1,0,0,0,0 LocalData_LastLogin=2024-03-10 "${fresh[@]}"
 
-# Days missed: the series starts again at day 1.
+# Days missed: the series starts again at day 1. The run stays open: after
+# that day change at start-up the next one comes at midnight, not 24 hours
+# after the start.
 put LocalData_SignData 2,2,2,0,0,0,0
-s=$(printf 'frames 1\nstore\nquit\n' | run "2024-03-13 10:00:00")
-check "$s" LocalData_InitTime=2024-03-07 LocalData_Timer=2024-03-13 LocalData_SerialLogin=1 \
+out=$(printf 'frames 1\nstore\nclock "2024-03-13 23:59:58"\nwait 1\nstore\nwait 2\nstore\nquit\n' |
+      run "2024-03-13 10:00:00")
+check "$(line 1 "$out")" LocalData_InitTime=2024-03-07 LocalData_Timer=2024-03-13 LocalData_SerialLogin=1 \
     LocalData_SignData=1,0,0,0,0,0,0 LocalData_LastLogin=2024-03-13
+check "$(line 2 "$out")" LocalData_Timer=2024-03-13
+check "$(line 3 "$out")" LocalData_Timer=2024-03-14
 
 echo "core_days: ok"

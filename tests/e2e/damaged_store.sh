@@ -13,7 +13,8 @@ exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, shutil, sys, tempfile
 from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, sys.argv[2])
-from game1_screen import board_from_tree, has_node, int_list, life_from_tree, packed_life, run, seed_store
+from game1_screen import board_from_tree, int_list, life_from_tree, packed_life
+from lib.e2e import has_node, run, seed_store
 
 binary = sys.argv[1]
 TASKS = [f"LocalData_Task_{i}" for i in range(100101, 100106)]

@@ -16,10 +16,10 @@
 # game-1 screen runs alone (a bare start that opens it).
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
-import json, os, shutil, sys, tempfile
-from concurrent.futures import ThreadPoolExecutor
+import json, shutil, sys, tempfile
 sys.path.insert(0, sys.argv[2])
 from game1_screen import CELLS, board_from_tree, int_list, run_game1, shown_matches_store, standing_groups
+from lib.e2e import check_kill_points
 
 binary = sys.argv[1]
 # Frames after the drop: the flight, the six-cell merge, the fall and, on this
@@ -113,17 +113,8 @@ def check(n):
 
 
 try:
-    with ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 1)) as pool:
-        results = list(pool.map(check, KILL_AFTER))
+    check_kill_points("game1_kill_anywhere", check, KILL_AFTER, "the drop")
 finally:
     shutil.rmtree(base, ignore_errors=True)
-
-failed = [(n, p) for n, p in zip(KILL_AFTER, results) if p]
-for n, problems in failed:
-    print(f"game1_kill_anywhere: killed {n} frames after the drop:", file=sys.stderr)
-    for p in problems:
-        print(f"    {p}", file=sys.stderr)
-if failed:
-    sys.exit(f"game1_kill_anywhere: {len(failed)} kill points failed")
 print(f"game1_kill_anywhere: ok (killed at {KILL_AFTER.start}..{KILL_AFTER.stop - 1} frames)")
 PY

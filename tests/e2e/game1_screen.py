@@ -1,12 +1,7 @@
-"""Helpers shared by the end-to-end scripts: a data folder of their own,
-running the binary on it, seeding its store file, finding nodes in a printed
-scene tree, and reading game 1's board and incoming numbers off it."""
-import atexit
-import json
-import shutil
-import sqlite3
-import subprocess
-import tempfile
+"""Helpers of the game-1 end-to-end scripts: the game-1 screen opened alone,
+and game 1's board and incoming numbers read off a printed scene tree and
+checked against the store. The helpers every script shares are in lib/e2e.py."""
+from lib.e2e import run, walk
 
 CELLS = 25
 SLOTS = 5
@@ -18,36 +13,10 @@ def cell_centre(i):
     return ((i % 5) * CELL - 2 * CELL + BOARD_CENTRE[0], (i // 5) * CELL - 2 * CELL + BOARD_CENTRE[1])
 
 
-def temp_data(prefix):
-    """A fresh data folder, removed when the script exits, however it exits."""
-    data = tempfile.mkdtemp(prefix=prefix)
-    atexit.register(shutil.rmtree, data, True)
-    return data
-
-
-def run(binary, data, script, *options, seed=11, clock="2025-01-10 12:00:00", timeout=20):
-    """Runs a headless script; returns (exit status, stdout lines, stderr)."""
-    args = [binary, "--headless", "--data-dir", data, "--seed", str(seed), "--clock", clock, *options,
-            "--script", "-"]
-    p = subprocess.run(args, input=script, capture_output=True, text=True, timeout=timeout)
-    return p.returncode, p.stdout.splitlines(), p.stderr
-
-
 def run_game1(binary, data, script, **kw):
     """run() on the game-1 screen alone: a bare start that opens it, as the
     game list would."""
     return run(binary, data, "open Prefabs/G001\n" + script, "--bare", **kw)
-
-
-def seed_store(data, values):
-    """Writes {key: (kind, value)} into <data>/prefs.sqlite3, creating the table."""
-    db = sqlite3.connect(f"{data}/prefs.sqlite3")
-    db.execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
-               "CHECK (kind IN ('int', 'float', 'string')), value NOT NULL) WITHOUT ROWID")
-    db.executemany("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?, ?, ?)",
-                   [(k, kind, v) for k, (kind, v) in values.items()])
-    db.commit()
-    db.close()
 
 
 def _number(node):
@@ -55,18 +24,6 @@ def _number(node):
         if child["name"] == "txt_number":
             return child.get("text")
     return None
-
-
-def walk(tree):
-    """Every node of a printed `tree`, depth first."""
-    yield tree
-    for child in tree["children"]:
-        yield from walk(child)
-
-
-def find(tree, name):
-    """The first node named `name` in a printed `tree`, active or not; None when there is none."""
-    return next((n for n in walk(tree) if n["name"] == name), None)
 
 
 def board_from_tree(tree):
@@ -112,10 +69,6 @@ def life_from_tree(tree):
     return slots
 
 
-def has_node(tree, name):
-    return any(n["name"] == name and n["active"] for n in walk(tree))
-
-
 def packed_life(values):
     """Whether stored incoming numbers are five slots, the filled ones (non-zero,
     -2 at least: the table offers -2 and -1) packed at the front."""
@@ -158,10 +111,6 @@ def int_list(text, count):
     except ValueError:
         return None
     return values if len(values) == count else None
-
-
-def json_lines(lines):
-    return [json.loads(line) for line in lines]
 
 
 def shown_matches_store(label, scene, store):

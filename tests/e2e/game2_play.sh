@@ -7,7 +7,8 @@ set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import sys
 sys.path.insert(0, sys.argv[2])
-from game2_screen import OPEN_FROM_MENU, board_from_tree, cells, index, lines, node, run, shot, temp_data
+from game2_screen import OPEN_FROM_MENU, board_from_tree, cells, index, shot
+from lib.e2e import find_active as node, json_lines as lines, run, temp_data
 
 binary = sys.argv[1]
 data = temp_data("td-game2-")

@@ -2,15 +2,16 @@
 # Game 2 on a known saved run, resumed through the menu: a merge chain that
 # carries the coin up its column twice, a shot onto the coin, the hammer on a
 # tile (its row and the two above, at 200 diamonds), the pause window from
-# the return button and on focus loss (the board stands still while it is
-# open), and a process killed between the chain's first merge and its closing
+# the return button and on focus loss, and the free-diamonds video (the board
+# stands still while the window or the advert is open), and a process killed between the chain's first merge and its closing
 # up that resumes to the board the uninterrupted run shows, and then draws
 # the incoming numbers the uninterrupted run draws.
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import os, shutil, sys
 sys.path.insert(0, sys.argv[2])
-from game2_screen import RESUME, board_from_tree, cells, index, lines, node, run, seed_store, shot, temp_data
+from game2_screen import RESUME, board_from_tree, cells, index, shot
+from lib.e2e import find_active as node, json_lines as lines, run, seed_store, temp_data
 
 binary = sys.argv[1]
 data = temp_data("td-game2-")
@@ -52,11 +53,13 @@ seed()
 script = (RESUME + "tree m_img_coin\n" + shot(2, 3) + "store\ntree G002\n" + shot(1, 2.2) + "store\n"
           + "tap item2\nframes 2\ntap tile_34\nwait 1.5\nstore\ntree G002\n"
           + "tap m_btn_return\nuntil pause 1\nstore\nwait 1\nstore\ntap m_btn_continue\nwait 1\nstore\n"
-          + "app blur\nuntil pause 1\nstore\nwait 1\nstore\ntap m_btn_continue\napp focus\nwait 1\nstore\nquit\n")
+          + "app blur\nuntil pause 1\nstore\nwait 1\nstore\ntap m_btn_continue\napp focus\nwait 1\nstore\n"
+          # The game face's own video button: the main screen's has slid out of the game area.
+          + "host answer simulate\ntap m_video\nuntil ADSimulator 1\nstore\nwait 1\nstore\nwait 5\nstore\nquit\n")
 rc, out, err = run(binary, data, script, timeout=60)
-if rc != 0 or len(out) != 12:
+if rc != 0 or len(out) != 15:
     fail(f"run exited {rc} with {len(out)} lines: {err.strip()[-800:]}")
-coin0, chain, chain_tree, paid, hammered, hammer_tree, p1, p2, p3, b1, b2, b3 = lines(out)
+coin0, chain, chain_tree, paid, hammered, hammer_tree, p1, p2, p3, b1, b2, b3, v1, v2, v3 = lines(out)
 if abs(coin0["rect"][1] - (70 + (4 * 110 + 55 - 385))) > 1 or abs(coin0["rect"][0] + 110) > 1:
     fail(f"the saved coin is not shown on its cell: {coin0['rect']}")
 if cells(chain) != chained:
@@ -87,11 +90,15 @@ if hammered["LocalData_Diamond"] != 801:
     fail(f"the hammer cost {1001 - hammered['LocalData_Diamond']} diamonds")
 if board_from_tree(hammer_tree) != {i: v for i, v in enumerate(expected) if v}:
     fail(f"after the hammer the screen shows {board_from_tree(hammer_tree)}")
-for name, (opened, later, resumed) in {"return button": (p1, p2, p3), "focus loss": (b1, b2, b3)}.items():
+for name, (opened, later, resumed) in {"the return button's pause window": (p1, p2, p3),
+                                      "the pause window of the focus loss": (b1, b2, b3),
+                                      "the free-diamonds video": (v1, v2, v3)}.items():
     if later["LocalData_OldPosY"] != opened["LocalData_OldPosY"]:
-        fail(f"the board sank while the pause window of the {name} was open")
+        fail(f"the board sank while {name} was open")
     if not resumed["LocalData_OldPosY"] < later["LocalData_OldPosY"] - 5:
-        fail(f"the board does not sink again after the {name}'s pause window")
+        fail(f"the board does not sink again after {name}")
+if v3["LocalData_Diamond"] != v2["LocalData_Diamond"] + 240:
+    fail(f"the free-diamonds video paid {v3['LocalData_Diamond'] - v2['LocalData_Diamond']}")
 
 # 2. Killed between the chain's first merge and its closing up (the flight
 # to row 5 takes 1.46 s, the merge's slide 0.1 s).

@@ -2,7 +2,7 @@
 game-2 screen, and the board read off the store and off the scene tree."""
 import json
 
-from game1_screen import run, seed_store, temp_data  # noqa: F401 (re-exported)
+from lib.e2e import find_active, walk
 
 CELLS = 35
 COLS = 5
@@ -35,26 +35,12 @@ def index(row, col):
     return row * COLS + col
 
 
-def walk(tree):
-    yield tree
-    for child in tree["children"]:
-        yield from walk(child)
-
-
-def node(tree, name):
-    return next((n for n in walk(tree) if n["name"] == name and n["active"]), None)
-
-
 def board_from_tree(tree):
     """{cell: number} of the active "tile_<i>" views under m_map in `tree`."""
-    board = node(tree, "m_map")
+    board = find_active(tree, "m_map")
     shown = {}
     for n in walk(board) if board else []:
         if n["name"].startswith("tile_") and n["name"][5:].isdigit() and n["active"]:
             text = next((c.get("text") for c in n["children"] if c["name"] == "txt_number"), None)
             shown[int(n["name"][5:])] = int(text) if text and text.isdigit() else text
     return shown
-
-
-def lines(out):
-    return [json.loads(x) for x in out]

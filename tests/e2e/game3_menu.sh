@@ -8,8 +8,8 @@ set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import os, sys
 sys.path.insert(0, sys.argv[2])
-from game1_screen import json_lines, run, temp_data
-from game3_screen import drag_commands, find, load_boards
+from game3_screen import drag_commands, load_boards
+from lib.e2e import find, json_lines, run, temp_data
 
 binary = sys.argv[1]
 boards = load_boards(os.path.join(os.path.dirname(binary), "assets"))

@@ -2,15 +2,18 @@
 # Game 3 from a fresh store, through the main screen (opened alone): the
 # chapter list, chapter 301, checkpoint 30001 with the guide hand, its lines
 # drawn, the victory wave, the dialog and its award paid once into the store,
-# then next to 30002. Then kills: half-way through a line and during the
-# victory wave nothing is recorded and the board comes back empty; with the
-# dialog open the win and its award are kept, exactly once, the restart shows
-# the game list, and playing the checkpoint again pays nothing.
+# then next to 30002. Then kills: with some lines drawn the restart shows them
+# again; during the victory wave or with the dialog open the win and its award
+# are kept, exactly once, and the restart shows the dialog again, with the
+# level-up the second win brought (its dialog was open at the kill too); the
+# level-up's OK pays it, home leaves no run, and playing the checkpoint again
+# pays nothing. (game3_kill_anywhere.sh kills at every frame.)
 set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, shutil, sys, tempfile
 sys.path.insert(0, sys.argv[2])
-from game3_screen import MAIN, TO_PAGE, drag_commands, find, load_boards, run
+from game3_screen import MAIN, TO_PAGE, drag_commands, load_boards, run
+from lib.e2e import find
 
 binary = sys.argv[1]
 assets = os.path.join(os.path.dirname(binary), "assets")
@@ -56,33 +59,42 @@ expect(won.get("LocalData_Diamond") == b1["Award"], f"diamonds {won.get('LocalDa
 expect(won.get("LocalData_Exp") == b1["Target"] * 10, f"experience {won.get('LocalData_Exp')}")
 expect(won.get("LocalData_Record_Score") == "0,0,30001", f"game-3 record {won.get('LocalData_Record_Score')}")
 expect(won.get("LocalData_G003_Record_Score_301") == "30001", "chapter record not 30001")
-expect(won.get("LocalData_GameId") == 0, "a won board left a run to resume")
+expect(won.get("LocalData_GameId") == 3 and (won.get("LocalData_G003_Board") or "").startswith("30001;-1;1;"),
+       f"the won board is not the run to resume: {won.get('LocalData_G003_Board')!r}")
 expect(after_next.get("LocalData_GameId") == 3 and after_next.get("LocalData_OldScore") == "0,0,30002",
        f"next did not save 30002 as the run: {after_next.get('LocalData_OldScore')}")
 expect(after_next.get("LocalData_Diamond") == b1["Award"], "next paid again")
 expect(level == str(b2["Level"]), f"next shows level {level}")
 
-# 2. Killed half-way through a line, then during the victory wave: the
-#    restart resumes 30002 with an empty board and nothing won.
-for label, tail in [("half a line", lines(b2, 2)), ("the victory wave", lines(b2) + "frames 40\n")]:
-    play(MAIN + tail + "kill\n", f"kill during {label}")
-    out = play(MAIN + "tree G00301\nstore\nquit\n", f"restart after {label}")
-    screen, store = out
-    expect(store.get("LocalData_Record_Score") == "0,0,30001", f"after {label}: record {store.get('LocalData_Record_Score')}")
-    expect(store.get("LocalData_Diamond") == b1["Award"], f"after {label}: diamonds {store.get('LocalData_Diamond')}")
-    expect(screen["active"] and find(screen, "txt_level")["text"] == str(b2["Level"]), f"after {label}: 30002 not resumed")
-    cells = b2["Row"] * b2["Col"]
-    expect(not any(find(screen, f"line_{i}") for i in range(cells)), f"after {label}: lines survived the restart")
+# 2. Killed with two runs of lines drawn: the restart shows them again.
+cells = b2["Row"] * b2["Col"]
+shown = lambda tree: sorted(n for n in range(cells) if find(tree, f"line_{n}"))
+before, _ = play(MAIN + lines(b2, 2) + "tree G00301\nstore\nkill\n", "kill with two runs drawn")
+screen, store = play(MAIN + "tree G00301\nstore\nquit\n", "restart after two runs")
+expect(screen["active"] and find(screen, "txt_level")["text"] == str(b2["Level"]), "30002 not resumed")
+expect(shown(before) and shown(screen) == shown(before), f"lines {shown(screen)} after the restart, {shown(before)} before")
+expect(store.get("LocalData_Record_Score") == "0,0,30001", f"record {store.get('LocalData_Record_Score')}")
 
-# 3. Killed with the dialog open: the win and its award stay, once.
-play(MAIN + lines(b2) + "until G00303 5\nkill\n", "kill with the dialog open")
-out = play(MAIN + "store\ntree list\nquit\n", "restart after the dialog")
-store, home = out
+# 3. Killed during the victory wave, then with the dialog open: the win and
+#    its award stay, once, and the dialog shows again with the level-up the
+#    win brought; its OK pays that reward and home ends the run.
 paid = b1["Award"] + b2["Award"]
-expect(store.get("LocalData_Diamond") == paid, f"diamonds {store.get('LocalData_Diamond')}, expected {paid}")
-expect(store.get("LocalData_Record_Score") == "0,0,30002", f"record {store.get('LocalData_Record_Score')}")
-expect(store.get("LocalData_GameId") == 0, "the won board is resumed")
-expect(home["active"], "the game list is not shown after a won board")
+for label, tail in [("the victory wave", "frames 40\n"), ("the dialog open", "until G00303 5\n")]:
+    play(MAIN + (lines(b2) if label == "the victory wave" else "") + tail + "kill\n", f"kill during {label}")
+    store, dialog, level_up = play(MAIN + "store\nuntil G00303 5\nwait 0.5\ntree G00303\ntext m_txt_lv_value\nquit\n",
+                                   f"restart after {label}")
+    expect(store.get("LocalData_Diamond") == paid, f"after {label}: diamonds {store.get('LocalData_Diamond')}, expected {paid}")
+    expect(store.get("LocalData_Record_Score") == "0,0,30002", f"after {label}: record {store.get('LocalData_Record_Score')}")
+    expect(find(dialog, "panel_award")["active"], f"after {label}: the dialog shows no award")
+    expect(level_up == "Level 2" and store.get("LocalData_LevelReward") == "2",
+           f"after {label}: the level-up of the win is not offered again: {level_up!r}, {store.get('LocalData_LevelReward')!r}")
+home, store = play(MAIN + "until G00303 5\nwait 0.5\ntap m_btn_ok\nframes 3\ntap btn_home\nwait 1\ntree list\nstore\nquit\n",
+                   "the level-up's OK and home")
+with open(os.path.join(assets, "Config", "Player.json"), encoding="utf-8") as f:
+    paid += next(row["Item"] for row in json.load(f) if row["Lv"] == 2)
+expect(home["active"] and store.get("LocalData_GameId") == 0, "home left a run to resume")
+expect(store.get("LocalData_Diamond") == paid and store.get("LocalData_LevelReward") == "",
+       f"after the level-up's OK and home: diamonds {store.get('LocalData_Diamond')}, expected {paid}")
 
 # 4. The back key pauses the board; the same checkpoint again pays nothing.
 out = play(TO_PAGE + "tap chapter_301\nwait 0.5\ntap checkpoint_30002\nwait 1\nback\nframes 20\ntree pause\n"

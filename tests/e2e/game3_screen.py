@@ -3,7 +3,8 @@ the design screen, each checkpoint's solution lines read from its board
 text, and the driver drags that draw them."""
 import json
 import os
-import subprocess
+
+from lib import e2e
 
 MAP = 565.0          # board-local size of every board
 BOARD_SCALE = 1.2    # the board is drawn at this scale ...
@@ -15,10 +16,14 @@ MAIN = "open Prefabs/MainScene\nwait 3.2\n"
 # On to the selection page: the third card of the carousel is one swipe to
 # the left of the first game's, and its play button opens the page.
 TO_PAGE = MAIN + "drag 200 20 -100 20 10\nwait 1\ntap m_btn_start\nwait 1\n"
+# Where the board screen's hint and undo buttons sit.
+HINT = (90, -515)
+UNDO = (-210, -515)
 
 
-def load_boards(assets):
-    with open(os.path.join(assets, "Config", "G00301.json"), encoding="utf-8") as f:
+def load_boards(assets, table="G00301"):
+    """A board table by ID: the checkpoints, or "Daily" (keyed by date, yyyymmdd)."""
+    with open(os.path.join(assets, "Config", f"{table}.json"), encoding="utf-8") as f:
         return {b["ID"]: b for b in json.load(f)}
 
 
@@ -87,20 +92,25 @@ def drag_commands(board):
     return cmds
 
 
-def run(binary, data, script, *options, seed=3, clock="2025-01-10 12:00:00", timeout=60):
-    """Runs a bare headless script; returns (exit status, stdout lines, stderr)."""
-    args = [binary, "--headless", "--bare", "--data-dir", data, "--seed", str(seed), "--clock", clock, *options,
-            "--script", "-"]
-    p = subprocess.run(args, input=script, capture_output=True, text=True, timeout=timeout)
-    return p.returncode, p.stdout.splitlines(), p.stderr
+def run(binary, data, script, *options, seed=3, timeout=60, **kw):
+    """lib.e2e.run on a bare start; returns (exit status, stdout lines, stderr)."""
+    return e2e.run(binary, data, script, "--bare", *options, seed=seed, timeout=timeout, **kw)
 
 
-def find(tree, name):
-    """The first node named `name` in a `tree` object, depth first."""
-    if tree["name"] == name:
-        return tree
-    for child in tree["children"]:
-        hit = find(child, name)
-        if hit:
-            return hit
-    return None
+def saved_board(store):
+    """The saved game-3 board of a printed store, as a dict (board, won, paid,
+    lines: one letter per cell, '.' for a cell without a line piece, undo: the
+    earlier lines), or None when there is none."""
+    text = store.get("LocalData_G003_Board")
+    fields = text.split(";") if isinstance(text, str) else []
+    if len(fields) != 7:
+        return None
+    board, guide, won, paid, hinted, lines, undo = fields
+    return {"board": board, "guide": int(guide), "won": won == "1", "paid": int(paid),
+            "hinted": [int(c) for c in hinted.split(",") if c], "lines": lines,
+            "undo": undo.split(",") if undo else []}
+
+
+def line_cells(tree, cells):
+    """The cells that show a line piece in a printed tree."""
+    return sorted(n for n in range(cells) if e2e.find_active(tree, f"line_{n}"))

@@ -14,7 +14,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install 
 app=org.tesseldrop.TesselDrop
 for f in bin/tessel-drop share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
          share/tessel-drop/assets/Config/Player.json share/tessel-drop/assets/theme/palette.json \
-         share/tessel-drop/assets/sprites/tile.png share/tessel-drop/assets/music/bgm.wav; do
+         share/tessel-drop/assets/sprites/tile.png share/tessel-drop/assets/music/bgm.ogg; do
   [[ -f $prefix/$f ]] || fail "missing $f"
 done
 for size in 16 24 32 48 64 128 256 512; do

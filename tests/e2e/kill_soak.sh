@@ -19,10 +19,10 @@ exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, os, random, shutil, signal, subprocess, sys, tempfile, time
 from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, sys.argv[2])
-from game1_screen import (CELLS, board_from_tree, cell_centre, has_node, int_list, seed_store, shown_matches_store,
-                          standing_groups)
+from game1_screen import CELLS, board_from_tree, cell_centre, int_list, shown_matches_store, standing_groups
 from game2_screen import board_from_tree as tiles_from_tree, column_x
-from game3_screen import drag_commands, find, load_boards
+from game3_screen import HINT, UNDO, drag_commands, line_cells, load_boards, saved_board
+from lib.e2e import find, has_node, seed_store
 
 binary = sys.argv[1]
 KILLS = int(os.environ.get("TD_SOAK_KILLS", "240"))
@@ -84,32 +84,53 @@ def game3_board(store):
     return BOARDS3.get(score(store, 3, "LocalData_OldScore")) if store.get("LocalData_GameId") == 3 else None
 
 
+def game3_won(store):
+    board, saved = game3_board(store), saved_board(store)
+    return bool(board and saved and saved["won"] and saved["board"] == str(board["ID"]))
+
+
 def game3_prepare(rnd, store):
-    """The keys to store for a game-3 run of a random early checkpoint, when none is saved."""
-    if game3_board(store):
-        return {}
+    """The keys to store for a game-3 run of a random early checkpoint when none is saved (or, half
+    the time, when the saved one is won, as choosing another on its page would), and diamonds
+    enough for hints."""
+    changes = {} if store.get("LocalData_Diamond", 0) >= 1500 else {"LocalData_Diamond": ("int", 5000)}
+    if game3_board(store) and not (game3_won(store) and rnd.random() < 0.5):
+        return changes
     parts = int_list(store.get("LocalData_OldScore", "0,0,0"), 3) or [0, 0, 0]
     parts[2] = rnd.choice(sorted(BOARDS3)[:20])
-    return {"LocalData_GameId": ("int", 3), "LocalData_OldScore": ("string", ",".join(map(str, parts)))}
+    return {**changes, "LocalData_GameId": ("int", 3), "LocalData_OldScore": ("string", ",".join(map(str, parts)))}
 
 
 def game3_turn(rnd, store):
-    """Draws the first few straight runs of the checkpoint's solution lines, or all of them."""
+    """Draws the first few straight runs of the checkpoint's solution lines, or all of them, with a
+    hint or an undo now and then (a won board takes no touches)."""
     board = game3_board(store)
-    cmds = drag_commands(board) if board else []
-    return "".join(c + "\n" for c in cmds[:rnd.randint(1, len(cmds))]) + f"frames {rnd.randint(0, 120)}\n"
+    cmds = drag_commands(board) if board and not game3_won(store) else []
+    cmds = cmds[:rnd.randint(1, len(cmds))] if cmds else []
+    # The hint and undo buttons by their place: what the last store said may be behind a kill.
+    for extra in (f"tap-at {HINT[0]} {HINT[1]}", f"tap-at {UNDO[0]} {UNDO[1]}"):
+        if cmds and rnd.random() < 0.3:
+            cmds.insert(rnd.randrange(len(cmds) + 1), extra)
+    return "".join(c + "\n" for c in cmds) + f"frames {rnd.randint(0, 120)}\n"
 
 
 def game3_problems(scene, store):
     board = game3_board(store)
     if board is None:
-        return []  # won, or left: the selection page shows
+        return []  # left: the selection page shows
     screen = find(scene, "G00301")
     level = find(screen, "txt_level") if screen else None
     if not level or not level["active"] or level.get("text") != str(board["Level"]):
         return [f"the saved checkpoint {board['ID']} is not shown: {level}"]
-    lines = [n for n in range(board["Row"] * board["Col"]) if find(screen, f"line_{n}")]
-    return [f"lines {lines} were drawn on a resumed board"] if lines else []
+    saved = saved_board(store)
+    if saved is None or saved["board"] != str(board["ID"]):
+        expected = []  # a run saved before the lines were: an empty board
+    elif saved["won"]:
+        return [] if find(scene, "G00303") else [f"the won checkpoint {board['ID']} shows no victory dialog"]
+    else:
+        expected = [n for n, letter in enumerate(saved["lines"]) if letter != "."]
+    shown = line_cells(screen, board["Row"] * board["Col"])
+    return [] if shown == expected else [f"the resumed board shows the lines {shown}, the store holds {expected}"]
 
 
 # settle: seconds after which a resumed board has come to rest (a game-1 chain

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game1_screen import find, run, seed_store, temp_data  # noqa: E402
+from lib.e2e import find, run, seed_store, temp_data  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 BIN = sys.argv[1]
@@ -143,7 +143,8 @@ expect(drive("2025-03-07 10:00:00", "frames 2\nstore\n")[0], SkinData="0,1", Ski
 
 # 5. From the main screen: its buttons open the pages; the back key closes a
 #    page's dialog first and then goes back to the game list, from the
-#    calendar page too (which used to ignore the key).
+#    calendar page too (which used to ignore the key). Back on the list, the
+#    row of buttons slides back into the game area before it is tapped.
 step = "main screen"
 
 
@@ -163,6 +164,7 @@ tree
 back
 frames 2
 tree
+wait 0.5
 tap m_btn_activity
 wait 0.6
 tree

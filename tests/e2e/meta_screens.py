@@ -10,7 +10,7 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game1_screen import run, seed_store  # noqa: E402
+from lib.e2e import run, seed_store  # noqa: E402
 
 BIN = sys.argv[1]
 OUT = os.path.join(os.path.dirname(os.path.abspath(BIN)), "screens", "meta")
@@ -24,7 +24,6 @@ SCREENS = [
     ("setting", ["tap btn_setting", "wait 0.5"]),
     ("setting_language", ["tap btn_language", "wait 0.5"]),
     (None, ["back", "frames 2", "back", "frames 2"]),
-    ("game1", ["open Prefabs/G001", "wait 1"]),
     ("task", ["open Prefabs/task", "wait 0.6"]),
     ("achive", ["open Prefabs/achive", "wait 0.6"]),
     ("activity", ["open Prefabs/activity", "wait 0.6"]),
@@ -34,6 +33,8 @@ SCREENS = [
     ("skinBuy", ["tap skin_2", "wait 0.5"]),
     (None, ["back", "frames 2"]),
     ("shop", ["open Prefabs/shop", "wait 0.6"]),
+    # Last: a game opened alone is the running game, whose return button a later back would show.
+    ("game1", ["open Prefabs/G001", "wait 1"]),
 ]
 
 

@@ -13,7 +13,7 @@ deb=$(ls "$tmp"/out/tessel-drop_*.deb)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 libsqlite3-0 \
-           fonts-noto-cjk fonts-dejavu-core fonts-lohit-deva; do
+           fonts-noto-cjk fonts-lohit-deva; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 

@@ -9,7 +9,7 @@ set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, sys
 sys.path.insert(0, sys.argv[2])
-from game1_screen import find as node, has_node, run, temp_data, walk
+from lib.e2e import find as node, has_node, run, temp_data, walk
 
 binary = sys.argv[1]
 data = temp_data("td-shell-")

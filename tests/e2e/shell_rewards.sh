@@ -8,7 +8,7 @@ set -euo pipefail
 exec python3 - "$1" "$(dirname "$0")" <<'PY'
 import json, sys
 sys.path.insert(0, sys.argv[2])
-from game1_screen import has_node, run, seed_store, temp_data
+from lib.e2e import has_node, run, seed_store, temp_data
 
 binary = sys.argv[1]
 data = temp_data("td-rewards-")

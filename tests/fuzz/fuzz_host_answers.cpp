@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "platform/AdsManager.h"
+#include "shell/AllScreens.h"
 #include "shell/ShellServices.h"
 #include "tests/fuzz/FuzzCore.h"
 
@@ -33,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::DesktopHost host;
     engine::services().host = &host;
     auto scene = std::make_unique<engine::Scene>();
+    RegisterScreens();
     InstallShellServices(scene->root());
     auto frame = [&] {
         host.deliver([&](const engine::HostMessage& m) { scene->sendMessage(m.object, m.method, m.arg); });

@@ -4,16 +4,16 @@
 // end to end on a real Java VM.
 #include <thread>
 
-#include "Utils/Utils.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/Node.h"
+#include "jvm/JvmFixture.h"
 #include "platform/AdsManager.h"
 #include "platform/AdsUtil.h"
 #include "platform/FacebookUtil.h"
 #include "platform/JavaInvokeCShape.h"
 #include "shell/ShellServices.h"
-#include "shell/ToastManager.h"
-#include "jvm/JvmFixture.h"
+#include "ui/ToastManager.h"
+#include "ui/Utils.h"
 
 namespace td::test {
 namespace {
@@ -131,6 +131,8 @@ TEST_F(HostRouteTest, HostReportingOneVideoTwicePaysItOnce) {
     EXPECT_EQ(paid, 2);
 }
 
+// A video not watched pays nothing and shows no simulator; only a request
+// with none ready says so, with a toast.
 TEST_F(HostRouteTest, VideoNotWatchedPaysNothingAndShowsNothing) {
     struct Case {
         const char* name;
@@ -147,7 +149,7 @@ TEST_F(HostRouteTest, VideoNotWatchedPaysNothingAndShowsNothing) {
         settle();
         EXPECT_EQ(paid, 0);
         EXPECT_EQ(find("ADSimulator"), nullptr);
-        EXPECT_FALSE(ToastManager::GetInstance() && !ToastManager::GetInstance()->ToastList.empty());
+        EXPECT_EQ(ToastManager::GetInstance() && !ToastManager::GetInstance()->ToastList.empty(), !c.ready);
     }
 }
 

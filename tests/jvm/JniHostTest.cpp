@@ -3,12 +3,12 @@
 // registration.
 #include <thread>
 
-#include "Utils/Utils.h"
 #include "engine/host/jni/JniText.h"
+#include "jvm/JvmFixture.h"
 #include "platform/AdsManager.h"
 #include "platform/AdsUtil.h"
 #include "shell/ShellServices.h"
-#include "jvm/JvmFixture.h"
+#include "ui/Utils.h"
 
 namespace td::test {
 namespace {

@@ -9,6 +9,10 @@ struct Palette;
 
 namespace sprites {
 
-Canvas appIcon(const td::Palette& palette, int size);
+// Plain: the rounded plate on transparency; Maskable: full bleed, for a
+// launcher's own mask (a web app's "maskable" icon).
+enum class IconForm { Plain, Maskable };
+
+Canvas appIcon(const td::Palette& palette, int size, IconForm form = IconForm::Plain);
 
 }  // namespace sprites

@@ -153,7 +153,7 @@ void white(Canvas& c) { c.fill(roundRect(4, 4, 8, 8, 0), grey(1.0F)); }
 void bar(Canvas& c) { c.fill(roundRect(64, 16, 62, 14, 14), grey(1.0F)); }
 
 void switchOf(Canvas& c, bool on) {
-    c.fill(roundRect(64, 36, 60, 30, 30), on ? rgb(0x36BF78) : rgb(0xC4CBD9));
+    c.fill(roundRect(64, 36, 60, 30, 30), on ? rgb(0x2C9D63) : rgb(0xC4CBD9));
     const float kx = on ? 92 : 36;
     softShadow(c, circle(kx, 36, 24), 2, 0.25F);
     c.fill(circle(kx, 36, 24), vertical(grey(1.0F), grey(0.93F), 12, 60));
@@ -311,6 +311,12 @@ void restart(Canvas& c) {
     c.fill(grow(polygon({{58, 10}, {84, 28}, {58, 46}}), 2), grey(1.0F));
 }
 
+// An arrow that turns back over the top and comes down on the left.
+void undo(Canvas& c) {
+    c.fill(arc(70, 70, 32, 8, kPi, kPi / 3), grey(1.0F));
+    c.fill(grow(polygon({{18, 62}, {58, 62}, {38, 94}}), 2), grey(1.0F));
+}
+
 void play(Canvas& c) { c.fill(grow(polygon({{40, 22}, {104, 64}, {40, 106}}), 6), grey(1.0F)); }
 
 void back(Canvas& c) {
@@ -392,7 +398,7 @@ void skinStateOwned(Canvas& c) {
 
 void skinStateUsed(Canvas& c) {
     c.fill(circle(32, 32, 28), grey(1.0F));
-    c.fill(circle(32, 32, 24), rgb(0x36BF78));
+    c.fill(circle(32, 32, 24), rgb(0x2C9D63));
     c.fill(unite(capsule({19, 33}, {28, 42}, 4), capsule({28, 42}, {45, 24}, 4)), grey(1.0F));
 }
 
@@ -477,6 +483,7 @@ std::vector<SpriteDef> build() {
         {"icon_social", 128, 128, true, "social page, sharing", social},
         {"icon_home", 128, 128, true, "home", home},
         {"icon_restart", 128, 128, true, "restart, new game", restart},
+        {"icon_undo", 128, 128, true, "take back the last line drawn", undo},
         {"icon_continue", 128, 128, true, "continue, play", play},
         {"icon_back", 128, 128, true, "back, return", back},
         {"icon_close", 128, 128, true, "close a dialog", close},

@@ -2,7 +2,7 @@
 // A small picture of the game in one skin's colours, for the skins page and
 // the unlock dialog (sprites "skin_preview_1", "skin_preview_2").
 #include "Canvas.h"
-#include "Utils/Theme.h"
+#include "ui/Theme.h"
 
 namespace sprites {
 

@@ -17,7 +17,7 @@
 #include "Catalogue.h"
 #include "Shapes.h"
 #include "SkinPreview.h"
-#include "Utils/Theme.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -206,14 +206,29 @@ int renderIcons(const std::filesystem::path& dir, const std::string& name, const
     return 0;
 }
 
+// The browser build's icons: the sizes phones ask a web app for, plain and
+// maskable, and the one iOS takes for the home screen.
+int renderWebIcons(const std::filesystem::path& dir, const std::string& palettePath) {
+    const td::Palette p = loadPalette(palettePath);
+    std::filesystem::create_directories(dir);
+    for (int size : {192, 512}) {
+        const std::string px = std::to_string(size);
+        if (!write(appIcon(p, size), dir / ("icon-" + px + ".png"))) return 1;
+        if (!write(appIcon(p, size, IconForm::Maskable), dir / ("icon-maskable-" + px + ".png"))) return 1;
+    }
+    return write(appIcon(p, 180, IconForm::Maskable), dir / "apple-touch-icon.png") ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string usage =
         "usage: tessel-sprites OUT_DIR PALETTE.json | tessel-sprites --contact-sheet OUT.png PALETTE.json\n"
-        "       tessel-sprites --icons OUT_DIR NAME PALETTE.json\n";
+        "       tessel-sprites --icons OUT_DIR NAME PALETTE.json\n"
+        "       tessel-sprites --web-icons OUT_DIR PALETTE.json\n";
     try {
         if (argc == 5 && std::string(argv[1]) == "--icons") return renderIcons(argv[2], argv[3], argv[4]);
+        if (argc == 4 && std::string(argv[1]) == "--web-icons") return renderWebIcons(argv[2], argv[3]);
         if (argc == 3 && std::string(argv[1]) != "--contact-sheet") return renderAll(argv[1], argv[2]);
         if (argc == 4 && std::string(argv[1]) == "--contact-sheet") return contactSheet(argv[2], argv[3]);
     } catch (const std::exception& e) {

@@ -1,9 +1,9 @@
 #include "games/common/LostBoard.h"
 
 #include "engine/scene/Node.h"
-#include "shell/DialogManager.h"
-#include "shell/Finish.h"
-#include "shell/ResultDialogs.h"
+#include "games/common/Finish.h"
+#include "games/common/LostGames.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 
@@ -11,7 +11,7 @@ engine::NodeHandle LostBoard::OpenWindow(int gameId, int& finishCount, int maxNu
     DialogManager* dm = DialogManager::GetInstance();
     if (!dm) return {};
     if (finishCount >= 1000) {
-        ResultDialogs::Open(gameId);
+        LostGames::OpenResult(gameId);
         return dm->Top();
     }
     engine::Node* obj = dm->Create(Finish::kPrefab);

@@ -1,13 +1,14 @@
 #include "games/common/NewMaxBanner.h"
 
 #include "GameManager/AudioManager.h"
-#include "Utils/Theme.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "platform/AdsManager.h"
-#include "shell/Look.h"
+#include "ui/Celebrations.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 
@@ -17,6 +18,7 @@ void NewMaxBanner::Play(engine::Node& screen, const char* prefab, float hold,
     AudioManager::Play("sound_eff_newNum");
     engine::Node* banner = engine::Prefabs::instantiate(prefab, screen);
     if (!banner) return;
+    Celebrations::Hold(*banner);  // a level-up dialog waits for it
     if (showNumber) showNumber(*banner);
     banner->setScale(engine::Vec2{1, 0});
     engine::NodeHandle h = banner->handle();

@@ -1,7 +1,8 @@
 #pragma once
 // The banner of a new all-time highest number (games 1 and 2): a strip with
 // the number on a tile that opens over the board, stays a moment and goes,
-// followed by an interstitial advert.
+// followed by an interstitial advert. It is a celebration: a level-up
+// dialog waits until it has gone.
 #include <functional>
 
 namespace engine {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "GameManager/Constant.h"
-#include "Utils/Theme.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 

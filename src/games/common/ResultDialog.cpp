@@ -3,12 +3,12 @@
 #include "GameManager/AudioManager.h"
 #include "GameManager/GM.h"
 #include "GameManager/StoreText.h"
-#include "Utils/Utils.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/common/ResultSteps.h"
 #include "games/common/SavedRun.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
+#include "ui/Utils.h"
 
 namespace td {
 
@@ -39,7 +39,7 @@ void ResultDialog::Load(int score, int maxScore) {
 
 void ResultDialog::OnClickHome() {
     if (SavedRun* run = Run()) run->m_score = 0;
-    ResultSteps::Home(gameID);
+    ResultSteps::Home(gameID, node());
 }
 
 void ResultDialog::OnClickShare() { ResultSteps::Share(); }
@@ -48,8 +48,8 @@ void ResultDialog::SetText(const engine::NodeHandle& h, const std::string& s) {
     if (auto* t = h.get<engine::Text>()) t->setText(s);
 }
 
-void ResultDialog::CloseTop() {
-    if (auto* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+void ResultDialog::CloseSelf() {
+    if (auto* dm = DialogManager::GetInstance()) dm->Close(node());
 }
 
 }  // namespace td

@@ -31,7 +31,7 @@ protected:
     // count of continue windows reset, the victory sound.
     void EndRun();
     static void SetText(const engine::NodeHandle& h, const std::string& s);
-    static void CloseTop();
+    void CloseSelf();  // this dialog, wherever it stands in the stack
 };
 
 }  // namespace td

@@ -1,15 +1,14 @@
 #include "games/common/ResultLayout.h"
 
-#include "Utils/Theme.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
 
 void ResultLayout::Scores(engine::Node& root, engine::Vec2 size, engine::NodeHandle& score, engine::NodeHandle& record) {
     const Style& style = Style::get();
-    Look::Panel(root, "bg", size, "TXT_NO_70007");
     const float top = size.y / 2;
     Look::KeyLabel(root, "lb_score", {0, top - 180}, {500, 44}, "TXT_NO_70001", style.type.body, SkinRole::textMuted, true);
     score = Look::Label(root, "m_txt_score_value", {0, top - 245}, {500, 90}, "0", style.type.title + 12, SkinRole::text, true)

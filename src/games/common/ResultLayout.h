@@ -1,6 +1,6 @@
 #pragma once
-// The upper half of the result dialogs of games 1 and 2: a panel with the
-// title, the score large and the record below it.
+// The upper half of the result dialogs of games 1 and 2: under the title
+// (a Look::Dialog with kTitleKey), the score large and the record below it.
 #include "engine/scene/Geometry.h"
 #include "engine/scene/NodeHandle.h"
 
@@ -11,6 +11,7 @@ class Node;
 namespace td {
 
 struct ResultLayout {
+    static constexpr const char* kTitleKey = "TXT_NO_70007";
     // Builds them on root (a dialog of `size`); score and record get their value texts.
     static void Scores(engine::Node& root, engine::Vec2 size, engine::NodeHandle& score, engine::NodeHandle& record);
 };

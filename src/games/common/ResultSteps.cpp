@@ -6,16 +6,16 @@
 #include "GameManager/StoreText.h"
 #include "games/common/RunPause.h"
 #include "platform/FacebookUtil.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 
 namespace td {
 
-void ResultSteps::Home(int gameId) {
+void ResultSteps::Home(int gameId, const engine::Node& dialog) {
     {
         auto batch = StoreText::Batch();
         RunPause::EndRun(gameId);
     }
-    if (auto* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+    if (auto* dm = DialogManager::GetInstance()) dm->Close(dialog);
     GlobalEventHandle::EmitClickPageButtonHandle("main", 0);
 }
 

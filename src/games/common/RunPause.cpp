@@ -3,7 +3,7 @@
 #include "GameManager/GM.h"
 #include "GameManager/GlobalEventHandle.h"
 #include "GameManager/StoreText.h"
-#include "Utils/Utils.h"
+#include "ui/Utils.h"
 
 namespace td {
 

@@ -12,6 +12,7 @@ namespace td {
 namespace {
 
 constexpr int kTaskMerge = 100101;
+constexpr int kTaskShot = 100102;
 
 }  // namespace
 
@@ -65,6 +66,8 @@ void SavedRun::CreditMerged(int points, int exp) {
     AchiveData::GetInstance().Add(Constant::CONSATNT_ACHIVE_TYPE_2, 1, true);
     TaskData::GetInstance().Add(kTaskMerge, 1, true);
 }
+
+void SavedRun::CountShot() { TaskData::GetInstance().Add(kTaskShot, 1, true); }
 
 bool SavedRun::RecordTarget(int n, int maxNumberTask, int maxNumberChain) {
     TaskData& tasks = TaskData::GetInstance();

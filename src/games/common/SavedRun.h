@@ -39,6 +39,8 @@ protected:
     void LoadSavedDraws();
     // A cell merged away: its points, experience and the merge counters.
     void CreditMerged(int points, int exp);
+    // A number played onto the board: the shots' daily task.
+    void CountShot();
     // The merge target now holds n: raises the task's and the chain's
     // highest number; true when the chain took a new highest.
     bool RecordTarget(int n, int maxNumberTask, int maxNumberChain);

@@ -5,30 +5,30 @@
 #include "GameManager/AudioManager.h"
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
-#include "GameManager/TaskData.h"
 #include "Utils/LanguageComponent.h"
-#include "Utils/Utils.h"
 #include "engine/core/Services.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/Tween.h"
-#include "games/game1/G00101.h"
-#include "games/game1/G00105.h"
-#include "games/game1/G00106.h"
-#include "games/game1/M001.h"
 #include "games/common/ComboBadge.h"
 #include "games/common/MergeRoutes.h"
 #include "games/common/MergeSlide.h"
 #include "games/common/MoveSlide.h"
 #include "games/common/NewMaxBanner.h"
 #include "games/common/ViewFactory.h"
+#include "games/game1/G00101.h"
+#include "games/game1/G00105.h"
+#include "games/game1/G00106.h"
+#include "games/game1/M001.h"
 #include "platform/AdsManager.h"
-#include "shell/DialogManager.h"
-#include "shell/OverlayNumber.h"
-#include "shell/Look.h"
-#include "shell/ParticlesControl.h"
+#include "ui/DialogManager.h"
+#include "ui/GemFlight.h"
+#include "ui/Look.h"
+#include "ui/OverlayNumber.h"
+#include "ui/ParticlesControl.h"
+#include "ui/Utils.h"
 
 namespace td {
 
@@ -89,15 +89,14 @@ void G001::ResumeChain() {
     auto s = tween::sequence();
     s.appendInterval(0.5f);
     s.onComplete(guard([this] {
-        m_model->isPlaying = false;
-        m_model->AutoDelete();
+        m_model->AfterFallShown();  // the chain goes on as after a fall
         GameOver();
     }));
     s.setTarget(node());
 }
 
 void G001::ShowDiamonds() {
-    const int d = GM::GetInstance().Diamond();
+    const int d = GemFlight::Shown();
     if (d == shownDiamonds_) return;
     shownDiamonds_ = d;
     if (auto* t = txt_diamond.get<engine::Text>()) t->setText(Utils::FormatNumber(d));
@@ -386,9 +385,7 @@ void G001::MoveBloodToMap(G00101* toObj) {
     }
     life->node().clearSortingOrder();
     const int index = toObj->Index();
-    const int value = m_model->GetBlood();
-    m_model->AddNumber(index, value);
-    const int n = m_model->GetNumber(index);
+    const int n = m_model->Place(index);
 
     Node& fly = life->node();
     fly.setParent(node(), true);
@@ -407,9 +404,7 @@ void G001::MoveBloodToMap(G00101* toObj) {
             target->setNum(n);
         }
         m_dobleTotal = 0;
-        m_model->isPlaying = false;
-        m_model->Delete(index);
-        TaskData::GetInstance().Add(100102, 1, true);
+        m_model->Land(index);
         GameOver();
     }));
     if (n >= 1) {
@@ -448,7 +443,6 @@ void G001::MoveBloodToMap(G00101* toObj) {
     }
     bloodList[kSlots - 1].reset();
     NameLives();
-    m_model->isPlaying = true;
 }
 
 // ---- merge, fall, new numbers
@@ -472,7 +466,7 @@ void G001::Delete(const std::vector<int>& list, int index) {
             PlayMergeLanding(*target);
         }
         AddNewLife(target);
-        m_model->Down();
+        m_model->AfterMergeShown();
     }));
     s.setTarget(node());
     m_model->isPlaying = true;
@@ -538,8 +532,7 @@ void G001::Drop(const std::vector<sDropData>& dropList, const std::vector<int>& 
     }
     s.appendInterval(0.2f);
     s.onComplete(guard([this] {
-        m_model->isPlaying = false;
-        m_model->AutoDelete();
+        m_model->AfterFallShown();
         GameOver();
     }));
     s.setTarget(node());

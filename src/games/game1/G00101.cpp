@@ -4,12 +4,12 @@
 #include <string>
 
 #include "GameManager/AudioManager.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/TweenManager.h"
+#include "games/common/ScorePopup.h"
 #include "games/game1/M001.h"
 
 namespace td {
@@ -86,18 +86,9 @@ void G00101::setNum(int number_) {
 engine::Vec2 G00101::GetToPosition(int row, int col) { return {col * kCell - 2 * kCell, row * kCell - 2 * kCell}; }
 
 void G00101::ShowScore() {
-    engine::Node* parent = node().parent();
-    engine::Node* screen = parent && parent->parent() ? parent->parent() : parent;
-    if (!screen) return;
-    engine::Node* popup = engine::Prefabs::instantiate(kScorePopup, *screen);
+    engine::Node* popup = ScorePopup::Show(node(), kScorePopup, number * 10, kPopupLayer);
     if (!popup) return;
-    popup->setWorldPosition(node().worldPosition());
     popup->setScale(0.5f);
-    popup->setSortingOrder(kPopupLayer);
-    // "txt" and the outline drawn around it show the points.
-    const std::string points = "+" + std::to_string(number * 10);
-    for (const auto& child : popup->children())
-        if (auto* t = child->get<engine::Text>()) t->setText(points);
     engine::NodeHandle ph = popup->handle();
     auto s = engine::tween::sequence();
     s.append(engine::tween::scaleTo(*popup, 1.2f, 0.2f));

@@ -3,19 +3,18 @@
 #include <numbers>
 #include <string>
 
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game1/G00101.h"
-#include "shell/Look.h"
+#include "games/game1/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
-namespace {
 
-engine::Node& buildBlock(engine::Node& parent) {
+engine::Node& BuildG00101(engine::Node& parent) {
     const Style& style = Style::get();
     const Ink ink(SkinRole::textOnAccent);
     engine::Node& root = parent.addChild("G00101");
@@ -42,7 +41,7 @@ engine::Node& buildBlock(engine::Node& parent) {
 // White on a dark outline (copies of the label drawn around it first), so
 // that it reads over a tile of any colour; no wider than a cell, so that it
 // never runs over a neighbour's number.
-engine::Node& buildScorePopup(engine::Node& parent) {
+engine::Node& BuildG00101Score(engine::Node& parent) {
     constexpr engine::Vec2 kBox{G00101::kCell - 16, 56};
     constexpr float kOutline = 3;
     const engine::Color ink = engine::Color::black().withAlpha(0.9f);
@@ -61,8 +60,4 @@ engine::Node& buildScorePopup(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration blockReg("Prefabs/G00101", buildBlock);
-const engine::PrefabRegistration popupReg(G00101::kScorePopup, buildScorePopup);
-
-}  // namespace
 }  // namespace td

@@ -4,21 +4,38 @@
 
 #include "GameManager/GM.h"
 #include "GameManager/StoreText.h"
+#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
+#include "games/common/LostGames.h"
+#include "games/game1/G00101.h"
 #include "games/game1/M001.h"
 #include "platform/AdsManager.h"
-#include "shell/ResultDialogs.h"
-#include "shell/ToastManager.h"
+#include "ui/ToastManager.h"
 
 namespace td {
-namespace {
 
-const bool registered = [] {
-    ResultDialogs::Register(1, &G00102::Open);
-    return true;
-}();
-
-}  // namespace
+LostGame G00102::Lost() {
+    LostGame game;
+    game.buildNumber = [](engine::Node& parent) -> engine::Node* {
+        engine::Node* block = engine::Prefabs::instantiate("Prefabs/G00101", parent);
+        if (!block) return nullptr;
+        block->setScale(1.3f);
+        if (auto* view = block->get<G00101>())
+            if (engine::Node* img = view->img_block.get()) img->graphic()->setRaycastTarget(false);
+        return block;
+    };
+    game.showNumber = [](engine::Node& view, int number) {
+        if (auto* block = view.get<G00101>()) block->setNum(number);
+    };
+    game.refill = [] {
+        if (M001* model = M001::GetInstance()) {
+            model->FillLife(false);
+            model->DoFillLife.emit();
+        }
+    };
+    game.openResult = &G00102::Open;
+    return game;
+}
 
 void G00102::Open() { ResultDialog::Open(kPrefab, M001::GetInstance()); }
 
@@ -37,7 +54,7 @@ void G00102::Continue() {
         model->FillLife(false);
         model->DoFillLife.emit();
     }
-    CloseTop();
+    CloseSelf();
 }
 
 void G00102::OnClickDiamond() {
@@ -74,7 +91,7 @@ void G00102::OnClickAgain() {
         model->m_score = 0;
         model->StartNewGame();
     }
-    CloseTop();
+    CloseSelf();
 }
 
 }  // namespace td

@@ -2,6 +2,7 @@
 // The game-1 result dialog: score and record; continue the same board for a
 // doubling diamond price or a video; share (a daily reward); home; again.
 #include "engine/scene/NodeHandle.h"
+#include "games/common/LostGames.h"
 #include "games/common/ResultDialog.h"
 
 namespace td {
@@ -18,6 +19,9 @@ public:
 
     // Creates the dialog from the model's score and record and opens it.
     static void Open();
+    // What the continue window and the lost board need of this game (this
+    // dialog among it), for its registration.
+    static LostGame Lost();
 
     engine::NodeHandle m_txt_needGEM;
     engine::NodeHandle m_img_circle;

@@ -1,19 +1,17 @@
 // Screen resource of the game-1 result dialog.
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/common/ResultLayout.h"
 #include "games/game1/G00102.h"
-#include "shell/Look.h"
+#include "games/game1/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
-namespace {
 
-engine::Node& buildResult(engine::Node& parent) {
+engine::Node& BuildG00102(engine::Node& parent) {
     const Style& style = Style::get();
-    engine::Node& root = parent.addChild("G00102");
-    root.setSize({620, 860});
+    engine::Node& root = Look::Dialog(parent, "G00102", {620, 860}, ResultLayout::kTitleKey);
     auto& dialog = root.add<G00102>();
     ResultLayout::Scores(root, {620, 860}, dialog.m_txt_score_value, dialog.m_txt_record_value);
 
@@ -37,7 +35,4 @@ engine::Node& buildResult(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(G00102::kPrefab, buildResult);
-
-}  // namespace
 }  // namespace td

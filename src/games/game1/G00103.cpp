@@ -6,7 +6,6 @@
 #include "GameManager/Constant.h"
 #include "GameManager/GlobalEventHandle.h"
 #include "Utils/LanguageComponent.h"
-#include "Utils/Utils.h"
 #include "engine/core/Services.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Button.h"
@@ -16,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "games/game1/G00101.h"
 #include "games/game1/G00105.h"
+#include "ui/Utils.h"
 
 namespace td {
 

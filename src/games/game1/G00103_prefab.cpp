@@ -2,14 +2,16 @@
 // hint, a row of three cells, the five incoming slots and the pointing finger.
 #include <string>
 
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "games/game1/G00103.h"
-#include "shell/Look.h"
+#include "games/game1/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -75,7 +77,7 @@ void buildHints(Node& root, G00103& lesson, const Style& style) {
     lesson.m_tips01 = tips.node().handle();
 
     Node& mask = root.addChild("m_mask");
-    mask.setSize({720, 1280});
+    mask.setSize(engine::Scene::kDesignSize);
     engine::Text& txt = Look::KeyLabel(mask, "txt", at, size, "TXT_NO_50049", style.type.body, SkinRole::accent, true);
     txt.setLineSpacing(1.1f);
     txt.node().setActive(false);
@@ -90,13 +92,15 @@ void buildHints(Node& root, G00103& lesson, const Style& style) {
     lesson.m_img_finger = finger.handle();
 }
 
-Node& buildLesson(Node& parent) {
+}  // namespace
+
+Node& BuildG00103(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G00103");
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     auto& lesson = root.add<G00103>();
     lesson.m_tipTxt = {"TXT_NO_50050", "TXT_NO_71022"};
-    Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Node& bg = Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
     Look::NoTouch(bg);
     buildTopBar(root, lesson, style);
     buildBoard(root, lesson, style);
@@ -105,7 +109,4 @@ Node& buildLesson(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg("Prefabs/G00103", buildLesson);
-
-}  // namespace
 }  // namespace td

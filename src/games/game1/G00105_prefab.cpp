@@ -1,18 +1,17 @@
 // Screen resource of a game-1 incoming number.
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game1/G00105.h"
-#include "shell/Look.h"
+#include "games/game1/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
-namespace {
 
 // Incoming values -2..17 map onto the tile colours shifted by two, so that a
 // +1 shows in the colour a board 1 has.
-engine::Node& buildIncoming(engine::Node& parent) {
+engine::Node& BuildG00105(engine::Node& parent) {
     engine::Node& root = parent.addChild("G00105");
     root.setSize({112, 112});
     auto& view = root.add<G00105>();
@@ -27,7 +26,4 @@ engine::Node& buildIncoming(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(G00105::kPrefab, buildIncoming);
-
-}  // namespace
 }  // namespace td

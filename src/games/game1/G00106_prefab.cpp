@@ -1,20 +1,17 @@
 // Screen resource of the prop advert prompt.
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game1/G00106.h"
-#include "shell/Look.h"
+#include "games/game1/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
-namespace {
 
-engine::Node& buildPrompt(engine::Node& parent) {
+engine::Node& BuildG00106(engine::Node& parent) {
     const Style& style = Style::get();
-    engine::Node& root = parent.addChild("G00106");
-    root.setSize({560, 500});
+    engine::Node& root = Look::Dialog(parent, "G00106", {560, 500}, "");
     root.add<G00106>();
-    Look::Panel(root, "bg", {560, 500}, "");
     Look::Box(root, "img_bomb", {0, 120}, {150, 150}, engine::Color::white(), 0, "icon_bomb");
     Look::KeyLabel(root, "txt_tips", {0, -10}, {480, 100}, "TXT_NO_70017", style.type.body, SkinRole::text, true);
     engine::NodeHandle h = root.handle();
@@ -25,7 +22,4 @@ engine::Node& buildPrompt(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(G00106::kPrefab, buildPrompt);
-
-}  // namespace
 }  // namespace td

@@ -2,6 +2,7 @@
 #include "games/game1/G001.h"
 
 #include "GameManager/Constant.h"
+#include "GameManager/StoreText.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Node.h"
 #include "engine/store/KeyValueStore.h"
@@ -21,7 +22,7 @@ namespace tween = engine::tween;
 
 void G001::runGuide() {
     engine::KeyValueStore* store = engine::services().store;
-    m_guideStatus = store ? store->getInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 0) : 1;
+    m_guideStatus = store ? StoreText::GetInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 0, 0, 1) : 1;
     Node* mask = m_mask.get();
     if (m_guideStatus != 0) {
         if (mask) mask->setActive(false);

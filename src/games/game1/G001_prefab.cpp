@@ -2,19 +2,22 @@
 // heart, combo badge, the flying prop images and the guide's dimming layer.
 #include <string>
 
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/ParticleBurst.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "games/common/PropPanel.h"
 #include "games/game1/G001.h"
-#include "shell/Look.h"
-#include "shell/OverlayNumber.h"
+#include "games/game1/Screens.h"
+#include "ui/GemFlight.h"
+#include "ui/Look.h"
+#include "ui/OverlayNumber.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -41,6 +44,7 @@ void buildTopBar(Node& root, G001& game, const Style& style) {
 
     Node& gems = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond");
     Look::NoTouch(gems);
+    gems.add<GemTarget>();
     engine::Text& gemText = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body,
                                         SkinRole::text, true);
     gemText.setAlignment(engine::TextAlign::MiddleLeft);
@@ -124,7 +128,7 @@ void buildEffects(Node& root, G001& game, const Style& style) {
 
     // The guide's dimming layer: it takes every touch not meant for the
     // objects lifted onto it, those of the page's video button too.
-    Node& mask = Look::Box(root, "m_mask", {0, 0}, {720, 1280}, engine::Color::black().withAlpha(style.maskDim));
+    Node& mask = Look::Box(root, "m_mask", {0, 0}, engine::Scene::kDesignSize, engine::Color::black().withAlpha(style.maskDim));
     mask.setSortingOrder(G001::kGuideLayer);
     engine::Text& guide = Look::KeyLabel(mask, "txt_guide", {0, kBoardY - kBoardPlate / 2 - 26}, {640, 48},
                                          "TXT_NO_50043", style.type.body, SkinRole::textOnAccent, true);
@@ -141,12 +145,14 @@ void buildEffects(Node& root, G001& game, const Style& style) {
     game.m_figner = finger.handle();
 }
 
-Node& buildG001(Node& parent) {
+}  // namespace
+
+Node& BuildG001(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G001");
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     auto& game = root.add<G001>();
-    Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Node& bg = Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
     Look::NoTouch(bg);
     buildTopBar(root, game, style);
     buildBoard(root, game, style);
@@ -158,7 +164,7 @@ Node& buildG001(Node& parent) {
 
 // The celebration of a new best score: over the score's caption, a dark pill
 // with a gold rim and title (the same in every skin), and a burst of gold sparks.
-Node& buildNewBest(Node& parent) {
+Node& BuildG001NewBest(Node& parent) {
     constexpr Vec2 kSize{264, 60};
     Node& root = parent.addChild("G001_newbest");
     root.setPosition({0, kCaptionY});
@@ -183,8 +189,4 @@ Node& buildNewBest(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg("Prefabs/G001", buildG001);
-const engine::PrefabRegistration newBestReg(G001::kNewBestPrefab, buildNewBest);
-
-}  // namespace
 }  // namespace td

@@ -13,7 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "games/game1/G00101.h"
 #include "games/game1/M001.h"
-#include "shell/ParticlesControl.h"
+#include "ui/ParticlesControl.h"
 
 namespace td {
 
@@ -52,8 +52,7 @@ void G001::UseHeart(int idx) {
     Node* heart = m_img_heart.get();
     Node* box = gameBox.get();
     auto finish = guard([this] {
-        m_model->m_heartIndex = -1;
-        m_model->AutoDelete();
+        m_model->AfterHeartShown();
         GameOver();
     });
     if (!heart || !box || !heart->parent()) {
@@ -159,10 +158,7 @@ void G001::UseProps(G00101* block) {
             if (ps) ps->PlayExplodeEffic(view->node().worldPosition(), view->GetCurrentColor());
             m_model->FreeBlock(view);
         }
-        tween::delayedCall(0.5f, guard([this] {
-            m_model->Down();
-            m_model->m_curPropId = 0;
-        })).setTarget(node());
+        tween::delayedCall(0.5f, guard([this] { m_model->AfterClearShown(); })).setTarget(node());
     }));
 }
 

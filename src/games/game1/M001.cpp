@@ -12,8 +12,6 @@
 #include "GameManager/SoundHook.h"
 #include "GameManager/StoreText.h"
 #include "engine/core/Log.h"
-#include "engine/core/Services.h"
-#include "engine/store/KeyValueStore.h"
 #include "games/common/ViewPool.h"
 #include "games/common/WeightedLife.h"
 #include "games/common/BoardText.h"
@@ -52,7 +50,7 @@ M001::~M001() {
 M001* M001::GetInstance() { return g_instance; }
 
 void M001::Start() {
-    auto batch = engine::services().store->batch();
+    auto batch = StoreText::Batch();
     LoadScores();
     LoadMapData();
     LoadBlood();
@@ -63,7 +61,7 @@ void M001::Start() {
 // ---- new game, saving, restoring ----
 
 void M001::StartNewGame() {
-    auto batch = engine::services().store->batch();
+    auto batch = StoreText::Batch();
     BeginNewRun();
     m_heartIndex = -1;
     InitMap();
@@ -108,8 +106,7 @@ bool M001::LoadLocalData() {
     for (int i = 0; i < kCells; ++i) setNumber(i, std::max(0, (*values)[i]));
     Settle();
     // A heart rolled by a merge is applied at the end of its chain.
-    const int heart = engine::services().store->getInt(LOCALDATA_HEARTKEY, -1);
-    m_heartIndex = heart >= 0 && heart < kCells ? heart : -1;
+    m_heartIndex = StoreText::GetInt(LOCALDATA_HEARTKEY, -1, -1, kCells - 1);
     return true;
 }
 
@@ -132,7 +129,7 @@ void M001::Settle() {
 }
 
 void M001::InitNewGame() {
-    const int guideDone = engine::services().store->getInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 0);
+    const int guideDone = StoreText::GetInt(Constant::LOCAL_DATA_GUIDE_GAME0102, 0, 0, 1);
     if (guideDone == 0) {
         for (int i = 0; i < kCells; ++i) setNumber(i, kGuideBoard[i]);
         return;
@@ -151,14 +148,47 @@ void M001::RandomNewGameNumber(int row, int col) {
 void M001::SaveGame() { SaveBoard(m_heartIndex); }
 
 void M001::SaveBoard(int pendingHeart) {
-    auto batch = engine::services().store->batch();
+    auto batch = StoreText::Batch();
     SaveRun(MapText());
-    engine::services().store->setInt(LOCALDATA_HEARTKEY, pendingHeart);
+    StoreText::Store().setInt(LOCALDATA_HEARTKEY, pendingHeart);
 }
 
 void M001::PrintMap() const {
     LogRows();
     engine::Log::line(std::string(24, '-'));
+}
+
+// ---- the chain of a turn ----
+
+int M001::Place(int index) {
+    AddNumber(index, GetBlood());
+    isPlaying = true;
+    return GetNumber(index);
+}
+
+void M001::Land(int index) {
+    // The landing, the merge it starts and the shot's daily count are one saved step.
+    auto batch = StoreText::Batch();
+    isPlaying = false;
+    Delete(index);
+    CountShot();
+}
+
+void M001::AfterMergeShown() { Down(); }
+
+void M001::AfterFallShown() {
+    isPlaying = false;
+    AutoDelete();
+}
+
+void M001::AfterHeartShown() {
+    m_heartIndex = -1;
+    AutoDelete();
+}
+
+void M001::AfterClearShown() {
+    Down();
+    m_curPropId = 0;
 }
 
 // ---- groups and merges ----

@@ -2,6 +2,13 @@
 // Game 1: the 5 x 5 merge board and every rule of it. Each rule step runs to
 // its end at once, saves the game, then raises its callbacks; the controller
 // animates and calls the next step. The model never waits or animates.
+//
+// A turn's chain: Place (the next incoming number onto a cell), Land when its
+// flight has been shown; then, until the board is quiet, AfterMergeShown
+// once a merge (DoDeleteHandle) has been shown, AfterFallShown once a fall
+// (DoDropHandle) has, AfterHeartShown once the heart (OnUseHeartHandle) has.
+// A prop: Use, then AfterClearShown. The screen calls each step when its
+// animation ends, a test harness at once; nothing else knows the order.
 #include <deque>
 #include <functional>
 #include <string>
@@ -47,6 +54,14 @@ public:
 
     // First frame of the screen: loads the saved run or sets up a new one.
     void Start();
+
+    // The chain of a turn (see above).
+    int Place(int index);  // returns the number the cell now holds
+    void Land(int index);
+    void AfterMergeShown();
+    void AfterFallShown();
+    void AfterHeartShown();
+    void AfterClearShown();
 
     // Rule steps.
     void StartNewGame();

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "GameManager/AudioManager.h"
+#include "GameManager/Constant.h"
 #include "GameManager/GM.h"
 #include "GameManager/StoreText.h"
-#include "GameManager/TaskData.h"
-#include "Utils/Utils.h"
+#include "engine/app/Application.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
@@ -21,7 +21,10 @@
 #include "games/common/ViewFactory.h"
 #include "games/game2/G00201.h"
 #include "games/game2/M002.h"
-#include "shell/OverlayNumber.h"
+#include "ui/DialogManager.h"
+#include "ui/GemFlight.h"
+#include "ui/OverlayNumber.h"
+#include "ui/Utils.h"
 
 namespace td {
 
@@ -59,26 +62,26 @@ void G002::start() {
     InitEvent();
     ListenToApp();
     OnRandomCoin();
-    if (m_model->m_isFinishGuide && m_model->HasGroup()) ResumeChain();
+    if (m_model->m_isFinishGuide && m_model->ChainUnfinished()) ResumeChain();
 }
 
-// A run saved between two merges of a chain holds a group that was still to
-// merge: the restored board shows for a moment, then the chain goes on.
+// A run saved in the middle of a chain: the restored (closed-up) board shows
+// for a moment, then the chain goes on.
 void G002::ResumeChain() {
     m_model->isPlaying = true;
-    tween::delayedCall(0.5f, guard([this] {
-        m_model->isPlaying = false;
-        m_model->AutoDelete();
-    })).setTarget(node());
+    tween::delayedCall(0.5f, guard([this] { m_model->AfterFallShown(); })).setTarget(node());  // as after a fall
 }
 
+// Any window over the board (the pause window, an advert, the level-up,
+// the new-day window, ...) holds it still until it closes.
 bool G002::Descending() const {
     const M002& m = *m_model;
-    return m.m_isStart && !m.m_isPuase && !m.m_isGameOver && m.m_isFinishGuide && !m_isBack && !m_pauseWindow.valid();
+    const DialogManager* dm = DialogManager::GetInstance();
+    return m.m_isStart && !m.m_isPuase && !m.m_isGameOver && m.m_isFinishGuide && !m_isBack && !(dm && dm->IsShow());
 }
 
 void G002::update(float dt) {
-    if (auto* t = txt_diamond.get<engine::Text>()) t->setText(Utils::FormatNumber(GM::GetInstance().Diamond()));
+    if (auto* t = txt_diamond.get<engine::Text>()) t->setText(Utils::FormatNumber(GemFlight::Shown()));
     EndPauseWhenClosed();
     if (m_pauseWhenIdle && !m_model->isPlaying) {
         m_pauseWhenIdle = false;
@@ -97,7 +100,12 @@ void G002::LoadUI() {
     // it would only hide the rows the player has to read.
     if (!m_model->m_isFinishGuide || m_model->IsEmpty()) ShowTxtTips();
     else HideTxtTips();
-    const auto [x, y] = GM::GetInstance().GetSavedPos();
+    // The board only sinks and lifts: x stays 0, y lies between the start and
+    // the end line, or one frame's descent past it (saved as the run ends).
+    const float lowest = -kBoardHeight - m_downSpeed * static_cast<float>(engine::Application::kMaxFrameStep);
+    const auto [savedX, savedY] = GM::GetInstance().GetSavedPos();
+    const float x = StoreText::InRange(Constant::LOCAL_DATA_OLD_POS_X, savedX, 0.0f, 0.0f, 0.0f);
+    const float y = StoreText::InRange(Constant::LOCAL_DATA_OLD_POS_Y, savedY, 0.0f, lowest, 0.0f);
     if (Node* map = m_map.get()) map->setPosition({x, y});
     if (Node* mask = m_mask.get()) mask->setPosition({x, y + kBoardHeight});
     // The finger's place on the resource (a new board starts the guide there again).
@@ -306,44 +314,36 @@ void G002::OnClickBox(int idx) {
         }
     }
     m_dobleTotal = 0;
-    const int row = m.AddBock(idx);
-    if (row < 0) return;
-    const int index = M002::GetIndex(row, idx);
+    const int index = m.Shoot(idx);
+    if (index < 0) return;
     Node* map = m_map.get();
     Node* launcher = bloodPosList[idx].get();
     auto* tile = dynamic_cast<G00201*>(m.CreateBlock(m.GetNumber(index), index, m_map));
-    if (!tile || !map || !launcher) return;
+    if (!tile || !map || !launcher) {
+        Land(index, tile ? tile->nodeHandle() : NodeHandle());  // nothing to fly: it lands at once
+        return;
+    }
     tile->node().setName("tile_flying");
     tile->node().setWorldPosition(launcher->worldPosition());
     const Vec2 to = G00201::GetToPosition(index);
     const float duration = (to.y - tile->node().position().y) / m_upSpeed;
     const NodeHandle h = tile->nodeHandle();
     tween::moveTo(tile->node(), to, duration).onComplete(guard([this, index, h] { Land(index, h); }));
-    m.AddLife();
     if (G00201* life = LifeAt(M002::BLOOD_SLOT)) life->setNum(m.GetBlood());
-    m.isPlaying = true;
     HideTxtTips();
     StopFingerAni();
     AudioManager::Play("sound_eff_click_1");
 }
 
 void G002::Land(int index, const NodeHandle& tile) {
-    M002& m = *m_model;
     if (auto* view = tile.get<G00201>()) {
         nameTile(*view, index);
         blocks[index] = tile;
     }
-    // The landing, its coin and the merge it starts are one saved step.
+    // The lifted board, the landing, its coin and the merge it starts are one saved step.
     auto batch = StoreText::Batch();
     BackMap(1);
-    m.isPlaying = false;
-    if (index == m.m_coinIndex) {
-        GM::GetInstance().AddDiamond(1, true);
-        m.m_coinIndex = -1;
-        OnRandomCoin();
-    }
-    TaskData::GetInstance().Add(100102, 1, true);
-    m.Delete(index);
+    if (m_model->Land(index)) OnRandomCoin();
 }
 
 // ---- merging and closing up
@@ -362,7 +362,7 @@ void G002::Delete(const std::vector<int>& list, int index) {
         PlayDoubleAni();
         BackMap(2);
         if (G00201* target = BlockAt(index)) target->setNum(m_model->GetNumber(index));
-        m_model->Down();
+        m_model->AfterMergeShown();
     }));
     s.setTarget(node());
     m_model->isPlaying = true;
@@ -379,8 +379,7 @@ void G002::Drop(const std::vector<sDropData>& dropList, const std::vector<int>&)
     }
     m_model->isPlaying = true;
     s.onComplete(guard([this] {
-        m_model->isPlaying = false;
-        m_model->AutoDelete();
+        m_model->AfterFallShown();
         ShowGuide();
         PlayFingerAni();
     }));

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "GameManager/AudioManager.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Button.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
+#include "games/common/ScorePopup.h"
 #include "games/game2/M002.h"
 
 namespace td {
@@ -54,15 +54,8 @@ engine::Vec2 G00201::GetToPosition(int row, int col) {
 }
 
 void G00201::ShowScore() {
-    engine::Node* parent = node().parent();
-    engine::Node* screen = parent && parent->parent() ? parent->parent() : parent;
-    if (!screen) return;
-    engine::Node* popup = engine::Prefabs::instantiate(scorePopup, *screen);
+    engine::Node* popup = ScorePopup::Show(node(), scorePopup, 10 * Exponent(number), kPopupLayer);
     if (!popup) return;
-    popup->setWorldPosition(node().worldPosition());
-    popup->setSortingOrder(kPopupLayer);
-    if (engine::Node* txt = popup->find("txt"))
-        if (auto* t = txt->get<engine::Text>()) t->setText("+" + std::to_string(10 * Exponent(number)));
     engine::NodeHandle ph = popup->handle();
     tween::moveBy(*popup, {0, 30}, 1.0f).ease(engine::Ease::OutBack).onComplete([ph] {
         if (engine::Node* p = ph.get()) p->destroy();

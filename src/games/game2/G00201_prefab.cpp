@@ -1,15 +1,14 @@
 // Screen resource of the game-2 tile.
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game2/G00201.h"
-#include "shell/Look.h"
+#include "games/game2/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
-namespace {
 
-engine::Node& buildTile(engine::Node& parent) {
+engine::Node& BuildG00201(engine::Node& parent) {
     const Style& style = Style::get();
     engine::Node& root = parent.addChild("G00201");
     root.setSize({G00201::kCell, G00201::kCell});
@@ -28,7 +27,4 @@ engine::Node& buildTile(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg("Prefabs/G00201", buildTile);
-
-}  // namespace
 }  // namespace td

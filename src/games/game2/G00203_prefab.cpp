@@ -1,19 +1,17 @@
 // Screen resource of the game-2 result dialog.
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "games/common/ResultLayout.h"
 #include "games/game2/G00203.h"
-#include "shell/Look.h"
+#include "games/game2/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
-namespace {
 
-engine::Node& buildResult(engine::Node& parent) {
+engine::Node& BuildG00203(engine::Node& parent) {
     const Style& style = Style::get();
     const engine::Vec2 size{620, 860};
-    engine::Node& root = parent.addChild("G00203");
-    root.setSize(size);
+    engine::Node& root = Look::Dialog(parent, "G00203", size, ResultLayout::kTitleKey);
     auto& dialog = root.add<G00203>();
     ResultLayout::Scores(root, size, dialog.m_txt_score_value, dialog.m_txt_record_value);
 
@@ -32,7 +30,4 @@ engine::Node& buildResult(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(G00203::kPrefab, buildResult);
-
-}  // namespace
 }  // namespace td

@@ -11,8 +11,8 @@
 #include "games/common/RunPause.h"
 #include "games/game2/G00201.h"
 #include "games/game2/M002.h"
-#include "shell/ParticlesControl.h"
-#include "shell/Pause.h"
+#include "ui/ParticlesControl.h"
+#include "ui/Pause.h"
 
 namespace td {
 
@@ -169,7 +169,7 @@ void G002::UseVedioRefresh() {
         for (int i = 0; i < kCells; ++i) {
             G00201* tile = BlockAt(i);
             if (!tile || !IsPastEndLine(tile->node().worldPosition().y, lineY)) continue;
-            ClearTiles(m.Use(i, 2));
+            ClearTiles(m.ClearForContinue(i));
             OnRandomCoin();
             break;
         }

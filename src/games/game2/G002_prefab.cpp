@@ -4,19 +4,22 @@
 // and the guide finger.
 #include <string>
 
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/PointerEvents.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "games/common/PropPanel.h"
 #include "games/game2/G002.h"
 #include "games/game2/G00201.h"
-#include "shell/Look.h"
-#include "shell/OverlayNumber.h"
+#include "games/game2/Screens.h"
+#include "ui/GemFlight.h"
+#include "ui/Look.h"
+#include "ui/OverlayNumber.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -49,6 +52,7 @@ void buildTopBar(Node& root, G002& game, const Style& style) {
 
     Node& gems = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond");
     Look::NoTouch(gems);
+    gems.add<GemTarget>();
     engine::Text& gemText = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body, SkinRole::text, true);
     gemText.setAlignment(engine::TextAlign::MiddleLeft);
     game.txt_diamond = gemText.node().handle();
@@ -169,12 +173,14 @@ void buildOverlays(Node& root, G002& game, const Style& style) {
     game.m_img_finger = finger.handle();
 }
 
-Node& buildG002(Node& parent) {
+}  // namespace
+
+Node& BuildG002(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G002");
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     auto& game = root.add<G002>();
-    Node& bg = Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Node& bg = Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
     Look::NoTouch(bg);
     buildBoard(root, game, style);
     buildTopBar(root, game, style);
@@ -186,7 +192,4 @@ Node& buildG002(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg("Prefabs/G002", buildG002);
-
-}  // namespace
 }  // namespace td

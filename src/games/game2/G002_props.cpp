@@ -16,7 +16,7 @@
 #include "games/game2/G00201.h"
 #include "games/game2/M002.h"
 #include "platform/AdsManager.h"
-#include "shell/ToastManager.h"
+#include "ui/ToastManager.h"
 
 namespace td {
 
@@ -122,10 +122,7 @@ void G002::UseProp(int index) {
     AudioManager::Play(kSounds[id - 1]);
     ClearTiles(cleared);
     m.m_curPropId = 0;
-    tween::delayedCall(0.5f, guard([this] {
-        m_model->m_isPuase = false;
-        m_model->Down();
-    })).setTarget(node());
+    tween::delayedCall(0.5f, guard([this] { m_model->AfterClearShown(); })).setTarget(node());
 }
 
 }  // namespace td

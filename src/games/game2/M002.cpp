@@ -10,8 +10,6 @@
 #include "GameManager/GM.h"
 #include "GameManager/StoreText.h"
 #include "engine/core/Log.h"
-#include "engine/core/Services.h"
-#include "engine/store/KeyValueStore.h"
 #include "games/common/ViewPool.h"
 #include "games/common/WeightedLife.h"
 #include "games/common/BoardText.h"
@@ -44,9 +42,9 @@ M002::~M002() {
 M002* M002::GetInstance() { return g_instance; }
 
 void M002::Start() {
-    auto batch = engine::services().store->batch();
+    auto batch = StoreText::Batch();
     LoadScores();
-    m_isFinishGuide = engine::services().store->getInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0) == 1;
+    m_isFinishGuide = StoreText::GetInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0, 0, 1) == 1;
     LoadMapData();
     LoadBlood();
     SaveGame();
@@ -56,11 +54,12 @@ void M002::Start() {
 // ---- new game, saving, restoring ----
 
 void M002::StartNewGame() {
-    auto batch = engine::services().store->batch();
+    auto batch = StoreText::Batch();
     BeginNewRun();
     m_isStart = m_isPuase = m_isGameOver = false;
     m_coinIndex = -1;
-    m_isFinishGuide = engine::services().store->getInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0) == 1;
+    chainOpen_ = false;
+    m_isFinishGuide = StoreText::GetInt(Constant::LOCAL_DATA_GUIDE_GAME02, 0, 0, 1) == 1;
     InitMap();
     InitNewGame();
     FillLife();
@@ -98,9 +97,9 @@ bool M002::LoadLocalData() {
     }
     for (int i = 0; i < kCells; ++i) setNumber(i, (*values)[i]);
     Settle();
-    const int coin = engine::services().store->getInt(LOCALDATA_COINKEY, -1);
-    m_coinIndex = coin >= 0 && coin < kCells ? coin : -1;
+    m_coinIndex = StoreText::GetInt(LOCALDATA_COINKEY, -1, -1, kCells - 1);
     KeepCoinOnLanding();
+    chainOpen_ = StoreText::GetInt(LOCALDATA_CHAINKEY, 0, 0, 1) == 1;
     return true;
 }
 
@@ -124,9 +123,10 @@ void M002::InitNewGame() {
 }
 
 void M002::SaveGame() {
-    auto batch = engine::services().store->batch();
+    auto batch = StoreText::Batch();
     SaveRun(MapText());
-    engine::services().store->setInt(LOCALDATA_COINKEY, m_coinIndex);
+    StoreText::Store().setInt(LOCALDATA_COINKEY, m_coinIndex);
+    StoreText::Store().setInt(LOCALDATA_CHAINKEY, chainOpen_ ? 1 : 0);
 }
 
 void M002::KeepCoinOnLanding() {
@@ -139,6 +139,47 @@ void M002::PrintMap(const std::string& tag) const {
     LogRows();
     engine::Log::line(rule);
 }
+
+// ---- the chain of a shot ----
+
+int M002::Shoot(int col) {
+    const int row = AddBock(col);
+    if (row < 0) return -1;
+    AddLife();
+    isPlaying = true;
+    return GetIndex(row, col);
+}
+
+bool M002::Land(int index) {
+    // The landing, its coin and the merge it starts are one saved step.
+    auto batch = StoreText::Batch();
+    isPlaying = false;
+    const bool coin = index == m_coinIndex;
+    if (coin) {
+        GM::GetInstance().AddDiamond(1, true);
+        m_coinIndex = -1;
+    }
+    CountShot();
+    Delete(index);
+    return coin;
+}
+
+void M002::AfterMergeShown() { Down(); }
+
+void M002::AfterFallShown() {
+    isPlaying = false;
+    AutoDelete();
+}
+
+void M002::AfterClearShown() {
+    m_isPuase = false;
+    Down();
+}
+
+std::vector<int> M002::ClearForContinue(int index) { return Clear(index, 2); }
+
+// A run saved by an older version knows no open chain, only a group still standing.
+bool M002::ChainUnfinished() const { return chainOpen_ || HasGroup(); }
 
 // ---- shots, groups and merges ----
 
@@ -189,6 +230,7 @@ void M002::Delete(const std::vector<int>& list, int index) {
         return;
     }
     isPlaying = true;
+    chainOpen_ = true;
     const int k = static_cast<int>(list.size());
     const int d = k - k / 2;
     setNumber(index, static_cast<int>(std::min<long long>(static_cast<long long>(GetNumber(index)) << d, kMaxTile)));
@@ -238,14 +280,18 @@ void M002::AutoDelete() {
 
 // ---- coin ----
 
+// The chain's last step. Saved whether or not a coin comes, so that the run's
+// draws go on after a restart where they stopped.
 void M002::RandomCoinPosition() {
-    if (m_coinIndex >= 0) return;
-    // Saved whether or not a coin comes, so that the run's draws go on after
-    // a restart where they stopped.
-    auto batch = engine::services().store->batch();
-    if (draw(1, 99) >= 70) m_coinIndex = DrawCoinCell();
+    auto batch = StoreText::Batch();
+    chainOpen_ = false;
+    bool placed = false;
+    if (m_coinIndex < 0 && draw(1, 99) >= 70) {
+        m_coinIndex = DrawCoinCell();
+        placed = m_coinIndex >= 0;
+    }
     SaveGame();
-    if (m_coinIndex >= 0) OnRandomCoinHandle.emit();
+    if (placed) OnRandomCoinHandle.emit();
 }
 
 int M002::DrawCoinCell() {
@@ -279,12 +325,18 @@ int M002::AddLife() {
 
 void M002::FinishGuide() {
     m_isFinishGuide = true;
-    engine::services().store->setInt(Constant::LOCAL_DATA_GUIDE_GAME02, 1);
+    StoreText::Store().setInt(Constant::LOCAL_DATA_GUIDE_GAME02, 1);
 }
 
 // ---- props ----
 
 std::vector<int> M002::Use(int idx, int id) {
+    auto batch = StoreText::Batch();
+    chainOpen_ = true;
+    return Clear(idx, id);
+}
+
+std::vector<int> M002::Clear(int idx, int id) {
     std::vector<int> cleared;
     const int row = GetRow(idx);
     auto clear = [&](int r, int c) {

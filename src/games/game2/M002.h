@@ -3,6 +3,16 @@
 // land under a column's lowest block; equal neighbours merge into the landed
 // block. Rule steps run at once, save, then raise their callbacks; the
 // controller moves the board down and animates.
+//
+// A shot's chain: Shoot (into a column), Land when its flight has been shown
+// (the coin is paid, the shot counted, the merge starts); then, until the
+// board is quiet, AfterMergeShown once a merge (DoDeleteHandle) has been
+// shown, AfterFallShown once a closing up (DoDropHandle) has. A prop: Use,
+// then AfterClearShown; the continue: ClearForContinue. The screen calls each
+// step when its animation ends, a test harness at once; nothing else knows
+// the order. A chain (of a shot that merged, or of a prop) ends with the coin
+// roll; a run saved before that roll resumes with AfterFallShown
+// (ChainUnfinished), so the draws after a restart are the uninterrupted run's.
 #include <deque>
 #include <functional>
 #include <string>
@@ -29,6 +39,8 @@ public:
     static constexpr int BLOOD_SLOT = 2;  // the only incoming slot game 2 uses
     // The coin's cell in the saved run (-1: none).
     static constexpr const char* LOCALDATA_COINKEY = "LocalData_coin_game02";
+    // 1 while the saved run's chain has not made its last step (the coin roll).
+    static constexpr const char* LOCALDATA_CHAINKEY = "LocalData_chain_game02";
 
     using Draw = DrawSource::Draw;
 
@@ -44,14 +56,25 @@ public:
     // First frame of the screen: resumes the saved run or sets up an empty board.
     void Start();
 
+    // The chain of a shot (see above).
+    int Shoot(int col);  // the landing cell, or -1 when the column is full (nothing happens)
+    // Returns whether the shot landed on the coin (paid; the coin is gone).
+    bool Land(int index);
+    void AfterMergeShown();
+    void AfterFallShown();
+    void AfterClearShown();
+    // The continue: clears the row of index and the two above it; returns the cleared cells.
+    std::vector<int> ClearForContinue(int index);
+    // The restored run was saved in the middle of a chain: AfterFallShown goes on with it.
+    bool ChainUnfinished() const;
+
     // Rule steps.
     void StartNewGame();
     int AddBock(int col);  // landing row, or -1 when the column is full (or no column)
     // Where a shot into column col lands: the first empty cell scanning down
     // from the top row; -1 when the column is full (or no column).
     int LandingCell(int col) const;
-    // Whether two or more equal neighbours stand on the board: a run saved
-    // between two merges of a chain.
+    // Whether two or more equal neighbours stand on the board.
     bool HasGroup() const;
     int GetBlood() const { return bloodList[BLOOD_SLOT]; }
     void Delete(int index);
@@ -60,6 +83,7 @@ public:
     void AutoDelete();
     int AddLife();
     void FillLife();
+    // A prop: clears cells; the board then closes up and merges (AfterClearShown).
     std::vector<int> Use(int idx, int id);
     void RandomCoinPosition();
     void FinishGuide();
@@ -112,8 +136,11 @@ private:
     void KeepCoinOnLanding();
     // The coin's cell: a random landing cell, or -1 when none is left.
     int DrawCoinCell();
+    // The cells of prop id at idx emptied (no closing up) and saved.
+    std::vector<int> Clear(int idx, int id);
 
     bool restoredRun_ = false;
+    bool chainOpen_ = false;  // a merge or a prop started a chain whose coin roll is still due
 };
 
 }  // namespace td

@@ -26,9 +26,11 @@ void G00300::SetCheckpointStatus(bool isActivity) {
 
 void G00300::UpdateUI() {
     if (auto* t = m_text.get<engine::Text>()) t->setText(std::to_string(number));
-    const std::size_t k = activity ? 0 : 1;
+    const bool next = activity && !solved;
+    const std::size_t k = !activity ? 1 : next && m_colors.size() > 2 ? 2 : 0;
     if (auto* img = m_image.get<engine::Image>(); img && k < m_colors.size()) Look::Apply(*img, m_colors[k]);
     if (engine::Node* lock = img_lock.get()) lock->setActive(!activity);
+    if (engine::Node* done = img_done.get()) done->setActive(activity && solved);
 }
 
 void G00300::OnClick() {

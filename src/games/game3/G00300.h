@@ -1,12 +1,14 @@
 #pragma once
 // A checkpoint button of the game-3 selection grid: its number, and the
-// locked colour and a lock while it cannot be played yet.
+// locked colour and a lock while it cannot be played yet; a solved one
+// carries a check mark and the next one to play stands out in its own
+// colour, so that the chapter's progress shows at a glance.
 #include <string>
 #include <vector>
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/NodeHandle.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
 
 namespace td {
 
@@ -23,11 +25,13 @@ public:
     engine::NodeHandle m_text;
     engine::NodeHandle m_image;
     engine::NodeHandle img_lock;
-    std::vector<Ink> m_colors;  // 0 open, 1 locked
+    engine::NodeHandle img_done;  // the check mark of a solved checkpoint
+    std::vector<Ink> m_colors;    // 0 open, 1 locked, 2 the next one to play
     int number = 0;
     int index = 0;
     std::string key;
     bool activity = false;
+    bool solved = false;
 };
 
 }  // namespace td

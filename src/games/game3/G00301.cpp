@@ -6,15 +6,19 @@
 #include "GameManager/AudioManager.h"
 #include "GameManager/GM.h"
 #include "Utils/LanguageComponent.h"
-#include "Utils/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "engine/tween/Tween.h"
+#include "games/game3/DailyBoards.h"
+#include "games/game3/DailyTexts.h"
+#include "games/game3/FingerCells.h"
 #include "games/game3/G00302.h"
 #include "games/game3/G00304.h"
 #include "games/game3/M00301.h"
+#include "ui/GemFlight.h"
+#include "ui/Utils.h"
 
 namespace td {
 
@@ -22,6 +26,9 @@ using engine::NodeHandle;
 using engine::Vec2;
 
 namespace {
+
+constexpr const char* kLevelKey = "TXT_NO_10007";
+constexpr const char* kDailyKey = "TXT_NO_73009";
 
 void setText(const NodeHandle& h, const std::string& s) {
     if (auto* t = h.get<engine::Text>()) t->setText(s);
@@ -52,7 +59,8 @@ G00301::G00301() : m_model(std::make_unique<M00301>()) {
 
 G00301::~G00301() = default;
 
-void G00301::start() { m_isCanClick = true; }
+// A board resumed won is already on its victory wave.
+void G00301::start() { m_isCanClick = !m_model->Won(); }
 
 void G00301::onDestroy() {
     // The board views die with the screen; the model must not call into it afterwards.
@@ -106,7 +114,10 @@ void G00301::update(float) {
     const Touch t = touch_;
     touch_.began = touch_.ended = false;
     engine::Node* box = gameBox.get();
-    if (m_model->mask_isVictory || !box) return;
+    if (m_model->mask_isVictory || !box) {
+        ShowUndo();
+        return;
+    }
     if (t.began) CheckMouseClick(InputPosTransformToLocalPos(t.beganAt, *box));
     if (t.down || t.began) CheckMouseDrop(InputPosTransformToLocalPos(t.at, *box));
     if (t.ended) {
@@ -115,17 +126,32 @@ void G00301::update(float) {
         // The next drag needs a press of its own.
         isDragTarget = -1;
     }
+    ShowUndo();
 }
 
-void G00301::CheckMouseClick(Vec2 pos) { isDragTarget = m_isCanClick ? m_model->CheckClickPos({pos.x, pos.y}) : -1; }
+void G00301::CheckMouseClick(Vec2 pos) {
+    isDragTarget = m_isCanClick ? m_model->CheckClickPos({pos.x, pos.y}) : -1;
+    lastFinger_ = pos;
+}
 
+// The line follows the finger through every cell it crossed since the last
+// frame, one cell at a time, so that a fast finger cutting a corner 40 % of
+// a cell off the line's centre still turns the way the line turns.
 void G00301::CheckMouseDrop(Vec2 pos) {
+    const Vec2 from = lastFinger_;
+    lastFinger_ = pos;
     if (isDragTarget == -1) return;
-    const int r = m_model->CheckDropPos(isDragTarget, {pos.x, pos.y});
-    if (r != -1) isDragTarget = r;
+    const M00301& m = *m_model;
+    for (const BoardCell& cell : FingerCells(from, pos, M00301::MAP_WIDTH, m.m_map_row, m.m_map_col)) {
+        const int r = m_model->CheckDropPos(isDragTarget, m.TouchCentre(cell.row, cell.col));
+        if (r != -1) isDragTarget = r;
+    }
 }
 
-void G00301::CheckMouseUp(Vec2 pos) { m_model->CheckUpPos({pos.x, pos.y}); }
+void G00301::CheckMouseUp(Vec2 pos) {
+    m_model->CheckUpPos({pos.x, pos.y});
+    m_model->EndTouch();
+}
 
 // ---- building the board
 
@@ -154,10 +180,17 @@ void G00301::ReloadMaps() {
     isDragTarget = -1;
     LoadBoard();
     const M00301& m = *m_model;
+    // The static views show the end points; a resumed board's line cells get pieces of their own.
     buildCells<G00302>(G00302::kPrefab, "game_block", "block", m_maps, [&m](G00302& view, int i) {
         const Color_Node& cell = m.m_maps[i / m.m_map_col][i % m.m_map_col];
-        view.Init(i, cell.color, cell.type);
+        const bool end = cell.type == Node_type::TARGET;
+        view.Init(i, end ? cell.color : 0, end ? Node_type::TARGET : Node_type::NONE);
     });
+    // A resumed board comes with its lines.
+    for (int i = 0; i < m.m_map_row * m.m_map_col; ++i)
+        if (m.m_maps[i / m.m_map_col][i % m.m_map_col].per != i) placePiece(i);
+    RefreshMaps();
+    RefreshBoard();
     ShowHeader();
 }
 
@@ -169,16 +202,22 @@ void G00301::LoadBoard() {
     });
 }
 
+// A checkpoint shows its level and chapter; a daily puzzle "Daily puzzle", its size and its date.
 void G00301::ShowHeader() {
     const TG00301& config = m_model->m_map_config;
-    setText(txt_level, std::to_string(config.Level));
-    const TG003* chapter = Configs::TG003.find(config.G003);
+    const auto day = DailyBoards::DayOf(config.ID);
     // A label that has not started yet shows the new key when it starts.
+    if (auto* lc = lb_level.get<LanguageComponent>()) lc->SetText(day ? kDailyKey : kLevelKey);
+    setText(txt_level, day ? DailyTexts::Size(config.Row, config.Col) : std::to_string(config.Level));
+    if (engine::Node* n = txt_chapter.get()) n->setActive(!day);
+    if (engine::Node* n = txt_date.get()) n->setActive(day.has_value());
+    if (day) setText(txt_date, DailyTexts::Date(*day));
+    const TG003* chapter = Configs::TG003.find(config.G003);
     if (auto* lc = txt_chapter.get<LanguageComponent>(); lc && chapter) lc->SetText(chapter->Lang);
 }
 
 void G00301::ShowDiamonds() {
-    const int d = GM::GetInstance().Diamond();
+    const int d = GemFlight::Shown();
     if (d == shownDiamonds_) return;
     shownDiamonds_ = d;
     setText(txt_diamond, Utils::FormatNumber(d));
@@ -192,15 +231,19 @@ Vec2 G00301::GetBlockPosition(int index) const {
 // ---- line pieces
 
 void G00301::AddBlock(int index) {
-    if (ExistInBlocks(index) != -1) return;
+    if (placePiece(index)) AudioManager::Play("sound_eff_click_2");
+}
+
+bool G00301::placePiece(int index) {
+    if (ExistInBlocks(index) != -1) return false;
     const Color_Node* cell = m_model->GetNode(index);
     G00302* piece = cell ? CreateBlock() : nullptr;
-    if (!piece) return;
+    if (!piece) return false;
     piece->node().setName("line_" + std::to_string(index));
     piece->SetContentSize(m_model->m_cell_width, m_model->m_cell_height);
     piece->Init(index, cell->color, Node_type::SEGMENT);
     m_blocks.push_back(piece->nodeHandle());
-    AudioManager::Play("sound_eff_click_2");
+    return true;
 }
 
 G00302* G00301::CreateBlock() {

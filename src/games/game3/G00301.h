@@ -64,6 +64,7 @@ public:
     void DestroyMap() override;
 
     void OnClickPrompted();
+    void OnClickUndo();
     void OnClickReturn(GameList* obj);
 
     M00301& Model() { return *m_model; }
@@ -76,11 +77,14 @@ public:
     engine::NodeHandle guide_finger;
     engine::NodeHandle guide_target;  // the symbol of the line the hand traces
     engine::NodeHandle gameBox;
+    engine::NodeHandle lb_level;
     engine::NodeHandle txt_level;
     engine::NodeHandle txt_chapter;
+    engine::NodeHandle txt_date;
     engine::NodeHandle txt_diamond;
     engine::NodeHandle txt_price;
     engine::NodeHandle m_guide_tips;
+    engine::NodeHandle btn_undo;
 
     bool m_isCanClick = true;
     std::vector<engine::NodeHandle> m_boards;   // G00304 in index order
@@ -101,10 +105,13 @@ private:
     void ShowHeader();
     void ShowDiamonds();
     void OpenVictoryDialog();
+    bool placePiece(int index);  // a line piece for the cell, without a sound; false when it has one
+    void ShowUndo();             // the undo button usable only when there is a drag to take back
 
     std::unique_ptr<M00301> m_model;
     Touch touch_;
     int shownDiamonds_ = -1;
+    engine::Vec2 lastFinger_{};  // board-local, at the last press or drag
 };
 
 }  // namespace td

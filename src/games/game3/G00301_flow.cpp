@@ -5,20 +5,29 @@
 #include "GameManager/GM.h"
 #include "GameManager/GlobalEventHandle.h"
 #include "GameManager/StoreText.h"
-#include "Utils/Utils.h"
+#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Node.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/tween/Tween.h"
+#include "games/game3/DailyBoards.h"
+#include "games/game3/DailyTexts.h"
 #include "games/game3/G00303.h"
 #include "games/game3/G00304.h"
 #include "games/game3/M00301.h"
-#include "shell/DialogManager.h"
 #include "shell/GameList.h"
-#include "shell/Pause.h"
+#include "ui/DialogManager.h"
+#include "ui/Pause.h"
+#include "ui/Utils.h"
 
 namespace td {
 
 namespace tween = engine::tween;
+
+namespace {
+
+constexpr float kDisabledAlpha = 0.4f;
+
+}  // namespace
 
 // ---- victory
 
@@ -41,26 +50,22 @@ void G00301::ShowVictory() {
     s.setTarget(node());
 }
 
+// The win was recorded and paid with the board's last join; the dialog shows it.
 void G00301::OpenVictoryDialog() {
     DialogManager* dm = DialogManager::GetInstance();
     engine::Node* obj = dm ? dm->Create(G00303::kPrefab) : nullptr;
-    G00303* dialog = obj ? obj->get<G00303>() : nullptr;
     M00301& m = *m_model;
     const TG00301& config = m.m_map_config;
-    GM& gm = GM::GetInstance();
-    if (dialog) {
-        dialog->Load(config.ID, config.Next, config.G003, config.Award, config.Target * 10);
-        // Only a checkpoint beyond the record as it stood before this win pays.
-        dialog->IsShowAward(config.ID > gm.GetScoreRecord(3));
-    }
-    {
-        auto batch = StoreText::Batch();  // the records and the payment of one win
-        m.SaveScore();
-        if (dialog) dialog->PayAward();
-        else gm.SetSavedGameID(0);
+    if (G00303* dialog = obj ? obj->get<G00303>() : nullptr) {
+        if (m.IsDaily()) {
+            dialog->LoadDaily(config.ID, m.PaidAward());
+        } else {
+            dialog->Load(config.ID, config.Next, config.G003, config.Award, config.Target * M00301::EXP_PER_COLOUR);
+            dialog->IsShowAward(m.PaidAward() > 0);
+        }
     }
     m.mask_isVictory = true;
-    if (dialog) dm->show(*obj, true);
+    if (obj) dm->show(*obj, true);
 }
 
 // ---- hint
@@ -70,6 +75,24 @@ void G00301::OnClickPrompted() {
     m_model->GetPrompted();
     // The hint button's release is the release that shows the new lines' backgrounds.
     RefreshBoard();
+}
+
+// ---- undo
+
+void G00301::OnClickUndo() {
+    if (!m_isCanClick || m_model->mask_isVictory) return;
+    m_model->Undo();
+    RefreshBoard();
+}
+
+void G00301::ShowUndo() {
+    engine::Node* button = btn_undo.get();
+    if (!button) return;
+    const bool usable = m_isCanClick && !touch_.down && m_model->CanUndo();
+    auto* group = button->get<engine::AlphaGroup>();
+    if (!group || group->interactable() == usable) return;
+    group->setInteractable(usable);
+    group->setAlpha(usable ? 1.0f : kDisabledAlpha);
 }
 
 // ---- pause
@@ -101,7 +124,14 @@ void G00301::OnClickReturn(GameList* obj) {
         m_model->DestroyMap();
         m_model->StartNewGame(checkpoint);
     });
-    if (Pause* pause = Utils::ShowPause(config.Level, home, restart, [] {})) pause->SetTitle("TXT_NO_10007");
+    Pause* pause = Utils::ShowPause(config.Level, home, restart, [] {});
+    if (!pause) return;
+    if (const auto day = DailyBoards::DayOf(checkpoint)) {
+        pause->SetTitle("TXT_NO_73009");
+        pause->SetValueText(DailyTexts::Date(*day));
+    } else {
+        pause->SetTitle("TXT_NO_10007");
+    }
 }
 
 }  // namespace td

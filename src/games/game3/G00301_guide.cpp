@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "Utils/Theme.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "games/game3/M00301.h"
+#include "ui/Theme.h"
 
 namespace td {
 

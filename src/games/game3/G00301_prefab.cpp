@@ -4,16 +4,20 @@
 // button with its diamond price.
 #include <string>
 
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
+#include "engine/scene/AlphaGroup.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Text.h"
 #include "games/game3/G00301.h"
 #include "games/game3/M00301.h"
-#include "shell/Look.h"
+#include "games/game3/Screens.h"
+#include "ui/GemFlight.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 
@@ -27,6 +31,7 @@ void buildTopBar(engine::Node& root, G00301& game, const Style& style) {
     engine::Text& caption = Look::KeyLabel(root, "lb_level", {0, 588}, {300, 36}, "TXT_NO_10007", style.type.caption,
                                            SkinRole::textMuted, true);
     caption.setWrap(false);
+    game.lb_level = caption.node().handle();
     engine::Text& level = Look::Label(root, "txt_level", {0, 540}, {300, 64}, "1", style.type.title, SkinRole::text, true);
     level.setWrap(false);
     game.txt_level = level.node().handle();
@@ -34,8 +39,15 @@ void buildTopBar(engine::Node& root, G00301& game, const Style& style) {
                                            SkinRole::accent, true);
     chapter.setWrap(false);
     game.txt_chapter = chapter.node().handle();
+    // A daily puzzle's date, in place of the chapter.
+    engine::Text& date = Look::Label(root, "txt_date", {0, 488}, {420, 40}, "", style.type.body, SkinRole::accent, true);
+    date.setWrap(false);
+    date.node().setActive(false);
+    game.txt_date = date.node().handle();
 
-    Look::NoTouch(Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond"));
+    engine::Node& gemIcon = Look::Box(root, "img_diamond", {214, 560}, {52, 52}, engine::Color::white(), 0, "icon_diamond");
+    Look::NoTouch(gemIcon);
+    gemIcon.add<GemTarget>();
     engine::Text& gems = Look::Label(root, "txt_diamond", {290, 560}, {100, 50}, "0", style.type.body, SkinRole::text, true);
     gems.setAlignment(engine::TextAlign::MiddleLeft);
     gems.setWrap(false);
@@ -73,12 +85,18 @@ void buildBoard(engine::Node& root, G00301& game, const Style& style) {
 }
 
 void buildBottom(engine::Node& root, G00301& game, const Style& style) {
-    engine::Text& tips = Look::KeyLabel(root, "m_guide_tips", {0, -350}, {640, 80}, "TXT_NO_73001", style.type.body,
+    // Below the reach of the guide hand on the board's bottom row.
+    engine::Text& tips = Look::KeyLabel(root, "m_guide_tips", {0, -392}, {640, 76}, "TXT_NO_73001", style.type.body,
                                         SkinRole::text, true);
     tips.node().setActive(false);
     game.m_guide_tips = tips.node().handle();
 
-    engine::Node& hint = Look::Button(root, "btn_prompt", {0, -480}, {340, 110}, SkinRole::accent, "icon_star_prop",
+    engine::Node& undo = Look::Button(root, "btn_undo", {-210, -515}, {230, 110}, SkinRole::secondary, "icon_undo",
+                                      "TXT_NO_73008", Look::Call(root.handle(), &G00301::OnClickUndo));
+    undo.add<engine::AlphaGroup>();
+    game.btn_undo = undo.handle();
+
+    engine::Node& hint = Look::Button(root, "btn_prompt", {90, -515}, {340, 110}, SkinRole::accent, "icon_star_prop",
                               "TXT_NO_73002", Look::Call(root.handle(), &G00301::OnClickPrompted));
     // The price sits on a tag at the button's right end.
     engine::Node& tag = Look::Box(hint, "price", {150, 52}, {116, 48}, SkinRole::surface, 24);
@@ -90,21 +108,20 @@ void buildBottom(engine::Node& root, G00301& game, const Style& style) {
     game.txt_price = price.node().handle();
 }
 
-engine::Node& buildG00301(engine::Node& parent) {
+}  // namespace
+
+engine::Node& BuildG00301(engine::Node& parent) {
     const Style& style = Style::get();
     engine::Node& root = parent.addChild("G00301");
-    root.setSize({720, 1280});
+    root.setSize(engine::Scene::kDesignSize);
     auto& game = root.add<G00301>();
     // The background takes the touches around the board, so that a release
     // beside it still reaches the board screen.
-    Look::Box(root, "bg", {0, 0}, {720, 1280}, SkinRole::background);
+    Look::Box(root, "bg", {0, 0}, engine::Scene::kDesignSize, SkinRole::background);
     buildTopBar(root, game, style);
     buildBoard(root, game, style);
     buildBottom(root, game, style);
     return root;
 }
 
-const engine::PrefabRegistration reg(G00301::kPrefab, buildG00301);
-
-}  // namespace
 }  // namespace td

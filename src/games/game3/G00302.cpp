@@ -19,6 +19,20 @@ const T* entry(const std::vector<T>& list, int idx) {
 // Overlap of neighbouring line pieces, as a share of the cell.
 constexpr float kOverlap = 15.0f / 100.0f;
 
+// On the small cells of big boards the symbol takes a larger share, so that it
+// stays readable, and the star a smaller one, so that it hides less: cells of
+// a 7 x 7 board or larger take the plain shares, those of 15 x 15 these, and
+// sizes between in proportion.
+constexpr float kSymbolSmallCell = 0.62f;
+constexpr float kStarSmallCell = 0.34f;
+constexpr float kPlainCell = M00301::MAP_WIDTH / 7;
+constexpr float kSmallCell = M00301::MAP_WIDTH / 15;
+
+float shareForCell(float cell, float plain, float small) {
+    const float t = std::clamp((kPlainCell - cell) / (kPlainCell - kSmallCell), 0.0f, 1.0f);
+    return plain + (small - plain) * t;
+}
+
 }  // namespace
 
 void G00302::Init(int idx, int colorIdx, Node_type t) {
@@ -127,9 +141,11 @@ void G00302::SetContentSize(float w, float h) {
         joint->setSize({cell * kStroke, cell * kStroke});
         if (auto* img = joint->get<engine::Image>()) img->setCornerRadius(cell * kStroke / 2);
     }
-    if (engine::Node* sym = img_symbol.get()) sym->setSize({cell * kSymbol, cell * kSymbol});
+    const float symbol = cell * shareForCell(cell, kSymbol, kSymbolSmallCell);
+    if (engine::Node* sym = img_symbol.get()) sym->setSize({symbol, symbol});
     if (engine::Node* star = img_star.get()) {
-        star->setSize({cell * kStar, cell * kStar});
+        const float size = cell * shareForCell(cell, kStar, kStarSmallCell);
+        star->setSize({size, size});
         star->setPosition({w * 0.32f, h * 0.32f});
     }
     ReloadBlock();

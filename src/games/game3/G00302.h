@@ -19,7 +19,8 @@ public:
     static constexpr const char* kPrefab = "Prefabs/G00302";
     // Share of the cell that the line sprites' bar covers across (38 of 128 pixels).
     static constexpr float kStroke = 38.0f / 128.0f;
-    // Symbol on an end point and star of a joined one, as shares of the cell.
+    // Symbol on an end point and star of a joined one, as shares of the cell
+    // (of a cell of 7 x 7 or larger; smaller cells, SetContentSize).
     static constexpr float kSymbol = 0.5f;
     static constexpr float kStar = 0.4f;
 

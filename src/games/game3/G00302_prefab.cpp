@@ -3,14 +3,15 @@
 // symbol and the star of a joined end point.
 #include <string>
 
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "games/game3/G00302.h"
-#include "shell/Look.h"
+#include "games/game3/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -21,7 +22,9 @@ Node& image(Node& parent, const char* name, Ink ink, std::string sprite) {
     return n;
 }
 
-Node& buildG00302(Node& parent) {
+}  // namespace
+
+Node& BuildG00302(Node& parent) {
     Node& root = parent.addChild("G00302");
     auto& view = root.add<G00302>();
     view.sprites = {"", "g3_end", "g3_line_h", "g3_line_v"};
@@ -45,7 +48,4 @@ Node& buildG00302(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(G00302::kPrefab, buildG00302);
-
-}  // namespace
 }  // namespace td

@@ -10,20 +10,38 @@
 #include "Utils/LanguageComponent.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/scene/Text.h"
+#include "engine/store/KeyValueStore.h"
+#include "games/game3/DailyBoards.h"
+#include "games/game3/DailyTexts.h"
 #include "games/game3/M00301.h"
 #include "platform/AdsManager.h"
-#include "shell/DialogManager.h"
+#include "ui/Confirm.h"
+#include "ui/DialogManager.h"
+#include "ui/Utils.h"
 
 namespace td {
 namespace {
 
 constexpr const char* kDoubleKey = "TXT_NO_73005";
 constexpr const char* kContinueKey = "TXT_NO_70006";
+constexpr const char* kEveryBoardKey = "TXT_NO_73007";
+constexpr const char* kHomeKey = "TXT_NO_70004";
 
-void closeTop() {
-    if (auto* dm = DialogManager::GetInstance()) dm->Close(nullptr);
+constexpr const char* kDailyKey = "TXT_NO_73009";
+constexpr const char* kSolvedKey = "TXT_NO_73014";
+constexpr const char* kSelectionPage = "G003";
+
+// A keyed label shows another key.
+void setKey(engine::Node* label, const char* key) {
+    if (auto* lc = label ? label->get<LanguageComponent>() : nullptr) {
+        lc->m_id = key;
+        lc->Set();
+    }
+}
+
+void close(const engine::Node& dialog) {
+    if (auto* dm = DialogManager::GetInstance()) dm->Close(dialog);
 }
 
 }  // namespace
@@ -42,30 +60,60 @@ void G00303::Load(int score, int next, int lv, int award, int exp) {
     if (auto* t = m_txt_coin.get<engine::Text>()) t->setText("+ " + std::to_string(award));
     const TG00301* config = Configs::TG00301.find(score);
     if (auto* t = m_txt_level.get<engine::Text>()) t->setText(std::to_string(config ? config->Level : 0));
-    if (score > 15) GM::GetInstance().SetFirstFinishGame();
 }
 
 void G00303::IsShowAward(bool show) {
     isShowAward = show;
     if (engine::Node* panel = node().find("panel_award")) panel->setActive(show);
-    if (engine::Node* btn = m_btn_again.get())
-        if (engine::Node* caption = btn->find("txt"))
-            if (auto* lc = caption->get<LanguageComponent>()) {
-                lc->m_id = show ? kDoubleKey : kContinueKey;
-                lc->Set();
-            }
+    if (engine::Node* btn = m_btn_again.get()) setKey(btn->find("txt"), show ? kDoubleKey : kContinueKey);
 }
 
-void G00303::PayAward() {
-    GM& gm = GM::GetInstance();
-    gm.SetSavedGameID(0);
-    if (!isShowAward) return;
-    gm.AddDiamond(m_award, true);
-    gm.AddExp(m_exp);
+void G00303::LoadDaily(int id, int paid) {
+    m_daily = true;
+    m_level = id;
+    m_award = paid;
+    if (auto* t = m_txt_coin.get<engine::Text>()) t->setText("+ " + std::to_string(paid));
+    const auto day = DailyBoards::DayOf(id);
+    if (auto* t = m_txt_level.get<engine::Text>()) t->setText(day ? DailyTexts::Date(*day) : std::string());
+    setKey(node().find("lb_level"), kDailyKey);
+    if (engine::Node* bg = node().find("bg")) setKey(bg->find("title"), kSolvedKey);
+    if (engine::Node* next = m_btn_next.get()) setKey(next->find("txt"), kContinueKey);
+    // Home takes the video button's place.
+    engine::Node* again = m_btn_again.get();
+    engine::Node* home = node().find("btn_home");
+    if (again && home) {
+        home->setPosition(again->position());
+        again->setActive(false);
+    }
+    IsShowAward(paid > 0);
+}
+
+bool G00303::IsLastBoard() const {
+    const TG00301* next = Configs::TG00301.find(m_next);
+    return !next || next->ID == m_level;
 }
 
 void G00303::OnClickNext() {
     engine::Log::line("On next lv");
+    if (m_daily) {
+        // Back to the month of the daily puzzle, which shows the day solved.
+        OnClickHome();
+        GlobalEventHandle::EmitClickPageButtonHandle(kSelectionPage, 0);
+        return;
+    }
+    if (IsLastBoard()) {
+        // Every board is finished: no run is left to resume, and home is the way on.
+        GM::GetInstance().SetSavedGameID(0);
+        AudioManager::Play("sound_eff_button");
+        engine::NodeHandle self = nodeHandle();
+        Confirm* done = Utils::ShowConfirm(
+            [self] {
+                if (auto* d = self.get<G00303>()) d->OnClickHome();
+            },
+            kEveryBoardKey, true);
+        if (done) done->SetConfirmCaption(kHomeKey);
+        return;
+    }
     {
         auto batch = StoreText::Batch();  // the next board is the run to resume
         GM::GetInstance().SetSavedGameID(gameID);
@@ -77,7 +125,7 @@ void G00303::OnClickNext() {
     }
     GlobalEventHandle::EmitDoRefreshCheckPoint(m_lv);
     AudioManager::Play("sound_eff_button");
-    closeTop();
+    close(node());
 }
 
 void G00303::OnClickAgain() {
@@ -107,7 +155,7 @@ void G00303::OnClickHome() {
     GlobalEventHandle::EmitClickPageButtonHandle("main", 0);
     GlobalEventHandle::EmitDoRefreshCheckPoint(m_lv);
     AudioManager::Play("sound_eff_button");
-    closeTop();
+    close(node());
 }
 
 }  // namespace td

@@ -1,6 +1,9 @@
 #pragma once
 // The game-3 victory dialog: the award of a checkpoint won for the first
-// time, then next, a video for a doubled award and next, or home.
+// time (paid by the board with its last join), then next, a video for a
+// doubled award and next, or home. Next on the last board says that every
+// board is finished and leads home. After a daily puzzle it shows the date
+// and what the day paid, and goes back to the daily puzzle's month.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/NodeHandle.h"
 
@@ -13,11 +16,12 @@ public:
     void start() override;
 
     void Load(int score, int next, int lv, int award, int exp);
+    // A daily puzzle solved: its date, what it paid, and the way back to the
+    // daily puzzle's month (or home); no next and no video.
+    void LoadDaily(int id, int paid);
     void IsShowAward(bool isShowAward);
-    // The win's one payment: no run to resume, and the award when it is due.
-    // The board controller calls it in the same store batch that records the
-    // win, so that a crash keeps both or neither.
-    void PayAward();
+    // The board has no next one: it is the last of the table.
+    bool IsLastBoard() const;
     void OnClickNext();
     void OnClickAgain();
     void OnClickHome();
@@ -29,9 +33,11 @@ public:
     int m_award = 0;
     int m_exp = 0;
     bool isShowAward = false;
+    bool m_daily = false;
     engine::NodeHandle m_txt_coin;
     engine::NodeHandle m_txt_level;
     engine::NodeHandle m_btn_again;  // its caption says whether the video doubles an award
+    engine::NodeHandle m_btn_next;
 };
 
 }  // namespace td

@@ -1,23 +1,20 @@
 // Screen resource of the game-3 victory dialog: three stars, the level, the
 // award panel, and next, video and home.
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game3/G00303.h"
-#include "shell/Look.h"
+#include "games/game3/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
-namespace {
 
 using engine::Node;
 
-Node& buildG00303(Node& parent) {
+Node& BuildG00303(Node& parent) {
     const Style& style = Style::get();
-    Node& root = parent.addChild("G00303");
-    root.setSize({620, 860});
+    Node& root = Look::Dialog(parent, "G00303", {620, 860}, "TXT_NO_73003");
     auto& dialog = root.add<G00303>();
-    Look::Panel(root, "bg", {620, 860}, "TXT_NO_73003");
 
     const float starX[3] = {-110, 0, 110};
     const float starY[3] = {218, 240, 218};
@@ -39,8 +36,9 @@ Node& buildG00303(Node& parent) {
 
     engine::NodeHandle h = root.handle();
     const float bh = style.button.height;
-    Look::Button(root, "btn_next", {0, -130}, {460, bh}, SkinRole::accent, "icon_continue", "TXT_NO_73004",
-                 Look::Call(h, &G00303::OnClickNext));
+    dialog.m_btn_next = Look::Button(root, "btn_next", {0, -130}, {460, bh}, SkinRole::accent, "icon_continue",
+                                     "TXT_NO_73004", Look::Call(h, &G00303::OnClickNext))
+                            .handle();
     dialog.m_btn_again = Look::Button(root, "btn_again", {0, -245}, {460, bh}, SkinRole::success, "icon_video",
                                       "TXT_NO_73005", Look::Call(h, &G00303::OnClickAgain))
                              .handle();
@@ -49,7 +47,4 @@ Node& buildG00303(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(G00303::kPrefab, buildG00303);
-
-}  // namespace
 }  // namespace td

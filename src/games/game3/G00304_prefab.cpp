@@ -1,12 +1,13 @@
 // Screen resource of a game-3 background cell: a rounded tile whose colour
 // lists come from the palette, one per skin.
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "games/game3/G00304.h"
+#include "games/game3/Screens.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 std::vector<engine::Color> colorsOf(const std::vector<Rgba>& list) {
@@ -16,7 +17,9 @@ std::vector<engine::Color> colorsOf(const std::vector<Rgba>& list) {
     return out;
 }
 
-engine::Node& buildG00304(engine::Node& parent) {
+}  // namespace
+
+engine::Node& BuildG00304(engine::Node& parent) {
     engine::Node& root = parent.addChild("G00304");
     auto& cell = root.add<G00304>();
     const Palette& palette = Palette::get();
@@ -28,7 +31,4 @@ engine::Node& buildG00304(engine::Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(G00304::kPrefab, buildG00304);
-
-}  // namespace
 }  // namespace td

@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game3/M003.h"
-#include "shell/ToastManager.h"
+#include "ui/ToastManager.h"
 
 namespace td {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/NodeHandle.h"
-#include "shell/Look.h"
+#include "ui/Look.h"
 
 namespace td {
 

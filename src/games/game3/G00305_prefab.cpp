@@ -2,15 +2,16 @@
 // lock), its name, its stars, a progress bar and the finished count.
 #include <string>
 
-#include "Utils/Theme.h"
-#include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
 #include "games/game3/G00305.h"
-#include "shell/Look.h"
+#include "games/game3/Screens.h"
+#include "ui/Look.h"
+#include "ui/Theme.h"
 
 namespace td {
+
 namespace {
 
 using engine::Node;
@@ -19,7 +20,9 @@ constexpr float kWidth = 640;
 constexpr float kHeight = 132;
 constexpr float kBar = 330;
 
-Node& buildG00305(Node& parent) {
+}  // namespace
+
+Node& BuildG00305(Node& parent) {
     const Style& style = Style::get();
     Node& root = parent.addChild("G00305");
     root.setSize({kWidth, kHeight});
@@ -53,7 +56,7 @@ Node& buildG00305(Node& parent) {
     }
     item.Img_Star = stars.handle();
 
-    Look::NoTouch(Look::Box(root, "img_track", {-30, -30}, {kBar, 18}, SkinRole::cell, 9));
+    Look::NoTouch(Look::Box(root, "img_track", {-30, -30}, {kBar, 18}, SkinRole::switchOff, 9));
     Node& fill = Look::Box(root, "Progress", {-30, -30}, {kBar, 18}, SkinRole::success, 9);
     Look::NoTouch(fill);
     if (auto* img = fill.get<engine::Image>()) {
@@ -69,7 +72,4 @@ Node& buildG00305(Node& parent) {
     return root;
 }
 
-const engine::PrefabRegistration reg(G00305::kPrefab, buildG00305);
-
-}  // namespace
 }  // namespace td

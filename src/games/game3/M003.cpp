@@ -30,6 +30,7 @@ void M003::Start() {
 void M003::LoadConfig() {
     m_config_G003 = Configs::TG003;
     m_config_G00301 = Configs::TG00301;
+    chapterKeys_.clear();
 }
 
 void M003::LoadScore() {
@@ -40,8 +41,10 @@ void M003::LoadScore() {
     for (const TG003& chapter : m_config_G003) m_lv_score[std::to_string(chapter.ID)] = gm.GetG003ScoreRecord(chapter.ID);
 }
 
-std::vector<std::string> M003::GetcheckPointByLv(int lv) const {
-    std::vector<std::string> keys;
+const std::vector<std::string>& M003::GetcheckPointByLv(int lv) const {
+    auto found = chapterKeys_.find(lv);
+    if (found != chapterKeys_.end()) return found->second;
+    std::vector<std::string>& keys = chapterKeys_[lv];
     const auto& all = m_config_G00301.keys();
     std::size_t i = 0;
     for (const TG00301& point : m_config_G00301) {
@@ -72,6 +75,8 @@ void M003::StartNewGame(const std::string& idx) {
     if (!point) return;
     GlobalEventHandle::EmitClickPageButtonHandle("Game03", point->ID);
 }
+
+void M003::StartDaily(int id) { GlobalEventHandle::EmitClickPageButtonHandle("Game03", id); }
 
 void M003::UnlockLv(int lv) { GM::GetInstance().SaveG003ScoreRecord(lv, 0); }
 

@@ -36,7 +36,8 @@ public:
 
     void LoadConfig();
     void LoadScore();
-    std::vector<std::string> GetcheckPointByLv(int lv) const;
+    // The keys of a chapter's checkpoints in table order (kept from the first ask).
+    const std::vector<std::string>& GetcheckPointByLv(int lv) const;
     int GetCheckPointCount(int lv) const;  // lv 0: every checkpoint
     int GetLvCount() const;
     static int GetRow(int index) { return index / CHECK_POINT_ROW; }
@@ -45,6 +46,7 @@ public:
     int GetGameBoxHeightEx(int lv) const;
     int GetLvBoxHeight() const;
     void StartNewGame(const std::string& idx);
+    void StartDaily(int id);  // a daily puzzle's board, by its ID
     void UnlockLv(int lv);
 
     engine::Event<G00300*> DoClickCheckPointHandler;
@@ -56,6 +58,9 @@ public:
     ConfigTable<TG003> m_config_G003;
     ConfigTable<TG00301> m_config_G00301;
     int m_gamebox_height = 113;
+
+private:
+    mutable std::map<int, std::vector<std::string>> chapterKeys_;
 };
 
 }  // namespace td

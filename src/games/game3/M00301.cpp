@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Configs/Configs.h"
 #include "GameManager/GM.h"
@@ -12,7 +13,8 @@
 #include "GameManager/StoreText.h"
 #include "Utils/AStar.h"
 #include "engine/core/Log.h"
-#include "engine/store/KeyValueStore.h"
+#include "games/game3/DailyBoards.h"
+#include "games/game3/SavedBoard.h"
 
 namespace td {
 namespace {
@@ -38,28 +40,49 @@ M00301::~M00301() {
 
 M00301* M00301::GetInstance() { return g_instance; }
 
+std::optional<TG00301> M00301::BoardRecord(int id) {
+    if (const TG00301* checkpoint = Configs::TG00301.find(id)) return *checkpoint;
+    if (const TDaily* day = DailyBoards::FindById(id)) return DailyBoards::AsCheckpoint(*day);
+    return std::nullopt;
+}
+
+bool M00301::IsDaily() const { return DailyBoards::DayOf(m_checkPoint).has_value(); }
+
 // ---- building a checkpoint ----
 
 void M00301::StartNewGame(int idx) {
     // Checked first, so that a checkpoint without a board is never saved as the run to resume.
-    if (!Configs::TG00301.contains(idx)) {
+    if (!BoardRecord(idx)) {
         engine::Log::line("M00301: no board for checkpoint " + std::to_string(idx));
         return;
     }
-    mask_isVictory = false;
+    auto batch = StoreText::Batch();  // the run to resume and its empty board
     SaveGame(idx);
+    buildBoard(idx);
+    DoReloadMapsHandle.emit();
+    if (idx == GUIDE_CHECKPOINT) StartNoviceGuide(0);
+    else StopNoviceGuide();
+    SaveBoard();
+}
+
+void M00301::buildBoard(int idx) {
+    mask_isVictory = false;
+    mask_tips_click = false;  // the hint lists belong to the board they were built for
+    m_won = false;
+    m_paid = 0;
+    m_undo.clear();
+    m_hinted.clear();
+    m_touching = false;
+    m_checkPoint = idx;
     RelodConfig(idx);
     InitMap();
     ReloadNodes();
     InitGrid();
-    DoReloadMapsHandle.emit();
-    if (idx == GUIDE_CHECKPOINT) StartNoviceGuide(0);
-    else StopNoviceGuide();
 }
 
 void M00301::SaveGame(int idx) {
     m_checkPoint = idx;
-    auto batch = StoreText::Batch();  // the game to resume and its checkpoint
+    auto batch = StoreText::Batch();  // the game to resume, its checkpoint
     GM& gm = GM::GetInstance();
     gm.SetSavedGameID(3);
     gm.SaveScore(3, idx);
@@ -76,11 +99,11 @@ void M00301::SaveScore() {
 }
 
 bool M00301::RelodConfig(int idx) {
-    const TG00301* config = Configs::TG00301.find(idx);
+    std::optional<TG00301> config = BoardRecord(idx);
     if (!config || config->Row <= 0 || config->Col <= 0) return false;
-    m_map_config = *config;
-    m_map_row = config->Row;
-    m_map_col = config->Col;
+    m_map_config = std::move(*config);
+    m_map_row = m_map_config.Row;
+    m_map_col = m_map_config.Col;
     m_cell_width = MAP_WIDTH / static_cast<float>(m_map_col);
     m_cell_height = MAP_HEIGHT / static_cast<float>(m_map_row);
     m_maps.assign(m_map_row, std::vector<Color_Node>(m_map_col));
@@ -136,6 +159,10 @@ bool M00301::inside(Pos pos) const { return pos.x > -kHalf && pos.x < kHalf && p
 
 std::pair<float, float> M00301::GetMousePosRowCol(Pos pos) const {
     return {std::trunc(std::fabs(pos.y - kHalf) / m_cell_height), std::trunc(std::fabs(pos.x + kHalf) / m_cell_width)};
+}
+
+M00301::Pos M00301::TouchCentre(int row, int col) const {
+    return {-kHalf + (static_cast<float>(col) + 0.5f) * m_cell_width, kHalf - (static_cast<float>(row) + 0.5f) * m_cell_height};
 }
 
 int M00301::cellAt(Pos pos) const {
@@ -284,7 +311,10 @@ std::vector<int> M00301::GetPathNode(int per, int end) {
 // ---- touches ----
 
 int M00301::CheckClickPos(Pos pos) {
-    if (!inside(pos) || m_maps.empty()) return -1;
+    if (m_maps.empty()) return -1;
+    m_touchLines = SavedBoard::LinesOf(m_maps);
+    m_touching = true;
+    if (!inside(pos)) return -1;
     const int idx = cellAt(pos);
     if (mask_isInGuide != -1 && !HandelGuideClick(idx)) return -1;
     Color_Node& cell = at(idx);
@@ -395,6 +425,7 @@ bool M00301::CheckIsVictory() {
             if (n.type == Node_type::TARGET && !CheckIsConnected(n)) return false;
         }
     engine::Log::line("Congratulations on your victory");
+    if (!m_won) recordWin();
     if (controller) controller->ShowVictory();
     return true;
 }
@@ -431,6 +462,18 @@ void M00301::InitTipsPath() {
     }
 }
 
+bool M00301::colourDone(int c) const {
+    const int cells = std::min<int>(cellCount(), static_cast<int>(m_node_config.size()));
+    for (int i = 0; i < cells; ++i) {
+        const bool inSolution = m_node_config[i].first == c;
+        const bool hasColour = at(i).color == c;
+        if (inSolution != hasColour) return false;
+    }
+    for (int i = 0; i < cells; ++i)
+        if (at(i).type == Node_type::TARGET && at(i).color == c && !CheckIsConnected(at(i))) return false;
+    return true;
+}
+
 int M00301::GetNeedTipsColor() const {
     const int cells = std::min<int>(cellCount(), static_cast<int>(m_node_config.size()));
     for (int c = 1; c <= m_map_config.Target; ++c)
@@ -439,6 +482,9 @@ int M00301::GetNeedTipsColor() const {
             const bool hasColour = at(i).color == c;
             if (inSolution != hasColour) return c;
         }
+    // Every cell in its colour, but a line may still lack its join to the second end point.
+    for (int c = 1; c <= m_map_config.Target; ++c)
+        if (!colourDone(c)) return c;
     return 0;
 }
 
@@ -447,14 +493,29 @@ void M00301::GetPrompted() {
         InitTipsPath();
         mask_tips_click = true;
     }
+    // Nothing to show costs nothing.
+    const int c = GetNeedTipsColor();
+    if (c <= 0 || c > static_cast<int>(m_path.size()) || m_path[c - 1].empty()) return;
     GM& gm = GM::GetInstance();
     if (!gm.isFullGEM(TIPS_PRICE)) {
         GlobalEventHandle::EmitClickPageButtonHandle("shop", 0);
         return;
     }
+    auto batch = StoreText::Batch();  // the price with the line it bought, and a win it makes
     gm.ConsumeGEM(TIPS_PRICE);
-    const int c = GetNeedTipsColor();
-    if (c == 0 || c > static_cast<int>(m_path.size()) || m_path[c - 1].empty()) return;
+    m_hinted.erase(std::remove(m_hinted.begin(), m_hinted.end(), c), m_hinted.end());
+    m_hinted.push_back(c);
+    drawSolution(c);
+    if (!m_won) SaveBoard();
+    DoRefreshHandle.emit();
+}
+
+void M00301::drawSolution(int c) {
+    if (!mask_tips_click) {
+        InitTipsPath();
+        mask_tips_click = true;
+    }
+    if (c <= 0 || c > static_cast<int>(m_path.size()) || m_path[c - 1].empty()) return;
     CleanAllColor(c);
     const auto& list = m_path[c - 1];
     Color_Node* current = &at(list.front()[0]);
@@ -473,7 +534,6 @@ void M00301::GetPrompted() {
         }
         current = &n;
     }
-    DoRefreshHandle.emit();
 }
 
 // ---- guide ----

@@ -1,11 +1,15 @@
 #pragma once
 // Game 3: the colour-link board of one checkpoint. Turns presses, drags and
 // releases (in board-local units) into edits of the lines, detects victory,
-// records progress, and holds the paid hint and the first checkpoint's guide.
-// The lines live in the cells themselves (per / next links).
+// records progress, and holds the paid hint, undo and the first checkpoint's
+// guide. The lines live in the cells themselves (per / next links). The board
+// in play is saved with every release, hint and undo, and a win with its
+// last join, so that a restart resumes it (SavedBoard).
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +32,7 @@ public:
     static constexpr float MAP_HEIGHT = 565.0f;
     static constexpr int GUIDE_CHECKPOINT = 30001;
     static constexpr int TIPS_PRICE = 100;
+    static constexpr int EXP_PER_COLOUR = 10;
 
     struct Pos {
         float x = 0;
@@ -41,11 +46,21 @@ public:
     M00301& operator=(const M00301&) = delete;
 
     static M00301* GetInstance();
+    // The board of a checkpoint ID or of a daily puzzle's ID; nothing for neither.
+    static std::optional<TG00301> BoardRecord(int id);
+    bool IsDaily() const;  // the board in play is a daily puzzle
 
     // Building a checkpoint.
     void StartNewGame(int idx);
+    // The checkpoint with the lines, undo history and hints saved for it; a
+    // board saved won shows its victory again (paid already). A board saved
+    // by an older version, or for another checkpoint, opens empty.
+    void ResumeGame(int idx);
     void SaveGame(int idx);
     void SaveScore();  // on victory: the game-3 and chapter records
+    // The board as it stands, under SavedBoard's key (the caller's batch
+    // takes it with the step's other writes).
+    void SaveBoard();
     bool RelodConfig(int idx);  // false when the checkpoint has no record
     void InitMap();
     void ReloadNodes();
@@ -55,6 +70,17 @@ public:
     int CheckClickPos(Pos pos);
     int CheckDropPos(int click, Pos pos);
     void CheckUpPos(Pos pos);
+    // The end of a touch: a touch that changed the lines can be undone, and
+    // the board is saved.
+    void EndTouch();
+
+    // Takes back the last touch that changed the lines; the colours of paid
+    // hints are drawn again over what comes back.
+    bool CanUndo() const;
+    void Undo();
+    std::size_t UndoCount() const { return m_undo.size(); }
+    bool Won() const { return m_won; }
+    int PaidAward() const { return m_paid; }  // what this board's win paid
 
     bool CheckIsVictory();
     bool CheckIsConnected(const Color_Node& node) const;
@@ -75,12 +101,14 @@ public:
     void SetNode(int index, int cr, Node_type type);
     void SetNode(int row, int col, int cr, Node_type ty);
     std::pair<float, float> GetMousePosRowCol(Pos pos) const;
+    Pos TouchCentre(int row, int col) const;  // the middle of a cell's touch area
     void DestroyMap();
 
     // Hints and the guide of the first checkpoint.
     void InitTipsPath();
     int GetNeedTipsColor() const;
     void GetPrompted();
+    const std::vector<int>& Hinted() const { return m_hinted; }
     void StartNoviceGuide(int idx);
     void StopNoviceGuide();
     bool HandelGuideClick(int idx) const;
@@ -120,12 +148,28 @@ private:
     int headIndex(int idx) const;
     int tailIndex(int idx) const;
     bool complete(const Color_Node& head, const Color_Node& tail) const;
+    void buildBoard(int idx);  // the checkpoint's board, every line empty
+    // The win of this board, in one store step: records, award, saved board.
+    void recordWin();
+    // Draws colour c's solution line, cutting what lies in its way.
+    void drawSolution(int c);
+    // Sets the lines from saved letters and tells the view what changed.
+    bool restoreLines(const std::string& lines);
+    // Colour c's cells are those of its solution and its line is joined.
+    bool colourDone(int c) const;
     // Makes n the other line's tail cut: the cell before n ends that line, and
     // everything after n is cleared.
     void cutOtherLine(Color_Node& n);
     void linkSegment(Color_Node& tail, Color_Node& n);
     void joinEndPoint(Color_Node& tail, Color_Node& n);
     void advanceGuide();
+
+    bool m_won = false;
+    int m_paid = 0;
+    std::vector<std::string> m_undo;  // the lines before each undoable touch, oldest first
+    std::vector<int> m_hinted;        // colours drawn by paid hints, in the order bought
+    std::string m_touchLines;         // the lines when the current touch began
+    bool m_touching = false;
 };
 
 }  // namespace td

@@ -6,9 +6,8 @@
 #
 # It checks the test's one argument (the tessel-drop binary), gives the test a
 # scratch folder removed at exit, runs the binary headless on a driver script
-# and reads what it printed. The Python helpers beside the tests
-# (game1_screen.py) stay the one place for store files and scene trees; the
-# functions here call them.
+# and reads what it printed. The Python helpers in lib/e2e.py stay the one
+# place for store files and scene trees; the functions here call them.
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 E2E_NAME=$(basename "$0" .sh)
@@ -55,7 +54,7 @@ store_put() {
     python3 - "$E2E_DIR" "$data" "$@" <<'PY'
 import sys
 sys.path.insert(0, sys.argv[1])
-from game1_screen import seed_store
+from lib.e2e import seed_store
 args = sys.argv[3:]
 if len(args) % 3:
     sys.exit("store_put: KEY KIND VALUE triples expected")

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "engine/host/DesktopHost.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/PointerEvents.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/tween/Tween.h"
 #include "unit/engine/app/HeadlessApp.h"
 
 namespace engine {
@@ -101,6 +105,33 @@ TEST_F(AppTest, OnlyOneTouchAtATime) {
     app().step(Application::kFixedStep);
     EXPECT_EQ(downs, 1);
     EXPECT_EQ(ups, 1);
+}
+
+// A frame whose touch, behaviour and tween each saved something made three
+// commits: a kill between them kept part of the frame's step.
+TEST_F(AppTest, FrameOfSeveralWritesWasSeveralCommits) {
+    KeyValueStore& store = app().appServices().store();
+    struct Writer : Behaviour {
+        int frame = 0;
+        void update(float) override { services().store->setInt("update", ++frame); }
+    };
+    root().addChild("writer").add<Writer>();
+    Node& pad = root().addChild("pad");
+    pad.setSize({400, 400});
+    pad.add<Image>();
+    pad.add<PointerEvents>().onDown.add([](const PointerEvent&) { services().store->setInt("touch", 1); });
+    tween::delayedCall(0, [] {
+        auto batch = services().store->batch();  // a step's own batch joins the frame's
+        services().store->setInt("tween", 1);
+        services().store->setInt("tween2", 2);
+    });
+    app().input().queuePointer(PointerPhase::Down, 0, 0);
+    const std::uint64_t before = store.commits();
+    app().step(Application::kFixedStep);
+    EXPECT_EQ(store.commits() - before, 1u);
+    EXPECT_EQ(store.dump(), nlohmann::json({{"touch", 1}, {"update", 1}, {"tween", 1}, {"tween2", 2}}));
+    app().step(Application::kFixedStep);
+    EXPECT_EQ(store.commits() - before, 2u);
 }
 
 TEST_F(AppTest, LifecycleNotificationsFireOncePerChange) {

@@ -10,9 +10,9 @@ using ::testing::ElementsAre;
 // Every character is 10 units wide.
 float tenEach(const std::u32string& s) { return static_cast<float>(s.size()) * 10; }
 
-std::vector<std::string> layout(const std::string& text, float width, bool wrap = true) {
+std::vector<std::string> layout(const std::string& text, float width, bool wrap = true, bool* cut = nullptr) {
     std::vector<std::string> out;
-    for (const auto& l : TextLayout::lines(TextLayout::decode(text), wrap, width, tenEach)) out.push_back(TextLayout::encode(l));
+    for (const auto& l : TextLayout::lines(TextLayout::decode(text), wrap, width, tenEach, cut)) out.push_back(TextLayout::encode(l));
     return out;
 }
 
@@ -22,9 +22,39 @@ TEST(TextLayoutTest, WrapsAtSpacesAndDropsTheSpaceAtTheBreak) {
     EXPECT_THAT(layout("new game now", 80, false), ElementsAre("new game now"));
 }
 
-TEST(TextLayoutTest, ChineseAndJapaneseBreakBetweenAnyCharacters) {
-    EXPECT_THAT(layout("开始新的游戏", 40), ElementsAre("开始新的", "游戏"));
-    EXPECT_THAT(layout("ゲームを始める", 30), ElementsAre("ゲーム", "を始め", "る"));
+// An unmarked run of Chinese or Japanese is one phrase: wider than the line, it
+// is broken between any characters, and the layout says it was cut.
+TEST(TextLayoutTest, UnmarkedChineseAndJapaneseBreakBetweenAnyCharactersWhenTooWide) {
+    bool cut = false;
+    EXPECT_THAT(layout("开始新的游戏", 40, true, &cut), ElementsAre("开始新的", "游戏"));
+    EXPECT_TRUE(cut);
+    EXPECT_THAT(layout("ゲームを始める", 30, true, &cut), ElementsAre("ゲーム", "を始め", "る"));
+    EXPECT_TRUE(cut);
+    EXPECT_THAT(layout("开始新的游戏", 60, true, &cut), ElementsAre("开始新的游戏"));
+    EXPECT_FALSE(cut);
+}
+
+// Phrase marks (zero-width spaces) are where a line breaks by choice; they are
+// never drawn, on a wrapped line or on one line.
+TEST(TextLayoutTest, PhraseMarksAreThePreferredBreaksAndAreNeverDrawn) {
+    struct Case {
+        const char* text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"毎日\u200Bログインして\u200Bダイヤを\u200B受け取ろう", 100, {"毎日ログインして", "ダイヤを受け取ろう"}},
+        {"次の\u200B数字を\u200Bここに\u200B置こう", 60, {"次の数字を", "ここに置こう"}},
+        {"いいね！次の\u200B数字を", 50, {"いいね！", "次の数字を"}},  // and after closing punctuation
+        {"得分（最高）", 40, {"得分", "（最高）"}},                   // and before an opening bracket
+        {"\u200B开始\u200B\u200B游戏\u200B", 40, {"开始游戏"}},
+    };
+    for (const Case& c : cases) {
+        bool cut = true;
+        EXPECT_EQ(layout(c.text, c.width, true, &cut), c.lines) << c.text;
+        EXPECT_FALSE(cut) << c.text;
+    }
+    EXPECT_THAT(layout("开始\u200B游戏", 0, false), ElementsAre("开始游戏"));
 }
 
 TEST(TextLayoutTest, LineFeedsAlwaysBreakAndOverlongWordsAreCut) {
@@ -54,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KinsokuCase{"question_and_exclamation", "真的吗？！是", 30, {"真的", "吗？！", "是"}},
                       KinsokuCase{"opening_bracket_moves_down", "数字「合成」了", 30, {"数字", "「合", "成」了"}},
                       KinsokuCase{"japanese_small_kana_and_long_vowel", "ショット", 20, {"ショ", "ット"}},
-                      KinsokuCase{"full_width_parenthesis", "得分（最高）", 40, {"得分（最", "高）"}},
+                      KinsokuCase{"full_width_parenthesis", "得分（最高）", 30, {"得分", "（最", "高）"}},
                       KinsokuCase{"latin_mark_after_kana", "よう!", 20, {"よ", "う!"}},
                       KinsokuCase{"russian_dash_stays_behind", "Ход — твой", 50, {"Ход —", "твой"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -100,6 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A single word is never split to fit: it stays whole while a smaller size can take it.
         FitCase{"long_word_shrinks_instead_of_breaking", "Поделиться", 120, 90, 34, 20, false, 24, {"Поделиться"}, true},
         FitCase{"long_word_past_the_minimum_is_cut", "Поделиться", 80, 90, 34, 20, false, 20, {"Поделить", "ся"}, false},
+        // A short Chinese or Japanese label shrinks on one line rather than break in a word, even where it may wrap;
+        // a marked one wraps at its marks at its own size.
+        FitCase{"cjk_label_shrinks_before_wrapping", "受け取ろう", 80, 90, 40, 20, true, 32, {"受け取ろう"}, true},
+        FitCase{"cjk_label_past_the_minimum_is_cut", "受け取ろう", 40, 90, 40, 20, true, 20, {"受け取ろ", "う"}, false},
+        FitCase{"cjk_text_wraps_at_its_marks", "ダイヤを\u200B受け取ろう", 100, 110, 40, 20, true, 40, {"ダイヤを", "受け取ろう"},
+                true},
         // Wrapping texts keep their lines and shrink until the lines fit the height.
         FitCase{"wrapped_text_shrinks_to_the_height", "one two three", 100, 50, 30, 10, true, 20, {"one two", "three"}, true},
         FitCase{"wrapped_text_that_fits", "one two three", 200, 200, 20, 10, true, 20, {"one two three"}, true},

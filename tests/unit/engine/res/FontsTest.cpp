@@ -44,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, CollectionFaceTest,
 TEST(FontsTest, SingleFaceFilesIgnoreTheLanguage) {
     Resources::setRoot(TD_ASSET_DIR);
     Fonts fonts;
-    TTF_Font* ru = fonts.get("font/font_ru", 30, false, "zh-Hant");
-    ASSERT_NE(ru, nullptr);
-    EXPECT_EQ(std::string(TTF_FontFaceFamilyName(ru)), "DejaVu Sans");
+    TTF_Font* hi = fonts.get("font/font_hi", 30, false, "zh-Hant");
+    ASSERT_NE(hi, nullptr);
+    EXPECT_EQ(std::string(TTF_FontFaceFamilyName(hi)), "Lohit Devanagari");
 }
 
 // An open CJK face holds megabytes and fitted texts come in many sizes: with

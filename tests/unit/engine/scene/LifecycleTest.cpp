@@ -112,7 +112,7 @@ public:
 };
 
 TEST_F(LifecycleTest, PrefabBuilderFillsFieldsBeforeAwake) {
-    static PrefabRegistration reg("Prefabs/TestScreen", [](Node& parent) -> Node& {
+    Prefabs::add("Prefabs/TestScreen", [](Node& parent) -> Node& {
         Node& root = parent.addChild("TestScreen");
         auto& s = root.add<Screen>();
         s.title = root.addChild("txt_title");
@@ -125,7 +125,7 @@ TEST_F(LifecycleTest, PrefabBuilderFillsFieldsBeforeAwake) {
 }
 
 TEST_F(LifecycleTest, BackgroundLoadBuildsInactiveAndActivatesWhenAllowed) {
-    static PrefabRegistration reg("Prefabs/TestLater", [](Node& parent) -> Node& {
+    Prefabs::add("Prefabs/TestLater", [](Node& parent) -> Node& {
         Node& root = parent.addChild("TestLater");
         root.add<Screen>();
         return root;

@@ -126,30 +126,38 @@ TEST_F(BadStoreTest, ForeignPrefsTableIsMovedAside) {
     EXPECT_TRUE(log.contains("is not this store's"));
 }
 
+// How the last writer left a store folder, which is then made read-only.
+enum class LastWriter {
+    Closed,                 // closed cleanly: no log beside the file
+    Killed,                 // died with values in its log and the log's index
+    KilledWithIndexLost,    // died with the record in its log, whose index is gone
+};
+
+void makeReadOnlyStore(const fs::path& folder, LastWriter how) {
+    if (how == LastWriter::Closed) {
+        SqliteStore store(folder);
+        store.setInt("LocalData_guide_game01", 1);
+        store.setString("LocalData_Record_Score", "540,0,0");
+    } else {
+        if (how == LastWriter::KilledWithIndexLost) SqliteStore(folder).setInt("LocalData_guide_game01", 1);
+        killedAfter([&] {
+            auto* store = new SqliteStore(folder);  // never destroyed
+            store->setInt("LocalData_guide_game01", 1);
+            store->setString("LocalData_Record_Score", "540,0,0");
+        });
+        if (how == LastWriter::KilledWithIndexLost) fs::remove(folder / (std::string(SqliteStore::kFileName) + "-shm"));
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) setMode(entry.path(), 0444);
+    setMode(folder, 0555);
+}
+
 // The store failed to open a read-only folder's file and ran from memory, so
 // stored progress was not even read (the guide replayed, the record showed 0).
 TEST_F(BadStoreTest, ReadOnlyFolderIsReadAndNothingIsSaved) {
-    struct Case {
-        const char* name;
-        bool killed;  // the last writer died, leaving values in the log only
-    };
-    for (const Case& c : {Case{"closed cleanly", false}, Case{"killed with values in its log", true}}) {
-        SCOPED_TRACE(c.name);
-        const fs::path folder = dir.path() / (c.killed ? "killed" : "closed");
-        if (c.killed) {
-            killedAfter([&] {
-                auto* store = new SqliteStore(folder);  // never destroyed
-                store->setInt("LocalData_guide_game01", 1);
-                store->setString("LocalData_Record_Score", "540,0,0");
-            });
-        } else {
-            SqliteStore store(folder);
-            store.setInt("LocalData_guide_game01", 1);
-            store.setString("LocalData_Record_Score", "540,0,0");
-        }
-        for (const auto& entry : fs::directory_iterator(folder)) setMode(entry.path(), 0444);
-        setMode(folder, 0555);
-
+    for (const LastWriter how : {LastWriter::Closed, LastWriter::Killed}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        const fs::path folder = dir.path() / std::to_string(static_cast<int>(how));
+        makeReadOnlyStore(folder, how);
         const std::string report = inUnprivilegedChild([&] {
             LogCapture childLog;
             SqliteStore store(folder);
@@ -166,6 +174,113 @@ TEST_F(BadStoreTest, ReadOnlyFolderIsReadAndNothingIsSaved) {
         EXPECT_EQ(report, "");
         setMode(folder, 0755);
         EXPECT_EQ(SqliteStore(folder).getString("LocalData_Record_Score"), "540,0,0");
+    }
+}
+
+// A read-only store was always read from a copy in the temporary folder: with
+// TMPDIR naming a missing folder the start failed ("filesystem error:
+// temp_directory_path"), with an unwritable one the profile read as empty.
+// It is read in place; only a log without its index needs the copy, and
+// without one the file is read alone (the record, only in the log, is lost).
+TEST_F(BadStoreTest, ReadOnlyFolderDoesNotDependOnTheTemporaryFolder) {
+    const fs::path unwritableTmp = dir.path() / "unwritable-tmp";
+    fs::create_directory(unwritableTmp);
+    setMode(unwritableTmp, 0555);
+    struct Tmp {
+        const char* name;
+        std::string path;  // empty: TMPDIR unset
+    };
+    const Tmp tmps[] = {{"no TMPDIR", ""}, {"missing TMPDIR", (dir.path() / "no-such-folder").string()},
+                        {"unwritable TMPDIR", unwritableTmp.string()}};
+    for (const LastWriter how : {LastWriter::Closed, LastWriter::Killed, LastWriter::KilledWithIndexLost}) {
+        const fs::path folder = dir.path() / ("store-" + std::to_string(static_cast<int>(how)));
+        makeReadOnlyStore(folder, how);
+        for (const Tmp& tmp : tmps) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(how)) + ", " + tmp.name);
+            const bool copied = how == LastWriter::KilledWithIndexLost;
+            const bool recordLost = copied && !tmp.path.empty();
+            const std::string report = inUnprivilegedChild([&] {
+                if (tmp.path.empty()) unsetenv("TMPDIR");
+                else setenv("TMPDIR", tmp.path.c_str(), 1);
+                LogCapture childLog;
+                SqliteStore store(folder);
+                std::string r;
+                if (store.getInt("LocalData_guide_game01") != 1) r += "guide flag not read; ";
+                if (store.getString("LocalData_Record_Score") != (recordLost ? "" : "540,0,0")) r += "record: " +
+                    store.getString("LocalData_Record_Score") + "; ";
+                if (store.savesWrites()) r += "claims to save; ";
+                if (recordLost != childLog.contains("are not read")) r += "log line on the unread log wrong; ";
+                return r;
+            });
+            EXPECT_EQ(report, "");
+        }
+        setMode(folder, 0755);
+    }
+    setMode(unwritableTmp, 0755);
+}
+
+// The store file deleted, or another file renamed over it, while the game
+// runs: the store went on writing into the file it had open, and the rest of
+// the session was lost at the next start with no log line. The next commit
+// notices it and writes the whole session to a fresh file in its place; the
+// other file is kept aside. With the folder gone nothing more can be saved,
+// and the store says so.
+TEST_F(BadStoreTest, FileRemovedOrReplacedWhileTheGameRunsIsWrittenAgain) {
+    const std::string name = SqliteStore::kFileName;
+    struct Case {
+        const char* name;
+        void (*change)(const fs::path& folder, const fs::path& other);
+        bool otherKept;  // the other file is moved aside as .replaced-1
+        bool folderGone;
+    };
+    const Case cases[] = {
+        {"file deleted, its logs left", [](const fs::path& d, const fs::path&) { fs::remove(d / SqliteStore::kFileName); },
+         false, false},
+        {"file and logs deleted",
+         [](const fs::path& d, const fs::path&) {
+             for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(d / (std::string(SqliteStore::kFileName) + suffix));
+         },
+         false, false},
+        {"replaced by rename, its logs gone",
+         [](const fs::path& d, const fs::path& other) {
+             fs::rename(other, d / SqliteStore::kFileName);
+             for (const char* suffix : {"-wal", "-shm"}) fs::remove(d / (std::string(SqliteStore::kFileName) + suffix));
+         },
+         true, false},
+        {"replaced by rename, its logs left",
+         [](const fs::path& d, const fs::path& other) { fs::rename(other, d / SqliteStore::kFileName); }, true, false},
+        {"folder deleted", [](const fs::path& d, const fs::path&) { fs::remove_all(d); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = dir.path() / c.name;
+        const fs::path other = dir.path() / (std::string(c.name) + ".other");
+        sqlOnFile(other, "CREATE TABLE notes (a); INSERT INTO notes VALUES ('not the game''s')");
+        const std::string otherBytes = fileBytes(other);
+        nlohmann::json session;
+        {
+            SqliteStore store(folder);
+            store.setInt("LocalData_Lv", 4);
+            store.setString("LocalData_Record_Score", "540,0,0");
+            c.change(folder, other);
+            {
+                auto batch = store.batch();  // the next commit
+                store.setString("LocalData_OldGame", "1,2,3");
+                store.setInt("LocalData_GameId", 1);
+            }
+            store.setInt("LocalData_Diamond", 30);
+            session = store.dump();
+            EXPECT_EQ(store.savesWrites(), !c.folderGone);
+            EXPECT_EQ(store.rewrittenFiles(), c.folderGone ? 0u : 1u);
+        }
+        EXPECT_TRUE(log.contains(c.folderGone ? "nothing more is saved" : "written to a fresh store in its place"));
+        if (c.folderGone) continue;
+        EXPECT_EQ(SqliteStore(folder).dump(), session);
+        EXPECT_EQ(fs::exists(folder / (name + ".replaced-1")), c.otherKept);
+        if (c.otherKept) {
+            EXPECT_EQ(fileBytes(folder / (name + ".replaced-1")), otherBytes);
+        }
+        EXPECT_FALSE(log.contains("damaged"));
     }
 }
 

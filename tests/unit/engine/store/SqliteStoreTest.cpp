@@ -204,6 +204,32 @@ TEST_F(SqliteStoreTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_TRUE(log.contains("damaged"));
 }
 
+// A file found by the store_file fuzz target: two rows of the `prefs` b-tree
+// swapped (LocalData_Lv and LocalData_OldScore), which PRAGMA quick_check
+// does not look at. It opened as sound, and later writes of the level and
+// the board did not come back at the next start, since a search for their
+// rows missed them and added second rows the scan met first.
+TEST_F(SqliteStoreTest, RowsOutOfKeyOrderAreMovedAsideAndLaterWritesComeBack) {
+    const fs::path file = dir.path() / SqliteStore::kFileName;
+    fs::copy_file(fs::path(TD_SOURCE_DIR) / "tests/fuzz/corpus/store_file/btree_out_of_order", file);
+    const std::string original = fileBytes(file);
+    {
+        SqliteStore store(dir.path());
+        EXPECT_TRUE(store.savesWrites());
+        EXPECT_EQ(store.dump(), nlohmann::json::object());
+        store.setInt("LocalData_Lv", 2);
+        auto batch = store.batch();
+        store.setString("LocalData_OldGame", "1,2,3");
+        store.setString("LocalData_OldScore", "40,0,0");
+    }
+    EXPECT_EQ(fileBytes(dir.path() / (std::string(SqliteStore::kFileName) + ".corrupt-1")), original);
+    EXPECT_TRUE(log.contains("row not in PRIMARY KEY order"));
+    SqliteStore again(dir.path());
+    EXPECT_EQ(again.getInt("LocalData_Lv"), 2);
+    EXPECT_EQ(again.getString("LocalData_OldGame"), "1,2,3");
+    EXPECT_EQ(again.getString("LocalData_OldScore"), "40,0,0");
+}
+
 TEST_F(SqliteStoreTest, UnusableFolderFallsBackToMemory) {
     const fs::path notADir = dir.path() / "plain-file";
     std::ofstream(notADir) << "x";
@@ -232,6 +258,20 @@ TEST_F(SqliteStoreTest, BackgroundCheckpointsRunAndWritesStayDurable) {
     EXPECT_EQ(store.getInt("key49"), 2999);
 }
 
+// The checkpoint thread opens its own connection a moment after the store:
+// a file deleted in that moment came back as an empty database, which the
+// store then took for another program's file put in place of its own.
+TEST_F(SqliteStoreTest, CheckpointThreadRecreatedADeletedFile) {
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const fs::path folder = dir.path() / std::to_string(i);
+        SqliteStore store(folder);
+        fs::remove(store.file());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_FALSE(fs::exists(store.file()));
+    }
+}
+
 // Writes inside a batch show in the mirror at once; the file gets them only
 // when the outermost batch ends, nested batches included.
 TEST_F(SqliteStoreTest, BatchCommitsTogetherWhenTheOutermostEnds) {
@@ -257,6 +297,36 @@ TEST_F(SqliteStoreTest, BatchCommitsTogetherWhenTheOutermostEnds) {
     EXPECT_EQ(valueOnFile(store.file(), "LocalData_SignData"), "1,0,0,0,0,0,0");
     store.setInt("LocalData_Diamond", 5);  // outside a batch each write commits alone
     EXPECT_EQ(valueOnFile(store.file(), "LocalData_Diamond"), "5");
+}
+
+// A batch reaches the file as one commit of its keys' last values; keys set
+// back to their stored value, and a batch that changes nothing, cost no commit.
+TEST_F(SqliteStoreTest, BatchWritesEachKeyOnceWithItsLastValue) {
+    SqliteStore store(dir.path());
+    store.setInt("LocalData_Diamond", 5);
+    store.setString("LocalData_OldGame", "board");
+    const std::uint64_t before = store.commits();
+    {
+        auto batch = store.batch();
+        for (int i = 0; i < 10; ++i) store.setInt("LocalData_Diamond", i);
+        store.setInt("LocalData_Diamond", 5);  // back to the stored value
+        store.deleteKey("LocalData_OldGame");
+        store.setString("LocalData_OldGame", "board");
+        store.setInt("LocalData_Exp", 1);
+        store.deleteKey("LocalData_Exp");
+    }
+    EXPECT_EQ(store.commits(), before);
+    {
+        auto batch = store.batch();
+        store.setInt("LocalData_Diamond", 6);
+        store.setInt("LocalData_Diamond", 7);
+        store.eraseAll();
+        store.setString("LocalData_OldGame", "next");
+    }
+    EXPECT_EQ(store.commits(), before + 1);
+    EXPECT_EQ(store.dump(), nlohmann::json::parse(R"({"LocalData_OldGame":"next"})"));
+    EXPECT_EQ(valueOnFile(store.file(), "LocalData_Diamond"), std::nullopt);
+    EXPECT_EQ(valueOnFile(store.file(), "LocalData_OldGame"), "next");
 }
 
 // The process dies inside a batch (after a nested one has ended): the file

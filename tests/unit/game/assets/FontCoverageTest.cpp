@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Utils/Theme.h"
+#include "engine/render/TextLayout.h"
+#include "engine/res/Fonts.h"
 #include "engine/res/Resources.h"
+#include "ui/Theme.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ TEST_F(FontCoverage, EveryLanguageColumnHasEveryGlyph) {
 
     TTF_Font* common = open("font_common.ttc");
     TTF_Font* commonBold = open("font_common_bold.ttc");
-    TTF_Font* ru = open("font_ru.ttf");
+    TTF_Font* ru = open("font_ru.ttc");
     TTF_Font* fallback = open("font_hi.ttf");
     ASSERT_TRUE(common && commonBold && ru && fallback);
     // Russian texts use the Russian face; every other column the common face.
@@ -72,7 +74,10 @@ TEST_F(FontCoverage, EveryLanguageColumnHasEveryGlyph) {
         int missing = 0;
         for (const auto& row : rows) {
             ASSERT_TRUE(row.contains(column)) << row.at("ID") << " has no " << column;
-            const std::string s = row.at(column);
+            // Phrase marks are never drawn.
+            std::u32string text = engine::TextLayout::decode(row.at(column).get<std::string>());
+            std::erase(text, engine::TextLayout::kPhraseMark);
+            const std::string s = engine::TextLayout::encode(text);
             for (char32_t cp : codePoints(s)) {
                 if (cp == '\n' || cp == '\r' || cp == '\t') continue;
                 if (TTF_GlyphIsProvided32(font, cp) || TTF_GlyphIsProvided32(fallback, cp)) continue;
@@ -105,8 +110,8 @@ TEST_F(FontCoverage, FacesCoverTheirScripts) {
     const Case cases[] = {
         {"font_common.ttc", {U'A', U'é', U'Ж', U'漢', U'體', U'あ', U'ア', U'0'}},
         {"font_common_bold.ttc", {U'A', U'0', U'9', U'+', U'-', U','}},
-        {"font_ru.ttf", {U'A', U'Ж', U'ё', U'0'}},
-        {"font_ru_bold.ttf", {U'Ж', U'0'}},
+        {"font_ru.ttc", {U'A', U'Ж', U'ё', U'0'}},
+        {"font_ru_bold.ttc", {U'Ж', U'0'}},
         {"font_hi.ttf", {U'क', U'ह', U'्', U'०'}},
     };
     for (const Case& c : cases) {
@@ -114,6 +119,20 @@ TEST_F(FontCoverage, FacesCoverTheirScripts) {
         if (!f) continue;
         for (char32_t cp : c.chars)
             EXPECT_TRUE(TTF_GlyphIsProvided32(f, cp)) << c.file << " U+" << std::hex << static_cast<unsigned>(cp);
+    }
+}
+
+// Russian is drawn in the family and weights of every other language, so that
+// the game does not look like another app when it is Russian.
+TEST_F(FontCoverage, RussianFaceIsTheCommonFamily) {
+    engine::Resources::setRoot(TD_ASSET_DIR);
+    engine::Fonts fonts;
+    for (bool bold : {false, true}) {
+        TTF_Font* ru = fonts.get("font/font_ru", 28, bold, "ru");
+        TTF_Font* common = fonts.get("font/font_common", 28, bold, "en");
+        ASSERT_TRUE(ru && common);
+        EXPECT_STREQ(TTF_FontFaceFamilyName(ru), TTF_FontFaceFamilyName(common)) << (bold ? "bold" : "regular");
+        EXPECT_STREQ(TTF_FontFaceStyleName(ru), TTF_FontFaceStyleName(common)) << (bold ? "bold" : "regular");
     }
 }
 
@@ -128,7 +147,7 @@ TEST_F(FontCoverage, TileNumbersFitTheirTiles) {
         float tile;
     };
     const Case cases[] = {{"game 1", style.type.tileByDigits, 120.0F}, {"game 2", style.type.game2ByDigits, 110.0F}};
-    for (const char* file : {"font_common_bold.ttc", "font_ru_bold.ttf"}) {
+    for (const char* file : {"font_common_bold.ttc", "font_ru_bold.ttc"}) {
         for (const Case& c : cases) {
             for (std::size_t digits = 1; digits <= c.sizes.size(); ++digits) {
                 TTF_Font* f = TTF_OpenFontIndex((kFonts / file).string().c_str(), c.sizes[digits - 1], 0);

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -101,7 +102,7 @@ TEST(SoundAssets, EveryTableEntryHasAShortCleanNormalisedClip) {
 }
 
 TEST(SoundAssets, MusicIsALongQuietLoopWithoutASeam) {
-    const Clip c = load(kAssets / "music/bgm.wav");
+    const Clip c = load(TD_MUSIC_WAV);
     ASSERT_FALSE(c.samples.empty());
     EXPECT_GE(c.seconds(), 60.0);
     EXPECT_LE(peak(c.samples), 0.9F);
@@ -117,6 +118,22 @@ TEST(SoundAssets, MusicIsALongQuietLoopWithoutASeam) {
     const double head = loudnessDb(c, 0, second), tail = loudnessDb(c, c.samples.size() - second);
     EXPECT_GT(head, loudnessDb(c) - 12);
     EXPECT_GT(tail, loudnessDb(c) - 12);
+}
+
+// The assets carry the loop as Ogg Vorbis: the mixer the game plays it with
+// decodes it, as long as the loop that was synthesised.
+TEST(SoundAssets, ShippedMusicIsTheLoopInOggVorbis) {
+    ASSERT_FALSE(std::filesystem::exists(kAssets / "music/bgm.wav")) << "the WAV would be played instead";
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+    Mix_Music* music = Mix_LoadMUS((kAssets / "music/bgm.ogg").string().c_str());
+    ASSERT_NE(music, nullptr) << Mix_GetError();
+    EXPECT_EQ(Mix_GetMusicType(music), MUS_OGG);
+    EXPECT_NEAR(Mix_MusicDuration(music), load(TD_MUSIC_WAV).seconds(), 0.01);
+    Mix_FreeMusic(music);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(AchiveDataTest, FirstStartStoresEachChainAtItsFirstAchievement) {
 
 TEST_F(AchiveDataTest, ClaimMovesTheChainOnAndKeepsTheCounter) {
     int badgeChecks = 0;
-    CoreHooks::checkAchiveBadge = [&] { ++badgeChecks; };
+    GlobalEventHandle::DoCheckAchiveBadge.add([&] { ++badgeChecks; });
     data().Add(2, 25, false);  // meets 20001 and already 20002
     EXPECT_EQ(refreshed, (std::vector<int>{2, 2}));
     EXPECT_EQ(data().Get(2), (LocalData{2, 25, 20001, -2}));

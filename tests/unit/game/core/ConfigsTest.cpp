@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Configs/Configs.h"
+#include "engine/render/TextLayout.h"
 #include "engine/res/AudioFiles.h"
 #include "engine/res/Resources.h"
 #include "unit/engine/core/TempDir.h"
@@ -195,6 +196,21 @@ TEST_F(ShippedTables, EveryTextIsWrittenInEveryLanguage) {
         EXPECT_EQ(t.ID.size(), 12u) << t.ID;
         for (const std::string* column : {&t.L_ZH_CN, &t.L_ZH_TW, &t.L_EN, &t.L_ID, &t.L_HI, &t.L_PT, &t.L_JP, &t.L_RU})
             EXPECT_FALSE(column->empty()) << t.ID;
+    }
+}
+
+// Chinese and Japanese have no spaces: a text marks where its lines may break
+// (zero-width spaces between phrases), or a line would break inside a word.
+// No phrase may be longer than a short label, which shrinks to fit instead.
+TEST_F(ShippedTables, ChineseAndJapaneseTextsMarkTheirPhrases) {
+    constexpr float kLongestPhrase = 12;  // characters
+    auto count = [](const std::u32string& s) { return static_cast<float>(s.size()); };
+    for (const TLanguage& t : Configs::TLanguages) {
+        for (const std::string* column : {&t.L_ZH_CN, &t.L_ZH_TW, &t.L_JP}) {
+            bool cut = false;
+            const auto lines = engine::TextLayout::lines(engine::TextLayout::decode(*column), true, kLongestPhrase, count, &cut);
+            EXPECT_FALSE(cut) << t.ID << " " << *column;
+        }
     }
 }
 

@@ -13,7 +13,6 @@
 #include "GameManager/GlobalTimer.h"
 #include "GameManager/LoginData.h"
 #include "GameManager/TaskData.h"
-#include "GameManager/CoreHooks.h"
 #include "unit/game/core/CoreSingletons.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -43,7 +42,6 @@ protected:
     static void resetCore() {
         Configs::ResetForTests();
         resetCoreSingletons();
-        CoreHooks::checkTaskBadge = CoreHooks::checkAchiveBadge = CoreHooks::checkAllBadges = nullptr;
     }
 
     // Levels 1..n with the given requirements.

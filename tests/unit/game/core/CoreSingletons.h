@@ -6,6 +6,7 @@
 #include "GameManager/GlobalEventHandle.h"
 #include "GameManager/GlobalTimer.h"
 #include "GameManager/LoginData.h"
+#include "GameManager/StoreText.h"
 #include "GameManager/TaskData.h"
 
 namespace td::test {
@@ -17,6 +18,7 @@ inline void resetCoreSingletons() {
     LoginData::ResetForTests();
     GlobalTimer::ResetForTests();
     GlobalEventHandle::ResetForTests();
+    StoreText::ResetForTests();
 }
 
 }  // namespace td::test

@@ -3,6 +3,7 @@
 // at each of its commits. A step that is one saved state commits only once,
 // at its end.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,17 @@ inline std::vector<nlohmann::json> crashStates(engine::MemoryStore& store, const
     step();
     store.onCommit = nullptr;
     return states;
+}
+
+// Puts the store back to a state crashStates() recorded, as the next start
+// finds it.
+inline void restoreState(engine::MemoryStore& store, const nlohmann::json& state) {
+    store.eraseAll();
+    for (const auto& [key, value] : state.items()) {
+        if (value.is_string()) store.setString(key, value.get<std::string>());
+        else if (value.is_number_integer()) store.setInt(key, value.get<int>());
+        else store.setFloat(key, value.get<float>());
+    }
 }
 
 // Fails unless every commit of `step` leaves the store as the step ends.

@@ -41,9 +41,27 @@ TEST_F(GlobalTimerTest, StartOnALaterDayChangesTheDayOnTheFirstFrame) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(str("LocalData_Timer"), "2024-03-05");
     EXPECT_EQ(TaskData::GetInstance().Get(100101).value, 0);
-    // The next change comes 24 hours after that first frame, not at midnight.
-    EXPECT_FALSE(frameAt("2024-03-06 10:00:00"));
-    EXPECT_TRUE(frameAt("2024-03-06 10:00:01"));
+}
+
+// After a day change at start-up the next one came 24 hours after it, not at
+// midnight: a game started at 10:00 kept yesterday's tasks and sign-in day
+// until 10:00 the next morning.
+TEST_F(GlobalTimerTest, DayChangedAtStartUpChangesAgainAtTheNextMidnightOnly) {
+    store.setString("LocalData_Timer", "2024-03-03");
+    clock.set(at("2024-03-05 10:00:00"));
+    GlobalTimer::Initialize();
+    countChanges();
+    frame();
+    ASSERT_EQ(changes, 1);
+    EXPECT_FALSE(frameAt("2024-03-05 23:59:59"));
+    EXPECT_TRUE(frameAt("2024-03-06 00:00:00"));
+    EXPECT_EQ(str("LocalData_Timer"), "2024-03-06");
+    // Once that day, even when the clock is set back over midnight and passes it again.
+    EXPECT_FALSE(frameAt("2024-03-06 10:00:01"));
+    EXPECT_FALSE(frameAt("2024-03-05 23:58:00"));
+    EXPECT_FALSE(frameAt("2024-03-06 00:00:30"));
+    EXPECT_FALSE(frameAt("2024-03-06 23:59:59"));
+    EXPECT_TRUE(frameAt("2024-03-07 00:00:00"));
 }
 
 // The start stored today's date before the first frame ran the day change: a
@@ -83,12 +101,13 @@ TEST_F(GlobalTimerTest, OpenAcrossMidnightChangesAtMidnightThenEvery24Hours) {
     EXPECT_TRUE(frameAt("2024-03-07 00:00:00"));
 }
 
-TEST_F(GlobalTimerTest, FirstStartEverWaitsAFullDay) {
+// The first start set no day change until the same time the next day.
+TEST_F(GlobalTimerTest, FirstStartEverChangesTheDayAtMidnight) {
     clock.set(at("2024-03-05 15:00:00"));
     GlobalTimer::Initialize();
     countChanges();
-    EXPECT_FALSE(frameAt("2024-03-06 14:59:59"));
-    EXPECT_TRUE(frameAt("2024-03-06 15:00:00"));
+    EXPECT_FALSE(frameAt("2024-03-05 23:59:59"));
+    EXPECT_TRUE(frameAt("2024-03-06 00:00:00"));
 }
 
 TEST_F(GlobalTimerTest, ClockSetBackADayChangesTheDay) {
@@ -112,14 +131,16 @@ TEST_F(GlobalTimerTest, DayChangeRunsItsStepsInOrder) {
         steps.push_back("refresh: task counter " + std::to_string(TaskData::GetInstance().Get(100101).value) +
                         ", sign-in day " + std::to_string(store.getInt("LocalData_SerialLogin")));
     });
-    CoreHooks::checkAllBadges = [&] {
+    GlobalEventHandle::DoCheckBadges.add([&] {
         steps.push_back("badges: sign-in day " + std::to_string(store.getInt("LocalData_SerialLogin")) +
                         ", skin " + str("LocalData_SkinData") + ", share " +
                         std::to_string(store.getInt("LocalData_FirstShare")));
-    };
+    });
+    GlobalEventHandle::DoShowLoginRewards.add([&] { steps.push_back("sign-in window: skin " + str("LocalData_SkinData")); });
     frame();
     EXPECT_EQ(steps, (std::vector<std::string>{"refresh: task counter 0, sign-in day 0",
-                                                "badges: sign-in day 1, skin 0,2, share 1"}));
+                                                "badges: sign-in day 1, skin 0,2, share 1",
+                                                "sign-in window: skin 0,2"}));
     EXPECT_EQ(str("LocalData_SkinData"), "0,1");
     EXPECT_EQ(store.getInt("LocalData_FirstShare", -1), 0);
 }

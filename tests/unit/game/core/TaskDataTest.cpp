@@ -29,7 +29,7 @@ TEST_F(TaskDataTest, FirstStartStoresEveryTaskInProgress) {
 
 TEST_F(TaskDataTest, CountsReachTheTargetOnTheThirdAndRaiseTwiceEach) {
     int badgeChecks = 0;
-    CoreHooks::checkTaskBadge = [&] { ++badgeChecks; };
+    GlobalEventHandle::DoCheckTaskBadge.add([&] { ++badgeChecks; });
     std::vector<int> statuses;
     for (int i = 0; i < 3; ++i) {
         data().Add(100101, 1, true);

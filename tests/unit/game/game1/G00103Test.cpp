@@ -11,8 +11,8 @@
 #include "engine/scene/Node.h"
 #include "games/game1/G00101.h"
 #include "games/game1/G00105.h"
-#include "shell/DialogManager.h"
 #include "shell/ShellServices.h"
+#include "ui/DialogManager.h"
 #include "unit/game/shell/ShellFixture.h"
 
 namespace td::test {

@@ -2,18 +2,23 @@
 // push-backs, input during a step and the pause window.
 #include "games/game2/G002.h"
 
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "GameManager/Constant.h"
 #include "GameManager/GM.h"
-#include "Utils/Utils.h"
 #include "engine/core/Random.h"
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "games/game2/G00201.h"
 #include "games/game2/M002.h"
-#include "shell/DialogManager.h"
+#include "platform/VideoReward.h"
 #include "shell/ShellServices.h"
+#include "ui/Confirm.h"
+#include "ui/DialogManager.h"
+#include "ui/Utils.h"
+#include "unit/engine/core/LogCapture.h"
 #include "unit/game/shell/ShellFixture.h"
 
 namespace td::test {
@@ -112,6 +117,21 @@ TEST_F(G002Test, PushBacksAddUpExactlyAndNeverLiftAboveTheStart) {
     }
 }
 
+// A saved height above the start or below the end line (damage) placed the
+// board there: off the screen, or past the line. It reads as the start now.
+TEST_F(G002Test, SavedHeightOutsideTheBoardsWayWasUsedAsStored) {
+    for (float y : {5000.0f, -5000.0f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(y);
+        engine::test::LogCapture log;
+        startSaved(y);
+        EXPECT_FLOAT_EQ(mapY(), 0);
+        EXPECT_FLOAT_EQ(game->m_mask.get()->position().y, G002::kBoardHeight);
+        EXPECT_TRUE(log.contains("\"LocalData_OldPosY\" holds"));
+        screen->destroy();
+        frames(1);
+    }
+}
+
 // The back key closed the pause window without its continue step and left
 // the board paused for good.
 TEST_F(G002Test, PauseWindowClosedByTheBackKeyLetsTheBoardSinkAgain) {
@@ -131,6 +151,45 @@ TEST_F(G002Test, PauseWindowClosedByTheBackKeyLetsTheBoardSinkAgain) {
     EXPECT_EQ(find("pause"), nullptr);
     EXPECT_FALSE(model().m_isPuase);
     EXPECT_LT(mapY(), still);
+}
+
+// The free-diamonds video (the advert simulator here) opened over a running
+// board and the board kept sinking under it, 65 units in 6.5 s.
+TEST_F(G002Test, BoardStandsStillUnderAnAdvertOrADialogAndSinksAgainWhenItCloses) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"free-diamonds video",
+         [&] {
+             host.setVideoAnswer(engine::DesktopHost::VideoAnswer::Simulate);
+             VideoReward::Show(240);
+         },
+         [&] { seconds(5.5f); }},
+        {"confirmation", [] { Utils::ShowConfirm([] {}, "TXT_NO_50052", true); },
+         [&] { find("confirm")->get<Confirm>()->OnClickOk(); }},
+    };
+    startSaved(-100);
+    game->OnClickBox(4);
+    seconds(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(game->Descending());
+        c.open();
+        frames(2);
+        ASSERT_TRUE(DialogManager::GetInstance()->IsShow());
+        const float still = mapY();
+        seconds(3);
+        EXPECT_FLOAT_EQ(mapY(), still);
+        c.close();
+        frames(2);
+        EXPECT_FALSE(DialogManager::GetInstance()->IsShow());
+        const float closed = mapY();
+        seconds(1);
+        EXPECT_LT(mapY(), closed - 5) << "sinks again once the window is gone";
+    }
 }
 
 TEST_F(G002Test, AimingFromTheLauncherRowShowsWhereTheShotLandsAndShootsOnRelease) {

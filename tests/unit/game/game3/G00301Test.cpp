@@ -11,13 +11,13 @@
 #include "GameManager/GM.h"
 #include "GameManager/GlobalEventHandle.h"
 #include "Utils/Language.h"
-#include "Utils/Theme.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
 #include "games/game3/G00302.h"
 #include "games/game3/G00304.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
+#include "ui/Theme.h"
 #include "unit/game/game3/Game3Fixture.h"
 
 namespace td::test {
@@ -231,12 +231,14 @@ TEST_F(G00301Test, NothingAnswersDuringTheVictoryWaveAndTheDialogOpensOnce) {
     GM::GetInstance().AddDiamond(500, false);
     stroke(kSnakePath);
     ASSERT_FALSE(game->m_isCanClick);
+    const int afterWin = GM::GetInstance().Diamond();
+    EXPECT_EQ(afterWin, 500 + 25) << "the win pays with its last join";
     seconds(0.5f);
     press(13);  // would erase the line
     EXPECT_EQ(game->isDragTarget, -1);
     release(13);
     game->OnClickPrompted();
-    EXPECT_EQ(GM::GetInstance().Diamond(), 500);
+    EXPECT_EQ(GM::GetInstance().Diamond(), afterWin);
     EXPECT_NE(piece(13), nullptr);
     EXPECT_EQ(DialogManager::GetInstance()->Top(), nullptr);
 

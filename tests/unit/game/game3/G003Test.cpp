@@ -15,27 +15,15 @@
 #include "games/game3/G00303.h"
 #include "games/game3/G00305.h"
 #include "games/game3/M003.h"
-#include "shell/DialogManager.h"
+#include "games/game3/SavedBoard.h"
+#include "ui/DialogManager.h"
 #include "unit/game/game3/Game3Fixture.h"
 
 namespace td::test {
 namespace {
 
-class G003Test : public Game3Fixture {
+class G003Test : public Game3PageFixture {
 protected:
-    G003Test() {
-        pageToken = GlobalEventHandle::OnClickPageButtonHandle.add(
-            [this](const std::string& name, int value) { pages.push_back(name + ":" + std::to_string(value)); });
-    }
-
-    void openPage() {
-        InstallShellServices(root());
-        GM::GetInstance().LoadLocalData();
-        engine::Node* n = engine::Prefabs::instantiate(G003::kPrefab, root());
-        ASSERT_NE(n, nullptr);
-        page = n->get<G003>();
-        frames(2);
-    }
     G00305* chapter(int id) {
         for (std::size_t i = 0; i < page->m_lvs.size(); ++i)
             if (G00305* item = page->ChapterAt(i); item && item->m_id == id) return item;
@@ -52,9 +40,6 @@ protected:
     float fill(G00305* item) { return item->Progress.get()->get<engine::Image>()->fillAmount(); }
     bool gridShown() { return page->ScrollView.get()->activeInHierarchy(); }
 
-    G003* page = nullptr;
-    std::vector<std::string> pages;
-    engine::EventToken pageToken = 0;
 };
 
 TEST_F(G003Test, FreshProfileOpensOnlyTheFirstChapterAndItsFirstCheckpoint) {
@@ -99,6 +84,37 @@ TEST_F(G003Test, ARecordOpensTheCheckpointsUpToTheNextOne) {
     engine::services().audio = nullptr;
 }
 
+// Solved checkpoints and the next one looked alike on the grid: solved ones
+// now carry a check mark, and the next one to play has a colour of its own.
+TEST_F(G003Test, TheGridMarksTheSolvedCheckpointsAndTheNextOneToPlay) {
+    const struct {
+        const char* record;  // empty: nothing solved in the chapter
+        int next;
+    } cases[] = {{"", 1}, {"30005", 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        if (*c.record) store.setString("LocalData_G003_Record_Score_301", c.record);
+        openPage();
+        tapAt("chapter_301/Img_bg");
+        ASSERT_TRUE(gridShown());
+        std::vector<int> solved, next;
+        for (std::size_t i = 0; i < page->m_checkPoints.size(); ++i) {
+            G00300* b = page->CheckPointAt(i);
+            if (!b || !b->node().activeInHierarchy()) continue;
+            ASSERT_NE(b->img_done.get(), nullptr);
+            ASSERT_EQ(b->m_colors.size(), 3u);
+            if (b->img_done.get()->activeSelf()) solved.push_back(b->number);
+            if (b->activity && !b->img_done.get()->activeSelf()) next.push_back(b->number);
+            const engine::Color colour = b->m_image.get()->get<engine::Image>()->color();
+            EXPECT_EQ(colour == b->m_colors[2].color, b->number == c.next) << b->number;
+        }
+        EXPECT_EQ(solved.size(), static_cast<std::size_t>(c.next - 1));
+        EXPECT_EQ(next, std::vector<int>{c.next});
+        page->node().destroy();
+        frames(1);
+    }
+}
+
 TEST_F(G003Test, StarsOfAChapterSitCentredOnTheirRow) {
     openPage();
     G00305* item = chapter(301);
@@ -134,8 +150,7 @@ TEST_F(G003Test, AWinRefreshesTheGridAndUnlocksTheNextChapter) {
     tapAt("chapter_301/Img_bg");
     EXPECT_EQ(openButtons().size(), 29u);
     open(30030);
-    game->ShowVictory();
-    seconds(2.5f);
+    solveWithHints();
     tap("btn_home");
     EXPECT_EQ(pages, std::vector<std::string>{"main:0"});
     EXPECT_EQ(openButtons().size(), 30u);
@@ -143,16 +158,79 @@ TEST_F(G003Test, AWinRefreshesTheGridAndUnlocksTheNextChapter) {
     EXPECT_TRUE(chapter(302)->m_isActivity);
 }
 
+// Fifty chapters (the shipped ten, five times over) in ten items: scrolling
+// binds the items to the chapters in sight, with their own names, places and
+// progress, and a chapter far down the list opens its own grid.
+TEST_F(G003Test, TheChapterListReusesItsItemsForTheRowsInSight) {
+    std::vector<TG003> chapters;
+    std::vector<TG00301> boards;
+    for (int i = 0; i < 50; ++i) {
+        TG003 c = *(Configs::TG003.begin() + i % 10);
+        c.ID = 301 + i;
+        chapters.push_back(c);
+        for (int k = 0; k < 3; ++k) {
+            TG00301 b = *Configs::TG00301.find(30001 + k);
+            b.ID = 30001 + 3 * i + k;
+            b.Next = b.ID + 1;
+            b.G003 = c.ID;
+            boards.push_back(b);
+        }
+    }
+    Configs::Fill(Configs::TG003, chapters);
+    Configs::Fill(Configs::TG00301, boards);
+    store.setString("LocalData_G003_Record_Score_341", "30122");
+    openPage();
+    EXPECT_EQ(page->m_lvs.size(), static_cast<std::size_t>(G003::kListItems));
+    engine::Node* content = page->gamebox_LV.get();
+    const float top = content->position().y;
+    content->setPosition({content->position().x, top + 40 * M003::LV_CELL_HEIGHT});  // 40 rows down
+    frames(1);
+    for (int id = 341; id <= 347; ++id) {
+        G00305* item = chapter(id);
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_EQ(item->node().name(), "chapter_" + std::to_string(id));
+        const float y = content->localToWorld(item->node().position()).y;
+        const engine::Rect view = page->ScrollViewLv.get()->worldRect();
+        EXPECT_TRUE(y > view.y - M003::LV_CELL_HEIGHT && y < view.y + view.h + M003::LV_CELL_HEIGHT) << id << " is out of sight";
+    }
+    EXPECT_EQ(chapter(301), nullptr) << "the top of the list is out of sight and has no item";
+    EXPECT_TRUE(chapter(341)->m_isActivity);
+    EXPECT_EQ(label(chapter(341)), "2/30");
+    EXPECT_FALSE(chapter(342)->m_isActivity);
+    tapAt("chapter_341/Img_bg");
+    ASSERT_TRUE(gridShown());
+    EXPECT_NE(find("checkpoint_30123"), nullptr);
+}
+
+// After next from 30030 into 30031, a win there and home, the grid showed
+// chapter 302's checkpoints under chapter 301's title.
+TEST_F(G003Test, TheGridUnderAnotherChaptersTitleRegression) {
+    store.setString("LocalData_Record_Score", "0,0,30029");
+    store.setString("LocalData_G003_Record_Score_301", "30029");
+    openPage();
+    tapAt("chapter_301/Img_bg");
+    open(30030);
+    solveWithHints();
+    tap("btn_next");
+    ASSERT_EQ(model().m_checkPoint, 30031);
+    solveWithHints();
+    tap("btn_home");
+    ASSERT_TRUE(gridShown());
+    EXPECT_NE(find("checkpoint_30031"), nullptr);
+    EXPECT_EQ(textOf("txt_title"), Language::GetInstance().GetText(Configs::TG003.find(302)->Lang));
+    page->OnClickReturn();
+    EXPECT_EQ(textOf("txt_title"), Language::GetInstance().GetText("TXT_NO_73006"));
+}
+
 // ---- the victory dialog
 
 class G00303Test : public Game3Fixture {
 protected:
-    // Wins checkpoint `id` as the board controller does at the end of its wave.
+    // Wins checkpoint `id` with hints that cost the diamonds they are given.
     G00303* win(int id) {
         open(id);
-        engine::Node* dialog = nullptr;
-        game->ShowVictory();
-        for (int i = 0; i < 60 * 4 && !(dialog = find("G00303")); ++i) frames(1);
+        solveWithHints();
+        engine::Node* dialog = find("G00303");
         return dialog ? dialog->get<G00303>() : nullptr;
     }
 };
@@ -160,7 +238,6 @@ protected:
 TEST_F(G00303Test, AFirstWinPaysOnceAndNextStartsTheFollowingCheckpoint) {
     G00303* d = win(30003);
     ASSERT_NE(d, nullptr);
-    seconds(0.5f);  // popped in
     EXPECT_TRUE(find("panel_award") != nullptr);
     EXPECT_EQ(textOf("m_txt_coin"), "+ " + std::to_string(Configs::TG00301.find(30003)->Award));
     GM& gm = GM::GetInstance();
@@ -169,7 +246,11 @@ TEST_F(G00303Test, AFirstWinPaysOnceAndNextStartsTheFollowingCheckpoint) {
     EXPECT_EQ(gm.Exp(), Configs::TG00301.find(30003)->Target * 10);
     EXPECT_EQ(gm.GetScoreRecord(3), 30003);
     EXPECT_EQ(gm.GetG003ScoreRecord(301), 30003);
-    EXPECT_EQ(gm.GetSavedGameID(), 0) << "a won board is no run to resume";
+    EXPECT_EQ(gm.GetSavedGameID(), 3) << "the won board is the run to resume, with its dialog";
+    const auto saved = SavedBoard::Parse(store.getString(SavedBoard::LOCALDATA_KEY));
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->won);
+    EXPECT_EQ(saved->paid, paid);
 
     tap("btn_next");
     EXPECT_EQ(find("G00303"), nullptr);
@@ -182,7 +263,6 @@ TEST_F(G00303Test, ACheckpointWonBeforePaysNothingAndItsVideoOnlyGoesOn) {
     store.setString("LocalData_Record_Score", "0,0,30010");
     G00303* d = win(30003);
     ASSERT_NE(d, nullptr);
-    seconds(0.5f);  // popped in
     EXPECT_EQ(find("panel_award"), nullptr);
     EXPECT_EQ(GM::GetInstance().Diamond(), 0);
     EXPECT_EQ(GM::GetInstance().Exp(), 0);
@@ -196,12 +276,31 @@ TEST_F(G00303Test, ACheckpointWonBeforePaysNothingAndItsVideoOnlyGoesOn) {
 TEST_F(G00303Test, TheVideoDoublesAFirstAward) {
     G00303* d = win(30002);
     ASSERT_NE(d, nullptr);
-    seconds(0.5f);  // popped in
     const int award = Configs::TG00301.find(30002)->Award;
     tap("btn_again");
     frames(2);
     EXPECT_EQ(GM::GetInstance().Diamond(), 2 * award);
     EXPECT_EQ(model().m_checkPoint, 30003);
+}
+
+// Next on the last board of the table (whose next is itself) started that
+// board again. It tells the player every board is finished and offers home.
+TEST_F(G00303Test, NextOnTheLastBoardRestartedItRegression) {
+    int last = 0;
+    for (const TG00301& b : Configs::TG00301) last = b.ID;
+    std::vector<std::string> pages;
+    GlobalEventHandle::OnClickPageButtonHandle.add([&](const std::string& name, int v) { pages.push_back(name + ":" + std::to_string(v)); });
+    open(last);
+    solveWithHints();
+    ASSERT_NE(find("G00303"), nullptr);
+    tap("btn_next");
+    frames(30);
+    EXPECT_TRUE(model().Won()) << "the last board started again";
+    ASSERT_NE(find("confirm"), nullptr);
+    EXPECT_EQ(textAt("confirm/m_txt_content"), Language::GetInstance().GetText("TXT_NO_73007"));
+    tap("m_btn_confirm");
+    EXPECT_EQ(pages, std::vector<std::string>{"main:0"});
+    EXPECT_EQ(GM::GetInstance().GetSavedGameID(), 0);
 }
 
 }  // namespace

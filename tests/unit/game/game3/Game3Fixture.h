@@ -12,7 +12,9 @@
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Text.h"
+#include "GameManager/GlobalEventHandle.h"
 #include "games/game3/CellPlacement.h"
+#include "games/game3/G003.h"
 #include "games/game3/G00301.h"
 #include "games/game3/M00301.h"
 #include "shell/ShellServices.h"
@@ -99,7 +101,43 @@ protected:
         release(cells.back());
     }
 
+    // Wins the board on show with one hint per colour, then lets the victory
+    // wave run until its dialog is open.
+    void solveWithHints() {
+        const int colours = model().m_map_config.Target;
+        GM::GetInstance().AddDiamond(M00301::TIPS_PRICE * colours, false);
+        for (int i = 0; i < colours && game->m_isCanClick; ++i) {
+            game->OnClickPrompted();
+            frames(1);
+        }
+        for (int i = 0; i < 60 * 4 && !find("G00303"); ++i) frames(1);
+        seconds(0.5f);  // popped in
+    }
+
     G00301* game = nullptr;
+};
+
+// The selection page in the same scene, with the page events it raises
+// recorded as "name:value".
+class Game3PageFixture : public Game3Fixture {
+protected:
+    Game3PageFixture() {
+        pageToken = GlobalEventHandle::OnClickPageButtonHandle.add(
+            [this](const std::string& name, int value) { pages.push_back(name + ":" + std::to_string(value)); });
+    }
+
+    void openPage() {
+        InstallShellServices(root());
+        GM::GetInstance().LoadLocalData();
+        engine::Node* n = engine::Prefabs::instantiate(G003::kPrefab, root());
+        ASSERT_NE(n, nullptr);
+        page = n->get<G003>();
+        frames(2);
+    }
+
+    G003* page = nullptr;
+    std::vector<std::string> pages;
+    engine::EventToken pageToken = 0;
 };
 
 }  // namespace td::test

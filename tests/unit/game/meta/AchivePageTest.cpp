@@ -2,6 +2,7 @@
 // offers the same reward again for a video; tier icons; refused claims.
 #include "Utils/Language.h"
 #include "engine/scene/Text.h"
+#include "meta/MetaColors.h"
 #include "unit/game/meta/MetaFixture.h"
 
 namespace td::test {
@@ -59,6 +60,31 @@ TEST_F(AchivePageTest, TierIconIsNumberedByTheIdsLastTwoDigitsUpToTheLastIcon) {
         setChain(c.id, 1, AchiveData::ACHIVE_STATUS_FINISHING);
         engine::Node& page = open("Prefabs/achive");
         EXPECT_EQ(spriteAt(row(), "img_icon"), c.sprite);
+        page.destroy();
+        frames(1);
+    }
+}
+
+// A tier not reached yet read "Claim" like a claimable one, and a count past
+// the target read 60/50: the button now says the tier is in progress, in
+// the receded colour, and the count stops at the target as a task's does.
+TEST_F(AchivePageTest, UnreachedTierDoesNotSayClaimAndTheCountStopsAtTheTarget) {
+    struct Case {
+        int id, count, status;
+        const char* shown;
+        const char* label;
+        int colour;
+    };
+    for (const Case& c : {Case{10001, 3, AchiveData::ACHIVE_STATUS_FINISHING, "3/5", "TXT_NO_20005", 0},
+                          Case{10001, 7, AchiveData::ACHIVE_STATUS_FINISHED, "5/5", "TXT_NO_20001", 1},
+                          Case{10010, 130, AchiveData::ACHIVE_STATUS_RECEIVED, "120/120", "TXT_NO_20004", 2}}) {
+        SCOPED_TRACE(c.label);
+        setChain(c.id, c.count, c.status);
+        engine::Node& page = open("Prefabs/achive");
+        EXPECT_EQ(row().find("txt_src")->get<engine::Text>()->text(), c.shown);
+        EXPECT_EQ(keyAt(row(), "btn_get_1/txt"), c.label);
+        EXPECT_EQ(colorAt(row(), "btn_get_1"), MetaColors::ChainButtons(1)[c.colour]);
+        EXPECT_EQ(MetaColors::ChainButtons(1)[0], MetaColors::StateButtons(1)[2]) << "in progress recedes like claimed";
         page.destroy();
         frames(1);
     }

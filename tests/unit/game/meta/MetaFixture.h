@@ -13,8 +13,8 @@
 #include "engine/res/Prefabs.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Node.h"
-#include "shell/DialogManager.h"
 #include "shell/ShellServices.h"
+#include "ui/DialogManager.h"
 #include "unit/game/core/CrashStates.h"
 #include "unit/game/shell/ShellFixture.h"
 

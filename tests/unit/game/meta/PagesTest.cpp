@@ -56,15 +56,17 @@ TEST_F(PagesTest, ProgressRowsTakeTheColoursOfASkinChosenWhileTheyAreShown) {
     struct Case {
         const char* page;
         const char* button;
+        std::vector<engine::Color> (*colors)(int skin);
     };
-    for (const Case& c : {Case{"Prefabs/task", "btn_task_100101"}, Case{"Prefabs/achive", "btn_get_1"}}) {
+    for (const Case& c : {Case{"Prefabs/task", "btn_task_100101", &MetaColors::StateButtons},
+                          Case{"Prefabs/achive", "btn_get_1", &MetaColors::ChainButtons}}) {
         SCOPED_TRACE(c.page);
         GM::GetInstance().SetLocalSkinID(1);
         engine::Node& page = open(c.page);
         const engine::Image& button = *page.findDescendant(c.button)->get<engine::Image>();
-        EXPECT_EQ(button.color(), MetaColors::StateButtons(1)[0]);  // in progress
+        EXPECT_EQ(button.color(), c.colors(1)[0]);  // in progress
         GM::GetInstance().SetLocalSkinID(2);
-        EXPECT_EQ(button.color(), MetaColors::StateButtons(2)[0]);
+        EXPECT_EQ(button.color(), c.colors(2)[0]);
         page.destroy();
         frames(1);
         GM::GetInstance().SetLocalSkinID(1);  // a destroyed row is no longer told

@@ -71,6 +71,35 @@ TEST_F(SkinTest, VideoTrialMakesTheSkinCurrentAtOnceAndShowsItLikeAnOwnedOne) {
     EXPECT_EQ(status(2), "skin_state_used");
 }
 
+// A skin on trial looked like an owned one, with no word of when it would go:
+// its entry now says how long the trial has left, to the minute on its last day.
+TEST_F(SkinTest, ASkinOnTrialShowsTheTimeItsTrialHasLeft) {
+    open("Prefabs/skin");
+    engine::Node* trial = find("skin_2")->find("txt_trial");
+    ASSERT_NE(trial, nullptr);
+    engine::Node& line = *trial;
+    EXPECT_FALSE(line.activeSelf()) << "a locked skin has no trial";
+    tap("skin_2");
+    frames(30);
+    tap("btn_video");  // the trial starts on 10 January at noon and ends as 14 January begins
+    frames(2);
+    struct Case {
+        const char* now;
+        std::vector<std::string> left;
+        const char* key;
+    };
+    for (const Case& c : {Case{"2025-01-10 12:00:00", {"3", "12"}, "TXT_NO_74027"},
+                          Case{"2025-01-12 23:00:30", {"1", "1"}, "TXT_NO_74027"},
+                          Case{"2025-01-13 22:29:10", {"1", "31"}, "TXT_NO_74028"}}) {
+        SCOPED_TRACE(c.now);
+        clock.set(*engine::LocalTime::parse(c.now));
+        seconds(1.1f);
+        EXPECT_TRUE(line.activeInHierarchy());
+        EXPECT_EQ(line.get<engine::Text>()->text(), Language::Fill(Language::GetInstance().GetText(c.key), c.left));
+    }
+    EXPECT_FALSE(find("skin_1")->find("txt_trial")->activeSelf()) << "an owned skin has no trial";
+}
+
 TEST_F(SkinTest, LateVideoAnswerDoesNotTurnABoughtSkinIntoATrial) {
     host.setVideoAnswer(engine::DesktopHost::VideoAnswer::Never);
     giveDiamonds(100);

@@ -347,6 +347,21 @@ TEST_F(M001Test, RestoresASavedRun) {
     EXPECT_EQ(m.m_score, 70);
 }
 
+// A store holding a negative score for the run ("-340,0,0", found by the
+// board-restore fuzz target) resumed the run below zero; the score and the
+// best read as none instead.
+TEST_F(M001Test, NegativeSavedScoreResumedBelowZeroRegression) {
+    const std::string board = "1,2,3,4,5,3,4,5,1,2,5,1,2,3,4,2,3,4,5,1,4,5,1,2,3";
+    GM::GetInstance().SaveGame(board, "2,-1", GM::KEEP_POS, GM::KEEP_POS);
+    store.setString("LocalData_OldScore", "-340,0,0");
+    store.setString("LocalData_Record_Score", "-5,0,0");
+    GM::GetInstance().SetSavedGameID(1);
+    m.Start();
+    EXPECT_EQ(m.MapText(), board);
+    EXPECT_EQ(m.m_score, 0);
+    EXPECT_EQ(m.m_maxScore, 0);
+}
+
 // A damaged slot would be added to a cell (below -2 no view can show it, a
 // huge one overflows): it restores as empty, and the filled slots close up to
 // the front. The table's own negatives (-1, -2) stay.

@@ -330,7 +330,7 @@ TEST_F(M00301Test, HintCutsThroughAnotherColoursLine) {
     EXPECT_EQ(m.GetNeedTipsColor(), 2);  // 5 is right, but 6 is missing
 }
 
-TEST_F(M00301Test, HintCostsEvenWhenNothingDiffersAndNeedsTheDiamonds) {
+TEST_F(M00301Test, HintNeedsTheDiamondsOrOpensTheShop) {
     m.StartNewGame(30002);
     std::vector<std::string> pages;
     GlobalEventHandle::OnClickPageButtonHandle.add([&](const std::string& page, int) { pages.push_back(page); });
@@ -338,21 +338,33 @@ TEST_F(M00301Test, HintCostsEvenWhenNothingDiffersAndNeedsTheDiamonds) {
     m.GetPrompted();
     EXPECT_EQ(pages, (std::vector<std::string>{"shop"}));
     EXPECT_EQ(GM::GetInstance().diamond, 99);
+    EXPECT_EQ(refreshes, 0);
+}
 
-    // Colours all right, one line not joined to its second end point.
+// With every cell in its solution colour but one line not joined to its
+// second end point (the drag slid off the board), a hint took 100 diamonds
+// and changed nothing. It joins that line; on a board with nothing left to
+// do it charges nothing.
+TEST_F(M00301Test, HintChargesForNothingRegression) {
+    m.StartNewGame(30002);
     stroke({0, 1, 2, 3});
     stroke({4, 5, 6, 7});
     int ref = m.CheckClickPos(centre(8));
     m.CheckDropPos(ref, centre(11));
     m.CheckDropPos(ref, centre(15));
     m.CheckDropPos(ref, centre(13));  // tail 13 beside end point 12, not released
-    ASSERT_EQ(m.GetNeedTipsColor(), 0);
-    GM::GetInstance().AddDiamond(1, false);
-    clearLog();
+    ASSERT_FALSE(m.CheckIsConnected(*m.GetNode(12)));
+    GM::GetInstance().AddDiamond(150, false);
     m.GetPrompted();
-    EXPECT_EQ(GM::GetInstance().diamond, 0);
+    EXPECT_TRUE(m.CheckIsConnected(*m.GetNode(12)));
+    EXPECT_EQ(view.victories, 1);
+    const int award = Configs::TG00301.find(30002)->Award;
+    EXPECT_EQ(GM::GetInstance().diamond, 50 + award) << "the hint's price, and the award of the win it made";
+
+    clearLog();
+    m.GetPrompted();  // the board is solved: nothing to show
+    EXPECT_EQ(GM::GetInstance().diamond, 50 + award);
     EXPECT_EQ(refreshes, 0);
-    EXPECT_FALSE(m.CheckIsConnected(*m.GetNode(12)));
 }
 
 TEST_F(M00301Test, SolutionListsStartBesideTheFirstSolutionCell) {

@@ -1,8 +1,10 @@
 #pragma once
-// Drives the board models the way their controllers chain the steps, but
-// at once: each callback only notes what comes next, and the driver calls
-// the next step until the board is quiet. Used by the soak test and the
-// model benchmarks.
+// Plays the board models' chains as their screens do, but at once: each
+// callback only notes that an animation would start, and the driver then
+// calls the model's step for its end (the same step the screen calls) until
+// the board is quiet. The order of the steps is the models' own; the driver
+// only answers what each raised. Used by the soak test and the model
+// benchmarks.
 #include <functional>
 #include <vector>
 
@@ -11,130 +13,124 @@
 
 namespace td::test {
 
-class Game1Driver {
-public:
-    // afterStep runs after every model step with the step's name.
-    explicit Game1Driver(M001& m, std::function<void(const char*)> afterStep = {}) : m_(m), after_(std::move(afterStep)) {
+// afterStep runs after every model step with the step's name.
+template <class Model>
+class ChainDriver {
+protected:
+    ChainDriver(Model& m, std::function<void(const char*)> afterStep) : m_(m), after_(std::move(afterStep)) {
         m_.DoDeleteHandle.add(this, 0, [this](const std::vector<int>&, int) { merged_ = true; });
-        m_.DoDropHandle.add(this, 1, [this](const std::vector<sDropData>&, const std::vector<int>&) { dropped_ = true; });
-        m_.OnUseHeartHandle = [this](int) { heartUsed_ = true; };
+        m_.DoDropHandle.add(this, 1, [this](const std::vector<sDropData>&, const std::vector<int>&) { fell_ = true; });
     }
-    ~Game1Driver() {
+    ~ChainDriver() {
         m_.DoDeleteHandle.removeAll(this);
         m_.DoDropHandle.removeAll(this);
-        m_.OnUseHeartHandle = nullptr;
     }
+
+    // The merges and falls the last step started, to their end. Returns the number of merges.
+    int settle() {
+        for (int merges = 0;;) {
+            if (merged_) {
+                merged_ = false;
+                ++merges;
+                m_.AfterMergeShown();
+                step("AfterMergeShown");
+            } else if (fell_) {
+                fell_ = false;
+                m_.AfterFallShown();
+                step("AfterFallShown");
+            } else if (!settleMore()) {
+                return merges;
+            }
+        }
+    }
+    // A game's own pending animation (game 1's heart): true when it ran one step.
+    virtual bool settleMore() { return false; }
+
+    void step(const char* name) {
+        if (after_) after_(name);
+    }
+
+    Model& m_;
+    std::function<void(const char*)> after_;
+    bool merged_ = false, fell_ = false;
+};
+
+class Game1Driver : public ChainDriver<M001> {
+public:
+    explicit Game1Driver(M001& m, std::function<void(const char*)> afterStep = {}) : ChainDriver(m, std::move(afterStep)) {
+        m_.OnUseHeartHandle = [this](int) { heartUsed_ = true; };
+    }
+    ~Game1Driver() { m_.OnUseHeartHandle = nullptr; }
 
     // Drops the next incoming number on cell and plays the chain out.
     // Returns the number of merges.
     int place(int cell) {
-        const int value = m_.GetBlood();
-        m_.AddNumber(cell, value);
-        m_.Delete(cell);
-        step("Delete");
+        m_.Place(cell);
+        m_.Land(cell);
+        step("Land");
         return settle();
     }
 
-    // Applies the armed prop to cell, lets the board fall and plays the chain out.
+    // Applies prop (1..3) to cell and plays the chain out.
     int useProp(int prop, int cell) {
         m_.m_curPropId = prop;
         m_.Use(cell);
         step("Use");
-        m_.Down();
-        m_.m_curPropId = 0;
-        step("Down");
+        m_.AfterClearShown();
+        step("AfterClearShown");
         return settle();
     }
 
 private:
-    int settle() {
-        int merges = 0;
-        while (merged_ || dropped_ || heartUsed_) {
-            if (merged_) {
-                merged_ = false;
-                ++merges;
-                m_.Down();
-                step("Down");
-            } else if (dropped_) {
-                dropped_ = false;
-                m_.isPlaying = false;
-                m_.AutoDelete();
-                step("AutoDelete");
-            } else {
-                heartUsed_ = false;
-                m_.m_heartIndex = -1;
-                m_.AutoDelete();
-                step("AutoDelete");
-            }
-        }
-        return merges;
-    }
-    void step(const char* name) {
-        if (after_) after_(name);
+    bool settleMore() override {
+        if (!heartUsed_) return false;
+        heartUsed_ = false;
+        m_.AfterHeartShown();
+        step("AfterHeartShown");
+        return true;
     }
 
-    M001& m_;
-    std::function<void(const char*)> after_;
-    bool merged_ = false, dropped_ = false, heartUsed_ = false;
+    bool heartUsed_ = false;
 };
 
-class Game2Driver {
+class Game2Driver : public ChainDriver<M002> {
 public:
-    explicit Game2Driver(M002& m, std::function<void(const char*)> afterStep = {}) : m_(m), after_(std::move(afterStep)) {
-        m_.DoDeleteHandle.add(this, 0, [this](const std::vector<int>&, int) { merged_ = true; });
-        m_.DoDropHandle.add(this, 1, [this](const std::vector<sDropData>&, const std::vector<int>&) { closed_ = true; });
-    }
-    ~Game2Driver() {
-        m_.DoDeleteHandle.removeAll(this);
-        m_.DoDropHandle.removeAll(this);
-    }
+    explicit Game2Driver(M002& m, std::function<void(const char*)> afterStep = {}) : ChainDriver(m, std::move(afterStep)) {}
 
-    // Shoots the incoming number into col and plays the merges out.
+    // Shoots the incoming number into col and plays the chain out.
     // Returns the number of merges, or -1 when the column is full.
     int shoot(int col) {
-        const int row = m_.AddBock(col);
-        if (row < 0) return -1;
-        step("AddBock");
-        m_.AddLife();
-        m_.Delete(M002::GetIndex(row, col));
-        step("Delete");
+        const int cell = m_.Shoot(col);
+        if (cell < 0) return -1;
+        step("Shoot");
+        m_.Land(cell);
+        step("Land");
         return settle();
     }
 
-    // The continue after a block reached the line: clear rows, close up, merge.
-    int clearRows(int cell) {
-        m_.Use(cell, 2);
+    // Applies prop (1..3) to cell and plays the chain out. Returns the number of merges.
+    int useProp(int prop, int cell) {
+        m_.Use(cell, prop);
         step("Use");
-        m_.Down();
-        step("Down");
+        m_.AfterClearShown();
+        step("AfterClearShown");
         return settle();
     }
 
-private:
-    int settle() {
-        int merges = 0;
-        while (merged_ || closed_) {
-            if (merged_) {
-                merged_ = false;
-                ++merges;
-                m_.Down();
-                step("Down");
-            } else {
-                closed_ = false;
-                m_.isPlaying = false;
-                m_.AutoDelete();
-                step("AutoDelete");
-            }
-        }
-        return merges;
-    }
-    void step(const char* name) {
-        if (after_) after_(name);
+    // A run restored in the middle of a chain plays it out, as the screen
+    // does once the restored board has shown. Returns the number of merges.
+    int resume() {
+        if (!m_.m_isFinishGuide || !m_.ChainUnfinished()) return 0;
+        m_.AfterFallShown();
+        step("AfterFallShown");
+        return settle();
     }
 
-    M002& m_;
-    std::function<void(const char*)> after_;
-    bool merged_ = false, closed_ = false;
+    // The continue after a block reached the line: clears the row of cell and the two above it.
+    void clearForContinue(int cell) {
+        m_.ClearForContinue(cell);
+        step("ClearForContinue");
+    }
 };
 
 }  // namespace td::test

@@ -3,11 +3,13 @@
 // none of it.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "GameManager/BootSequence.h"
 #include "engine/res/Resources.h"
 #include "unit/game/core/CrashStates.h"
 #include "unit/game/models/BothBoards.h"
+#include "unit/game/models/ModelDriver.h"
 
 namespace td::test {
 namespace {
@@ -91,6 +93,70 @@ TEST_F(SavedStepsTest, KillInsideAMergeOrAPropKeepsAllOrNone) {
         GM::GetInstance().LoadLocalData();
         c.arrange();
         expectOneSavedState(store, c.step);
+    }
+}
+
+// A chain ends with its coin roll, after the last merge has been shown and
+// its column closed up. A kill in between restored a settled board whose
+// chain never made that roll: the saved draws stayed one behind and every
+// later incoming number differed from the uninterrupted run's. A prop's
+// chain went the same way.
+TEST_F(SavedStepsTest, KillAtAnyCommitOfAChainGoesOnAsTheUninterruptedRun) {
+    struct Case {
+        const char* name;
+        const char* board;  // row 0 first
+        std::function<void(Game2Driver&)> step;
+    };
+    const Case cases[] = {
+        // Column 1 holds 8, 2, 4 from the top, column 2 a 2, column 4 16 over
+        // 32: a 2 up column 2 merges three 2s into an 8, which merges with
+        // the 8 beside it once the columns have closed up.
+        {"a shot that merges twice", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,4,0,0,0,0,2,0,0,32,0,8,2,0,16",
+         [](Game2Driver& d) { d.shoot(2); }},
+        // The hammer on row 4 clears rows 4 to 6; the 8s of row 3 close up
+        // side by side and merge.
+        {"the hammer, then a merge", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,8,8,0,0,0,16,32,0,0,0,2,4,0,0,0,4,2,0,0,0",
+         [](Game2Driver& d) { d.useProp(2, M002::GetIndex(4, 0)); }},
+    };
+    const char* runKeys[] = {"LocalData_OldGame", "LocalData_OldLife", "LocalData_OldScore", M002::LOCALDATA_COINKEY,
+                             M002::LOCALDATA_DRAWSKEY, M002::LOCALDATA_CHAINKEY};
+    Configs::Fill(Configs::TLifes2, std::vector<TLife>{{1, 2, 1}, {2, 4, 1}, {3, 8, 1}, {4, 16, 1}});
+    // Restarted on the store as it is: the run goes on from there (a run
+    // saved mid-chain plays its chain out first), then shoots twice more.
+    auto restartAndPlayOn = [&](const nlohmann::json& state) {
+        restoreState(store, state);
+        GM::GetInstance().LoadLocalData();
+        M002 m;
+        m.Start();
+        Game2Driver d(m);
+        d.resume();
+        d.shoot(3);
+        d.shoot(0);
+        nlohmann::json run;
+        for (const char* key : runKeys) run[key] = store.dump()[key];
+        return run;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        savedRun(2, c.board, "0,0,2,0,0", "0,0,0");
+        store.setString(M002::LOCALDATA_DRAWSKEY, "777,0");
+        store.setInt(M002::LOCALDATA_COINKEY, -1);
+        GM::GetInstance().LoadLocalData();
+        const nlohmann::json before = store.dump();
+        std::vector<nlohmann::json> states;
+        {
+            M002 m;
+            m.Start();
+            Game2Driver d(m);
+            states = crashStates(store, [&] { c.step(d); });
+        }
+        ASSERT_GE(states.size(), 4u) << "a chain of a merge, a closing up, another merge and the coin roll";
+        // The uninterrupted run: the chain's last state, then the same two shots.
+        const nlohmann::json whole = restartAndPlayOn(states.back());
+        for (std::size_t k = 0; k < states.size(); ++k) {
+            EXPECT_EQ(restartAndPlayOn(states[k]), whole) << "killed after commit " << k << " of " << states.size();
+        }
+        restoreState(store, before);
     }
 }
 

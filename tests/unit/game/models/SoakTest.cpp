@@ -42,7 +42,7 @@ TEST_F(SoakTest, GameOneTurns) {
     M001 m([this](int lo, int hi) { return roll(lo, hi); });
     auto check = [&](const char* step) {
         for (int i = 0; i < 25; ++i) ASSERT_GE(m.GetNumber(i), 0) << step;
-        if (std::string(step) == "Down") {
+        if (std::string(step) == "AfterMergeShown") {
             for (int i = 0; i < 25; ++i) ASSERT_GT(m.GetNumber(i), 0) << "empty cell after gravity, cell " << i;
         }
         ASSERT_EQ(m.bloodList.size(), 5u);
@@ -85,7 +85,7 @@ TEST_F(SoakTest, GameTwoShots) {
             ASSERT_TRUE(v == 0 || (v >= 2 && std::has_single_bit(static_cast<unsigned>(v)))) << step << ": " << v;
         }
         const std::string s = step;
-        if (s == "Down" || s == "AddBock") {
+        if (s == "AfterMergeShown" || s == "Shoot") {
             // Columns hang from the top row without gaps.
             for (int c = 0; c < 5; ++c) {
                 bool ended = false;
@@ -96,14 +96,16 @@ TEST_F(SoakTest, GameTwoShots) {
             }
         }
         ASSERT_NE(m.GetBlood(), 0);
-        if (s != "AddBock") expectSavedTextsMatch(m, 35, step);
+        if (s != "Shoot") expectSavedTextsMatch(m, 35, step);
     };
     Game2Driver driver(m, check);
     m.Start();
-    int merges = 0, restarts = 0;
+    int merges = 0, restarts = 0, coinsPaid = 0;
     for (int shot = 0; shot < 6000; ++shot) {
         const int col = roll(0, 4);
+        const int diamonds = GM::GetInstance().Diamond();
         const int result = driver.shoot(col);
+        coinsPaid += GM::GetInstance().Diamond() - diamonds;
         if (result >= 0) {
             merges += result;
             for (int i = 0; i < 35; ++i) {
@@ -111,7 +113,7 @@ TEST_F(SoakTest, GameTwoShots) {
             }
         } else if (roll(0, 2)) {
             // A full column stands for a block on the end line: continue ...
-            merges += driver.clearRows(M002::GetIndex(0, col));
+            driver.clearForContinue(M002::GetIndex(0, col));
         } else {
             // ... or start again.
             m.StartNewGame();
@@ -119,11 +121,12 @@ TEST_F(SoakTest, GameTwoShots) {
         }
         if (m.m_coinIndex >= 0) {
             ASSERT_EQ(m.GetNumber(m.m_coinIndex), 0) << "coin under a block";
-            m.m_coinIndex = -1;  // paid on the next landing by the controller
         }
     }
     EXPECT_GT(merges, 1000);
     EXPECT_GT(restarts, 0);
+    // Boards with a coin on them are played, and shots land on it.
+    EXPECT_GT(coinsPaid, 0);
 }
 
 // Every SEGMENT lies on its colour's single line, links run both ways, and

@@ -2,10 +2,12 @@
 // int range (damaged, or grown over years) must saturate instead of wrapping
 // around and being saved so, and a saved run that cannot be shown starts over
 // cleanly.
+#include <array>
 #include <climits>
 #include <functional>
 #include <string>
 
+#include "unit/engine/core/LogCapture.h"
 #include "unit/game/models/BothBoards.h"
 
 namespace td::test {
@@ -121,6 +123,84 @@ TEST_F(StoredNumbersTest, Game2IncomingNumberBeyondAnyRunIsDrawnAgain) {
     GM::GetInstance().LoadLocalData();
     game2.Start();
     EXPECT_EQ(game2.GetBlood(), 2);
+}
+
+// A damaged store with a game-1 score of -9, a level of -5 or 2^31 - 1,
+// diamonds of -100 (and the other values below) showed and used them as
+// stored. Each reads as its default now, and the damage is logged.
+TEST_F(StoredNumbersTest, ValueOutsideItsRangeWasUsedAsStored) {
+    struct Case {
+        const char* name;
+        const char* key;
+        std::function<void()> damage;
+        std::function<bool()> readsAsDefault;
+    };
+    GM& gm = GM::GetInstance();
+    auto setInt = [this](const char* key, int v) { return [this, key, v] { store.setInt(key, v); }; };
+    auto setText = [this](const char* key, const char* v) { return [this, key, v] { store.setString(key, v); }; };
+    const Case cases[] = {
+        {"game-1 score -9", "LocalData_OldScore", setText("LocalData_OldScore", "-9,40,0"),
+         [&] {
+             store.setInt("LocalData_guide_game0102", 1);
+             store.setInt("LocalData_GameId", 1);
+             store.setString("LocalData_OldGame", "1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1");
+             store.setString("LocalData_OldLife", "1,1,1,1,1");
+             game1.Start();
+             return gm.GetScore(1) == 0 && game1.m_score == 0;
+         }},
+        {"level -5", "LocalData_Lv", setInt("LocalData_Lv", -5), [&] { return gm.Lv() == 1; }},
+        {"level 2^31 - 1", "LocalData_Lv", setInt("LocalData_Lv", INT_MAX), [&] { return gm.Lv() == 1; }},
+        {"level past the last, 120", "LocalData_Lv", setInt("LocalData_Lv", 121), [&] { return gm.Lv() == 1; }},
+        {"diamonds -100", "LocalData_Diamond", setInt("LocalData_Diamond", -100),
+         [&] { return gm.Diamond() == 0 && !gm.isFullGEM(1); }},
+        {"experience -1", "LocalData_Exp", setInt("LocalData_Exp", -1), [&] { return gm.Exp() == 0; }},
+        {"best score -9", "LocalData_Record_Score", setText("LocalData_Record_Score", "0,-9,0"),
+         [&] { return gm.GetScoreRecord(2) == 0; }},
+        {"saved game 7", "LocalData_GameId", setInt("LocalData_GameId", 7),
+         [&] { return gm.GameId() == 0 && !gm.isSavedGame(); }},
+        {"skin 5", "LocalData_SkinID", setInt("LocalData_SkinID", 5), [&] { return gm.SkinID() == 1; }},
+        {"skin state 7", "LocalData_SkinData", setText("LocalData_SkinData", "0,7"),
+         [&] { return gm.GetSkinData() == std::vector<int>{0, 1}; }},
+        {"finished games -3", "LocalData_IsFirstFinish", setInt("LocalData_IsFirstFinish", -3),
+         [&] {
+             gm.SetFirstFinishGame();
+             return store.getInt("LocalData_IsFirstFinish") == 1;
+         }},
+        {"game-3 chapter record -7", "LocalData_G003_Record_Score_301", setText("LocalData_G003_Record_Score_301", "-7"),
+         [&] { return gm.GetG003ScoreRecord(301) == -1; }},
+        {"sign-in day 40", "LocalData_SerialLogin", setInt("LocalData_SerialLogin", 40),
+         [] { return LoginData::GetInstance().GetSerialLoginCount() == 0; }},
+        {"sign-in state 3", "LocalData_SignData", setText("LocalData_SignData", "3,1,0,0,0,0,0"),
+         [] { return LoginData::GetInstance().GetSignInData() == std::array<int, 7>{}; }},
+        {"task count -3", "LocalData_Task_100101", setText("LocalData_Task_100101", "-1,-3,100101,-2"),
+         [] {
+             TaskData::ResetForTests();
+             TaskData::Initialize();
+             return TaskData::GetInstance().Get(100101) == LocalData{-1, 0, 100101, -1};
+         }},
+        {"chain state 5", "LocalData_Achive_2", setText("LocalData_Achive_2", "2,4,20001,5"),
+         [] {
+             AchiveData::ResetForTests();
+             AchiveData::Initialize();
+             return AchiveData::GetInstance().Get(2) == LocalData{2, 0, 20001, -1};
+         }},
+        {"chain on another type's achievement", "LocalData_Achive_3", setText("LocalData_Achive_3", "3,4,20001,-1"),
+         [] {
+             AchiveData::ResetForTests();
+             AchiveData::Initialize();
+             return AchiveData::GetInstance().Get(3) == LocalData{3, 0, 30001, -1};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::test::LogCapture log;
+        c.damage();
+        gm.LoadLocalData();
+        EXPECT_TRUE(c.readsAsDefault());
+        EXPECT_TRUE(log.contains("\"" + std::string(c.key) + "\" holds")) << "not logged";
+        store.deleteKey(c.key);
+        gm.LoadLocalData();
+    }
 }
 
 }  // namespace

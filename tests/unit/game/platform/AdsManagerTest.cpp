@@ -6,8 +6,8 @@
 #include "platform/AdsUtil.h"
 #include "platform/FacebookUtil.h"
 #include "platform/JavaInvokeCShape.h"
-#include "shell/DialogManager.h"
-#include "shell/ToastManager.h"
+#include "ui/DialogManager.h"
+#include "ui/ToastManager.h"
 #include "unit/game/shell/ShellFixture.h"
 
 namespace td::test {
@@ -46,13 +46,24 @@ TEST_F(AdsManagerTest, InstantAnswerArrivesOnTheNextFrame) {
     EXPECT_EQ(paid, 1);
 }
 
-TEST_F(AdsManagerTest, NoVideoReadyPaysNothing) {
+// A Watch button with no video ready did nothing at all: the player is now
+// told, and nothing is paid.
+TEST_F(AdsManagerTest, WatchWithNoVideoReadySaysSoAndPaysNothing) {
     host.setVideoReady(false);
     int paid = 0;
     ads->ShowVideo([&] { ++paid; });
     frames(10);
     EXPECT_EQ(paid, 0);
     EXPECT_FALSE(AdsUtil::isRewardAdsLoaded());
+    const auto& toasts = ToastManager::GetInstance()->ToastList;
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts.front().get()->findDescendant("text")->get<engine::Text>()->text(),
+              Language::GetInstance().GetText(AdsManager::kNoVideoText));
+    host.setVideoReady(true);
+    ads->ShowVideo([&] { ++paid; });
+    frames(1);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(toasts.size(), 1u);
 }
 
 TEST_F(AdsManagerTest, SimulatorCountsDownFiveSecondsThenPays) {

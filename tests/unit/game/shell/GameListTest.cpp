@@ -5,7 +5,7 @@
 #include "engine/scene/Text.h"
 #include "games/game1/G00101.h"
 #include "games/game1/M001.h"
-#include "shell/DialogManager.h"
+#include "ui/DialogManager.h"
 #include "unit/game/shell/MainFixture.h"
 
 namespace td::test {
@@ -35,7 +35,8 @@ TEST_F(GameListTest, RecordsBelowTheMinimumShowTheMinimumAndScoresReadAsNumbers)
     EXPECT_EQ(textOf(list().m_maxNumber02), "64");
     EXPECT_EQ(list().m_record_number, 64);
     EXPECT_EQ(textOf(list().m_txt_maxScore01), "12,345");
-    EXPECT_EQ(textOf(list().m_txt_maxScore03), "0/300") << "a best checkpoint missing from the table counts 0";
+    EXPECT_EQ(textOf(list().m_txt_maxScore03), "0/" + std::to_string(Configs::TG00301.size()))
+        << "a best checkpoint missing from the table counts 0, out of every board";
 
     AchiveData::GetInstance().Add(Constant::CONSATNT_ACHIVE_TYPE_6, 128, false);
     EXPECT_EQ(list().m_record_number, 128);

@@ -4,11 +4,12 @@
 #include "GameManager/AchiveData.h"
 #include "GameManager/LoginData.h"
 #include "GameManager/TaskData.h"
-#include "Utils/Utils.h"
 #include "engine/scene/Text.h"
-#include "shell/DialogManager.h"
 #include "shell/DotManager.h"
 #include "shell/LevelUp.h"
+#include "ui/DialogManager.h"
+#include "ui/Utils.h"
+#include "unit/game/core/CrashStates.h"
 #include "unit/game/shell/MainFixture.h"
 
 namespace td::test {
@@ -23,6 +24,19 @@ protected:
         frames(25);
     }
     int reward() { return Configs::TPlayers.find(GM::GetInstance().Lv())->Item; }
+    // The process dies now: the store keeps what it holds, nothing closes.
+    // The next start builds the main screen on that store.
+    void restartAfterKill() {
+        const nlohmann::json atKill = store.dump();
+        scene.reset();
+        engine::Node::sweepDestroyed();
+        resetCore();
+        restoreState(store, atKill);
+        Configs::LoadConfig();
+        scene = std::make_unique<engine::Scene>();
+        openMain();
+        frames(25);
+    }
 };
 
 TEST_F(LevelUpTest, OkPaysTheNewLevelsRewardOnce) {
@@ -46,9 +60,52 @@ TEST_F(LevelUpTest, BackKeyClosesTheDialogAndStillPays) {
     EXPECT_EQ(GM::GetInstance().Diamond(), reward());
 }
 
+// The level was stored when it was reached, its reward only when the dialog
+// closed: a kill while the dialog was open lost the reward for good, and the
+// restart showed no dialog.
+TEST_F(LevelUpTest, RewardOfADialogOpenAtAKillIsOfferedAgainAndPaidOnceAfterTheRestart) {
+    // The level and its waiting reward are one saved step.
+    expectOneSavedState(store, [] { GM::GetInstance().AddExp(Configs::TPlayers.find(1)->Exp + 1); });
+    frames(25);
+    ASSERT_NE(find("LevelUp"), nullptr);
+    const int paid = reward();
+    restartAfterKill();
+    ASSERT_NE(find("LevelUp"), nullptr) << "the dialog the player never answered shows again";
+    EXPECT_EQ(textOf("m_txt_lv_value"), "Level 2");
+    EXPECT_EQ(textOf("m_txt_awards"), "+" + std::to_string(paid));
+    EXPECT_EQ(GM::GetInstance().Diamond(), 0);
+    expectOneSavedState(store, [&] { find("LevelUp")->get<LevelUp>()->OnClickOK(); });
+    EXPECT_EQ(GM::GetInstance().Diamond(), paid);
+    restartAfterKill();
+    EXPECT_EQ(find("LevelUp"), nullptr) << "a paid reward is not offered again";
+    EXPECT_EQ(GM::GetInstance().Diamond(), paid);
+}
+
+// Two levels reached before the first OK: both dialogs paid the reward of
+// the later level (levels 9 and 10 pay 20 and 30 diamonds: 60 instead of 50).
+TEST_F(LevelUpTest, TwoLevelsReachedBeforeAnyOkPayEachItsOwnReward) {
+    GM& gm = GM::GetInstance();
+    gm.Lv(8);
+    gm.AddExp(Configs::TPlayers.find(8)->Exp + 1);
+    frames(25);
+    gm.AddExp(Configs::TPlayers.find(9)->Exp + 1);
+    frames(25);
+    ASSERT_EQ(gm.Lv(), 10);
+    std::vector<std::string> shown;
+    while (engine::Node* top = DialogManager::GetInstance()->Top()) {
+        ASSERT_NE(top->get<LevelUp>(), nullptr);
+        shown.push_back(top->find("m_txt_lv_value")->get<engine::Text>()->text());
+        top->get<LevelUp>()->OnClickOK();
+        frames(2);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Level 10", "Level 9"}));
+    EXPECT_EQ(gm.Diamond(), Configs::TPlayers.find(9)->Item + Configs::TPlayers.find(10)->Item);
+    EXPECT_TRUE(gm.PendingLevelRewards().empty());
+}
+
 TEST_F(LevelUpTest, LevelWithoutARowShowsTheLevelAndPaysNothing) {
     GM::GetInstance().Lv(500);
-    main->ShowLevelUp();
+    main->ShowLevelUp(500);
     frames(25);
     EXPECT_EQ(textOf("m_txt_lv_value"), "Level 500");
     EXPECT_EQ(textOf("m_txt_awards"), "+0");

@@ -7,6 +7,11 @@
 #include "GameManager/TaskData.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Text.h"
+#include "Utils/Language.h"
+#include "engine/render/Renderer.h"
+#include "games/common/NewMaxBanner.h"
+#include "ui/DialogManager.h"
+#include "ui/GemFlight.h"
 #include "unit/game/shell/MainFixture.h"
 
 namespace td::test {
@@ -83,6 +88,30 @@ TEST_F(MainSceneTest, CarouselCardStartsItsGameOrWhatMustComeFirst) {
     EXPECT_EQ(GM::GetInstance().GameId(), 1);
 }
 
+// The side arrows were pictures over the carousel: a tap on one was a tap
+// on the carousel, which started the middle card's game. Each now turns the
+// carousel a page its way, and shows only while there is a page that way.
+TEST_F(MainSceneTest, ASideArrowTurnsTheCarouselAndNeverStartsTheCardsGame) {
+    store.setInt(Constant::LOCAL_DATA_GUIDE_GAME01, 1);
+    ASSERT_EQ(carousel().PageIdx(), 1);
+    const struct {
+        const char* arrow;
+        int page;
+    } taps[] = {{"m_img_arrow", 2}, {"m_arrow", 1}, {"m_arrow", 0}, {"m_img_arrow", 1}};
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.arrow);
+        tap(t.arrow);
+        seconds(1);
+        EXPECT_EQ(carousel().PageIdx(), t.page);
+        EXPECT_EQ(main->curBtnType, "main");
+        EXPECT_TRUE(pageEvents.empty()) << pageEvents.front();
+        EXPECT_FALSE(shown(list().content));
+        EXPECT_EQ(GM::GetInstance().GameId(), 0);
+        EXPECT_EQ(shown(list().m_arrow), t.page > 0);
+        EXPECT_EQ(shown(list().m_img_arrow), t.page < 2) << "no page after game 3's";
+    }
+}
+
 TEST_F(MainSceneTest, LevelChosenOnTheSelectionPageOpensTheBoardOnTheGameFace) {
     carousel().ScrollToPage(2, nullptr, false);
     main->OnClickStartGame(0);
@@ -125,6 +154,87 @@ TEST_F(MainSceneTest, FreeDiamondsVideoPaysTwoHundredFortyWhenTheGemsArriveAndCo
     seconds(1.8f);
     EXPECT_EQ(node(main->panel_maxTop).childCount(), 0u);
     EXPECT_EQ(node(main->txt_diamond).get<engine::Text>()->text(), "240");
+}
+
+// On a page the gems flew to the hidden bar of the game list while the
+// page's own counter jumped at once: they now fly to the page header's
+// diamond, and its counter waits for them as the bar's does.
+TEST_F(MainSceneTest, OnAPageTheGemsFlyToItsHeaderWhoseCounterWaitsForThem) {
+    main->onClickBottom("task");
+    seconds(1);
+    engine::Node* page = main->Pages().Get("task");
+    ASSERT_NE(page, nullptr);
+    engine::Node* header = page->find("header/icon_gem");
+    auto counter = [&] { return page->find("header/txt_diamond")->get<engine::Text>()->text(); };
+    ASSERT_EQ(counter(), "0");
+    main->onClickAds();
+    frames(8);
+    ASSERT_EQ(GM::GetInstance().Diamond(), 240);
+    EXPECT_EQ(GemFlight::Target(), header);
+    EXPECT_EQ(node(main->panel_maxTop).childCount(), 10u) << "ten gems fly";
+    EXPECT_EQ(counter(), "0") << "the header waits for the gems";
+    seconds(1.8f);
+    EXPECT_EQ(node(main->panel_maxTop).childCount(), 0u);
+    EXPECT_EQ(counter(), "240");
+    main->onClickBottom("main");
+    seconds(1);
+    EXPECT_EQ(GemFlight::Target(), main->icon_gem.get()) << "back on the list, the bar's diamond";
+}
+
+// A trial skin in use switched back to the first skin without a word: the
+// main screen now says that the trial has ended.
+TEST_F(MainSceneTest, TheEndOfASkinTrialIsToldWhenTheSkinSwitchesBack) {
+    GM& gm = GM::GetInstance();
+    gm.SetSkinData(2, 2);
+    gm.SetSkinFreeTime(2, *engine::LocalTime::parse("2025-01-06"));
+    gm.SetLocalSkinID(2);
+    gm.ResetSkinFreeTime();  // the day change: 10 January is past the trial's four days
+    frames(2);
+    EXPECT_EQ(gm.SkinID(), 1);
+    const Language& lang = Language::GetInstance();
+    EXPECT_EQ(textOf("toast"), Language::Fill(lang.GetText("TXT_NO_74029"), {lang.GetText("TXT_NO_74015")}));
+}
+
+// The merge that made a new highest number could also raise the level: the
+// level-up dialog opened at once and hid the banner. It now waits until the
+// banner has played.
+TEST_F(MainSceneTest, LevelUpDialogWaitsForTheNewHighestNumberBanner) {
+    engine::Node& board = root().addChild("board");
+    NewMaxBanner::Play(board, "Prefabs/G00104", 1.0f, nullptr);  // game 1's banner: 0.1 s opening, 1 s shown
+    ASSERT_NE(board.findDescendant("G00104"), nullptr);
+    ASSERT_TRUE(GM::GetInstance().AddExp(1000));
+    frames(2);
+    DialogManager& dialogs = *DialogManager::GetInstance();
+    EXPECT_FALSE(dialogs.IsShow()) << "the banner plays first";
+    seconds(1.2f);
+    EXPECT_EQ(board.findDescendant("G00104"), nullptr);
+    ASSERT_TRUE(dialogs.IsShow());
+    EXPECT_EQ(dialogs.Top()->name(), "LevelUp");
+    dialogs.Close(nullptr);
+    ASSERT_TRUE(GM::GetInstance().AddExp(1000));  // no banner: at once
+    frames(1);
+    EXPECT_TRUE(dialogs.IsShow());
+}
+
+// In a landscape or wide window the row of small buttons and the video
+// button, slid out of the game area during play, showed in the bars beside it.
+TEST_F(MainSceneTest, InAWideWindowNothingShowsBesideTheGameAreaDuringPlay) {
+    store.setInt(Constant::LOCAL_DATA_GUIDE_GAME01, 1);
+    main->OnClickStartGame(0);  // game 1
+    seconds(1);
+    ASSERT_TRUE(shown(list().content));
+    engine::Renderer wide{1600, 900};
+    wide.draw(*scene);
+    const int bar = static_cast<int>(wide.designToPixel({-360, 0}).x) - 1;  // the last column left of the game area
+    ASSERT_GT(bar, 100);
+    int lit = 0;
+    for (int y = 0; y < wide.height(); y += 4)
+        for (int x = 0; x < bar; x += 4) {
+            const engine::Color c = wide.readPixel(x, y);
+            const engine::Color r = wide.readPixel(wide.width() - 1 - x, y);
+            lit += (c.r + c.g + c.b > 0.02f) + (r.r + r.g + r.b > 0.02f);
+        }
+    EXPECT_EQ(lit, 0) << "pixels drawn beside the game area";
 }
 
 TEST_F(MainSceneTest, AimedPropLiftsItsObjectsAboveTheOverlay) {

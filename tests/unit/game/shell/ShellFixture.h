@@ -1,8 +1,9 @@
 #pragma once
-// A scene with the shell's services for one test: an in-memory store, a
-// driven clock, a seeded random source, the desktop host (a test may install
-// another), the real tables and theme, and frames that advance the scene,
-// the tweens and the installed host's answers the way the application loop does.
+// A scene with the game's screen resources and the shell's services for one
+// test: an in-memory store, a driven clock, a seeded random source, the
+// desktop host (a test may install another), the real tables and theme, and
+// frames that advance the scene, the tweens and the installed host's answers
+// the way the application loop does.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,6 +31,8 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/tween/TweenManager.h"
 #include "platform/AdsManager.h"
+#include "ui/Celebrations.h"
+#include "shell/AllScreens.h"
 
 namespace td::test {
 
@@ -48,6 +51,7 @@ protected:
         engine::Resources::setRoot(TD_ASSET_DIR);
         resetCore();
         Configs::LoadConfig();
+        RegisterScreens();
         scene = std::make_unique<engine::Scene>();
     }
     ~ShellFixture() override {
@@ -59,6 +63,7 @@ protected:
 
     static void resetCore() {
         engine::TweenManager::instance().clear();
+        Celebrations::ResetForTests();
         AdsManager::ResetBridge();
         Configs::ResetForTests();
         GM::ResetForTests();
