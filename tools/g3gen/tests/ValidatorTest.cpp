@@ -19,6 +19,14 @@ struct Shipped {
     std::vector<DailyRecord> daily = readDaily(readAsset("Daily.json"));
 
     CheckpointRecord& checkpoint(int id) { return checkpoints[static_cast<std::size_t>(id - 30001)]; }
+    // Checkpoint `to` gets the board of checkpoint `from`.
+    void copyBoard(int from, int to) {
+        const CheckpointRecord source = checkpoint(from);
+        CheckpointRecord& r = checkpoint(to);
+        r.Row = r.Col = source.Row;
+        r.Target = source.Target;
+        r.Maps = source.Maps;
+    }
     DailyRecord& day(int date) {
         for (auto& d : daily)
             if (d.ID == date) return d;
@@ -159,25 +167,10 @@ TEST(ShippedTables, AGeneratedBoardPastItsMeasuresIsRejected) {
         {"easier first", [](Shipped& t) { std::swap(t.checkpoint(30301).Maps, t.checkpoint(30330).Maps); },
          "checkpoint 30330: easier"},
         // A 12 x 12 board of chapter 331 needs more trying than chapter 311's limit.
-        {"look-ahead limit",
-         [](Shipped& t) {
-             const CheckpointRecord hard = t.checkpoint(30990);
-             CheckpointRecord& last = t.checkpoint(30330);
-             last.Row = last.Col = hard.Row;
-             last.Target = hard.Target;
-             last.Maps = hard.Maps;
-         },
+        {"look-ahead limit", [](Shipped& t) { t.copyBoard(30990, 30330); },
          "checkpoint 30330: needs more look-ahead than its limit of 1500"},
         // The tutorial's board has a line over 40 % of its cells.
-        {"not dull",
-         [](Shipped& t) {
-             const CheckpointRecord lesson = t.checkpoint(30001);
-             CheckpointRecord& first = t.checkpoint(30301);
-             first.Row = first.Col = lesson.Row;
-             first.Target = lesson.Target;
-             first.Maps = lesson.Maps;
-         },
-         "checkpoint 30301: dull"},
+        {"not dull", [](Shipped& t) { t.copyBoard(30001, 30301); }, "checkpoint 30301: dull"},
     };
     const Shipped shipped;
     Checks measure = structure();
