@@ -175,7 +175,7 @@ std::vector<std::optional<LookAhead>> checkBoards(const std::vector<Record>& rec
     return looks;
 }
 
-bool measured(int index, int count, int every) { return every > 0 && (index % every == 0 || index + 1 == count); }
+bool measured(int index, int every) { return every > 0 && index % every == 0; }
 
 }  // namespace
 
@@ -194,7 +194,7 @@ Validation validateTables(const std::vector<ChapterRecord>& chapters, const std:
         const CheckpointRecord& cp = checkpoints[static_cast<std::size_t>(i)];
         const ChapterPlan* plan = planOf(cp);
         if (!plan) return Playability{};
-        return Playability{plan->maxBranches, measured(cp.ID - plan->firstCheckpoint, kCheckpointsPerChapter, checks.lookAheadEvery)};
+        return Playability{plan->maxBranches, measured(cp.ID - plan->firstCheckpoint, checks.lookAheadEvery)};
     });
     // Easier first within a chapter, over the boards measured.
     const LookAhead* before = nullptr;
@@ -229,7 +229,7 @@ Validation validateDaily(const std::vector<DailyRecord>& days, const Checks& che
     checkBoards(days, "day", checks, v, [&](int i) {
         const int date = days[static_cast<std::size_t>(i)].ID;
         if (date < kFirstDay || date > kLastDay) return Playability{};
-        return Playability{dayPlan(date).maxBranches, measured(i, static_cast<int>(days.size()), checks.lookAheadEvery)};
+        return Playability{dayPlan(date).maxBranches, measured(i, checks.lookAheadEvery)};
     });
     return v;
 }

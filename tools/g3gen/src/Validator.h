@@ -25,8 +25,8 @@ struct Checks {
     bool prove = true;  // solve every board (the rest is fast)
     int jobs = 1;       // threads for the boards; the faults come in table order all the same
     // The look-ahead (a search per board, the slow part) of every n-th
-    // board of each chapter, its last, and every n-th day; 1: all, 0: none.
-    // The order of a chapter is checked over the boards measured.
+    // board of each chapter and every n-th day; 1: all, 0: none. The order
+    // of a chapter is checked over the boards measured.
     int lookAheadEvery = 1;
 };
 
