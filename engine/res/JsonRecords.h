@@ -9,15 +9,22 @@
 // the JSON array in text, and any fault (not JSON, not an array, a missing
 // member, a member of the wrong type) throws ResourceError naming the
 // resource, the record index and the member.
+//
+// The tables are read by a quick scanner first (FlatJsonArray.h); whatever it
+// is not sure of, faults included, goes through the full JSON parser
+// (readRecordArrayDom), so both give the same records and the same errors.
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/res/FlatJsonArray.h"
 #include "engine/res/Resources.h"
 
 namespace engine {
@@ -48,7 +55,50 @@ void readMember(const nlohmann::json& obj, const char* name, V& out, std::string
         throw ResourceError(where() + ": " + e.what());
     }
 }
+// Sets `out` from the one member named `name`; false when it is missing,
+// repeated, of another kind or beyond the range of V.
+template <class V>
+bool takeFlatMember(const std::vector<FlatMember>& members, std::string_view name, V& out) {
+    const FlatMember* found = nullptr;
+    for (const FlatMember& m : members) {
+        if (m.key != name) continue;
+        if (found) return false;
+        found = &m;
+    }
+    if (!found) return false;
+    if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
+        if (found->kind != FlatMember::Kind::Integer || !std::in_range<V>(found->integer)) return false;
+        out = static_cast<V>(found->integer);
+        return true;
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        if (found->kind != FlatMember::Kind::String) return false;
+        found->assignTo(out);
+        return true;
+    } else {
+        return false;  // another member type is left to the full parser
+    }
+}
 }  // namespace detail
+
+// The records of a table the quick scanner is sure of, or nothing.
+template <class T>
+std::optional<std::vector<T>> readFlatRecordArray(std::string_view text) {
+    FlatArrayScanner scanner(text);
+    std::vector<FlatMember> members;
+    std::vector<T> out;
+    for (;;) {
+        switch (scanner.next(members)) {
+            case FlatArrayScanner::Step::End: return out;
+            case FlatArrayScanner::Step::Unsure: return std::nullopt;
+            case FlatArrayScanner::Step::Object: break;
+        }
+        T rec{};
+        bool sure = true;
+        fields(rec, [&](const char* name, auto& member) { sure = sure && detail::takeFlatMember(members, name, member); });
+        if (!sure) return std::nullopt;
+        out.push_back(std::move(rec));
+    }
+}
 
 template <class T>
 T readRecord(const nlohmann::json& obj, std::string_view resource, std::size_t index) {
@@ -60,8 +110,9 @@ T readRecord(const nlohmann::json& obj, std::string_view resource, std::size_t i
     return rec;
 }
 
+// The full JSON parser's reading, and its errors.
 template <class T>
-std::vector<T> readRecordArray(std::string_view resource, std::string_view text) {
+std::vector<T> readRecordArrayDom(std::string_view resource, std::string_view text) {
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(text);
@@ -73,6 +124,12 @@ std::vector<T> readRecordArray(std::string_view resource, std::string_view text)
     out.reserve(doc.size());
     for (std::size_t i = 0; i < doc.size(); ++i) out.push_back(readRecord<T>(doc[i], resource, i));
     return out;
+}
+
+template <class T>
+std::vector<T> readRecordArray(std::string_view resource, std::string_view text) {
+    if (auto records = readFlatRecordArray<T>(text)) return std::move(*records);
+    return readRecordArrayDom<T>(resource, text);
 }
 
 }  // namespace engine

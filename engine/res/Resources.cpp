@@ -31,15 +31,25 @@ std::optional<std::string> Resources::loadText(std::string_view path) {
     if (!file) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // One read into a string of the file's size (a stream copy of a 1.5 MB
+    // table cost more than scanning it).
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(*file, ec);
+    std::string text(ec ? 0 : static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in) {  // anything past the size taken above
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        text += rest.str();
+    }
+    return text;
 }
 
 std::string Resources::requireText(std::string_view path) {
     auto text = loadText(path);
     if (!text) throw ResourceError("missing resource \"" + std::string(path) + "\" under " + rootPath().string());
-    return *text;
+    return std::move(*text);
 }
 
 }  // namespace engine

@@ -50,8 +50,8 @@ public:
     static void LoadLanguage();
     static void LoadG003();
     static void LoadG00301();
-    // The daily puzzle (1,461 boards) is read when it is first wanted, not
-    // by LoadConfig: parsing it would add about 3 ms to every start.
+    // The daily puzzle (1,461 boards, 954 KB) is read when it is first
+    // wanted, not by LoadConfig: most starts never show it.
     static void LoadDaily();
 
     // The records of the JSON array text `json` read from `resource`.
@@ -63,10 +63,12 @@ public:
     // Adds the records to `table` in array order; a repeated ID replaces
     // the earlier record in its place.
     template <class T>
-    static void Fill(ConfigTable<T>& table, const std::vector<T>& records) {
-        for (const T& r : records) {
-            if constexpr (std::is_same_v<decltype(T::ID), std::string>) table.put(r.ID, r);
-            else table.put(std::to_string(r.ID), r);
+    static void Fill(ConfigTable<T>& table, std::vector<T> records) {
+        for (T& r : records) {
+            std::string key;
+            if constexpr (std::is_same_v<decltype(T::ID), std::string>) key = r.ID;
+            else key = std::to_string(r.ID);
+            table.put(std::move(key), std::move(r));
         }
     }
 

@@ -12,6 +12,8 @@ struct TAchive {
     int Item = 0;
     std::string Title;
     std::string Desc;
+
+    bool operator==(const TAchive&) const = default;
 };
 
 template <class F>

@@ -8,6 +8,8 @@ struct TActivity {
     int ID = 0;
     int Item = 0;
     std::string Desc;
+
+    bool operator==(const TActivity&) const = default;
 };
 
 template <class F>

@@ -12,6 +12,8 @@ struct TDaily {
     int Col = 0;
     int Target = 0;
     std::string Maps;
+
+    bool operator==(const TDaily&) const = default;
 };
 
 template <class F>

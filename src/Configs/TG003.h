@@ -10,6 +10,8 @@ struct TG003 {
     int Star = 0;
     int Count = 0;
     std::string Lang;
+
+    bool operator==(const TG003&) const = default;
 };
 
 template <class F>

@@ -14,6 +14,8 @@ struct TG00301 {
     int Target = 0;
     std::string Maps;
     int Award = 0;
+
+    bool operator==(const TG00301&) const = default;
 };
 
 template <class F>

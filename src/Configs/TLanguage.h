@@ -14,6 +14,8 @@ struct TLanguage {
     std::string L_PT;
     std::string L_JP;
     std::string L_RU;
+
+    bool operator==(const TLanguage&) const = default;
 };
 
 template <class F>

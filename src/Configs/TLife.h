@@ -7,6 +7,8 @@ struct TLife {
     int ID = 0;
     int Number = 0;
     int Percent = 0;
+
+    bool operator==(const TLife&) const = default;
 };
 
 template <class F>

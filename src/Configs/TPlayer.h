@@ -8,6 +8,8 @@ struct TPlayer {
     int Lv = 0;
     int Exp = 0;
     int Item = 0;
+
+    bool operator==(const TPlayer&) const = default;
 };
 
 template <class F>

@@ -8,6 +8,8 @@ struct TSound {
     std::string ID;
     int Type = 0;
     std::string Path;
+
+    bool operator==(const TSound&) const = default;
 };
 
 template <class F>

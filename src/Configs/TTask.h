@@ -9,6 +9,8 @@ struct TTask {
     int Value = 0;
     int Item = 0;
     std::string Desc;
+
+    bool operator==(const TTask&) const = default;
 };
 
 template <class F>

@@ -1,8 +1,14 @@
 // The typed table reader on arbitrary text, as each of the ten tables: it
-// fills records or refuses with a ResourceError, never anything else.
+// fills records or refuses with a ResourceError, never anything else; and
+// the quick scanner with its fallback gives exactly what the full JSON parser
+// gives, the same records or the same error.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Configs/TAchive.h"
 #include "Configs/TActivity.h"
@@ -18,11 +24,27 @@
 namespace {
 
 template <class T>
-void read(std::string_view text) {
+struct Reading {
+    std::optional<std::vector<T>> records;
+    std::string error;
+};
+
+template <class T, class Read>
+Reading<T> attempt(Read read) {
+    Reading<T> r;
     try {
-        (void)engine::readRecordArray<T>("Config/Fuzz", text);
-    } catch (const engine::ResourceError&) {
+        r.records = read();
+    } catch (const engine::ResourceError& e) {
+        r.error = e.what();
     }
+    return r;
+}
+
+template <class T>
+void read(std::string_view text) {
+    const auto quick = attempt<T>([&] { return engine::readRecordArray<T>("Config/Fuzz", text); });
+    const auto full = attempt<T>([&] { return engine::readRecordArrayDom<T>("Config/Fuzz", text); });
+    if (quick.records != full.records || quick.error != full.error) std::abort();
 }
 
 }  // namespace

@@ -82,6 +82,9 @@ def subset_face(font, chars):
     options = subset.Options()
     options.name_IDs = ["*"]  # the family name tells the faces of a collection apart
     options.notdef_outline = True
+    # Without the outlines' hints: the page draws on a high-density canvas, where hinting changes
+    # little, and the CJK faces are a sixth smaller without them.
+    options.hinting = False
     sub = subset.Subsetter(options)
     sub.populate(text="".join(sorted(chars)))
     sub.subset(font)

@@ -82,6 +82,33 @@ TEST(Configs, MalformedOrMissingTableNamesWhatIsWrong) {
     Configs::ResetForTests();
 }
 
+// Every shipped table is read by the quick scanner, to the records the full
+// JSON parser gives.
+template <class T>
+void expectQuickReadingOf(const char* resource) {
+    const std::string text = engine::Resources::requireText(resource);
+    const auto quick = engine::readFlatRecordArray<T>(text);
+    ASSERT_TRUE(quick.has_value()) << resource;
+    EXPECT_EQ(*quick, engine::readRecordArrayDom<T>(resource, text)) << resource;
+}
+
+TEST(Configs, ShippedTablesReadTheSameByTheQuickScanner) {
+    const auto oldRoot = engine::Resources::root();
+    engine::Resources::setRoot(TD_ASSET_DIR);
+    expectQuickReadingOf<TPlayer>("Config/Player");
+    expectQuickReadingOf<TLife>("Config/Life");
+    expectQuickReadingOf<TLife>("Config/Life2");
+    expectQuickReadingOf<TAchive>("Config/Achive");
+    expectQuickReadingOf<TTask>("Config/Task");
+    expectQuickReadingOf<TActivity>("Config/Activity");
+    expectQuickReadingOf<TSound>("Config/Sound");
+    expectQuickReadingOf<TLanguage>("Config/Language");
+    expectQuickReadingOf<TG003>("Config/G003");
+    expectQuickReadingOf<TG00301>("Config/G00301");
+    expectQuickReadingOf<TDaily>("Config/Daily");
+    engine::Resources::setRoot(oldRoot);
+}
+
 // The shipped tables hold every row that the game looks up.
 class ShippedTables : public ::testing::Test {
 protected:
