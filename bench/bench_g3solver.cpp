@@ -6,6 +6,8 @@
 //   the size once; the counters give each board's median over iterations,
 //   the median of those and the slowest, in wall-clock and in CPU time (on
 //   a loaded machine the two differ).
+// - BM_ColourfulBoards: the same over tools/g3gen/bench/colours (12 x 12 to
+//   15 x 15, 16 to 26 colours).
 // - BM_GenerateChapter: generating chapter 311 (thirty 10 x 10 boards) on one thread.
 #include <benchmark/benchmark.h>
 
@@ -59,23 +61,30 @@ const std::map<int, std::vector<Board>>& shippedBoards() {
     return boards;
 }
 
-// The hard boards, by size, in file name order.
+// The boards of a folder of text boards, by size, in file name order.
+std::map<int, std::vector<Board>> boardFiles(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& f : std::filesystem::directory_iterator(dir))
+        if (f.path().extension() == ".txt") files.push_back(f.path());
+    std::sort(files.begin(), files.end());
+    std::map<int, std::vector<Board>> out;
+    for (const auto& path : files) {
+        std::ifstream in(path);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (const auto b = parseBoardText(text.str(), error)) out[b->size].push_back(*b);
+    }
+    return out;
+}
+
+// The hard boards (few colours for their size), and boards of 16 to 26 colours.
 const std::map<int, std::vector<Board>>& hardBoards() {
-    static const auto boards = [] {
-        std::vector<std::filesystem::path> files;
-        for (const auto& f : std::filesystem::directory_iterator(G3GEN_BENCH_BOARDS))
-            if (f.path().extension() == ".txt") files.push_back(f.path());
-        std::sort(files.begin(), files.end());
-        std::map<int, std::vector<Board>> out;
-        for (const auto& path : files) {
-            std::ifstream in(path);
-            std::ostringstream text;
-            text << in.rdbuf();
-            std::string error;
-            if (const auto b = parseBoardText(text.str(), error)) out[b->size].push_back(*b);
-        }
-        return out;
-    }();
+    static const auto boards = boardFiles(G3GEN_BENCH_BOARDS);
+    return boards;
+}
+const std::map<int, std::vector<Board>>& colourfulBoards() {
+    static const auto boards = boardFiles(std::filesystem::path(G3GEN_BENCH_BOARDS) / "colours");
     return boards;
 }
 
@@ -109,8 +118,8 @@ void BM_ProveUnique(benchmark::State& state) {
 }
 BENCHMARK(BM_ProveUnique)->DenseRange(5, 15)->Unit(benchmark::kMillisecond);
 
-void BM_HardBoards(benchmark::State& state) {
-    const auto* found = boardsOfSize(hardBoards(), state);
+void decideEach(benchmark::State& state, const std::map<int, std::vector<Board>>& set) {
+    const auto* found = boardsOfSize(set, state);
     if (!found) return;
     const auto& boards = *found;
     std::vector<std::vector<double>> wall(boards.size()), cpu(boards.size());
@@ -119,7 +128,7 @@ void BM_HardBoards(benchmark::State& state) {
             const auto t0 = std::chrono::steady_clock::now();
             const double c0 = cpuMs();
             Solver solver(boards[b]);
-            if (solver.count(2) != 1) state.SkipWithError("a hard board is not unique");
+            if (solver.count(2) != 1) state.SkipWithError("a benchmark board is not unique");
             cpu[b].push_back(cpuMs() - c0);
             wall[b].push_back(msSince(t0));
         }
@@ -134,7 +143,10 @@ void BM_HardBoards(benchmark::State& state) {
     report(wall, "");
     report(cpu, "cpu_");
 }
+void BM_HardBoards(benchmark::State& state) { decideEach(state, hardBoards()); }
 BENCHMARK(BM_HardBoards)->DenseRange(10, 14)->Unit(benchmark::kMillisecond);
+void BM_ColourfulBoards(benchmark::State& state) { decideEach(state, colourfulBoards()); }
+BENCHMARK(BM_ColourfulBoards)->DenseRange(12, 15)->Unit(benchmark::kMillisecond);
 
 void BM_GenerateChapter(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(generateChapter(generatedChapters().front(), kDefaultSeed, 1).size());

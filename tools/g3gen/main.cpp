@@ -2,13 +2,17 @@
 //
 //   g3gen generate [--seed N] [--out DIR] [--jobs J]  keep chapters 301-310 of DIR's tables, generate the rest
 //                                                     and the daily puzzle; write DIR/G003.json, G00301.json, Daily.json
-//   g3gen validate [--dir DIR] [--jobs J]             check the three tables; exit status 1 on any fault
+//   g3gen validate [--dir DIR] [--jobs J] [--look-ahead-every N]
+//                                                     check the three tables; exit status 1 on any fault
+//   g3gen repair [--dir DIR] [--seed N] [--jobs J]     re-sort (or remake) generated chapters and days whose
+//                                                     boards no longer keep to their measures
 //   g3gen report [--dir DIR] [--jobs J]               the boards' measures per chapter and day of the week (Markdown)
 //   g3gen board --id ID [--seed N] [--jobs J]         regenerate one generated checkpoint's board and print it
 //   g3gen daily --date YYYYMMDD [--seed N]            regenerate one day's board and print it
 //   g3gen count [--limit N] FILE|-                    count the solutions of boards given as text
 //   g3gen hard --size N [--colours K] [--seed N] [--budget B]
 //                                                     make a hard unique board and print it as text
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +25,8 @@
 #include "Campaign.h"
 #include "Daily.h"
 #include "MapText.h"
+#include "Measures.h"
+#include "Parallel.h"
 #include "Report.h"
 #include "Rng.h"
 #include "Solver.h"
@@ -32,7 +38,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: g3gen generate [--seed N] [--out DIR] [--jobs J]\n"
-                 "       g3gen validate [--dir DIR] [--jobs J]\n"
+                 "       g3gen validate [--dir DIR] [--jobs J] [--look-ahead-every N]\n"
+                 "       g3gen repair [--dir DIR] [--seed N] [--jobs J]\n"
                  "       g3gen report [--dir DIR] [--jobs J]\n"
                  "       g3gen board --id ID [--seed N] [--jobs J]\n"
                  "       g3gen daily --date YYYYMMDD [--seed N]\n"
@@ -102,11 +109,12 @@ int generate(std::uint64_t seed, const std::string& dir, int jobs) {
     return 0;
 }
 
-int validate(const std::string& dir, int jobs) {
+int validate(const std::string& dir, int jobs, int lookAheadEvery) {
     const auto t0 = std::chrono::steady_clock::now();
     const Tables t = readTables(dir, true);
     Checks checks;
     checks.jobs = jobs;
+    checks.lookAheadEvery = lookAheadEvery;
     Validation v = validateTables(t.campaign.chapters, t.campaign.checkpoints, checks);
     const Validation d = validateDaily(t.daily, checks);
     v.faults.insert(v.faults.end(), d.faults.begin(), d.faults.end());
@@ -115,6 +123,65 @@ int validate(const std::string& dir, int jobs) {
                 t.campaign.chapters.size(), t.campaign.checkpoints.size(), t.daily.size(), v.boardsProven + d.boardsProven,
                 v.faults.size(), secondsSince(t0));
     return v.faults.empty() ? 0 : 1;
+}
+
+// Brings the generated boards of DIR's tables back to what they were chosen
+// by, as measured now: a chapter whose boards all keep to its limits is put
+// easier first again; a chapter with a board past them is made again, as is
+// a day whose board is.
+int repair(const std::string& dir, std::uint64_t seed, int jobs) {
+    Tables t = readTables(dir, true);
+    auto solutionOf = [](const auto& rec) {
+        std::string error;
+        const auto pairs = parseMaps(rec.Maps, error);
+        const auto sol = pairs ? linesFromPairs(rec.Row, rec.Target, *pairs, error) : std::nullopt;
+        if (!sol) throw std::runtime_error(std::to_string(rec.ID) + ": " + error);
+        return *sol;
+    };
+    auto playable = [](const Solution& sol, long maxBranches) -> std::optional<LookAhead> {
+        if (isDull(measureDullness(sol), sol.size)) return std::nullopt;
+        return measureLookAhead(sol.board(), maxBranches);
+    };
+    for (const ChapterPlan& plan : generatedChapters()) {
+        const auto first = t.campaign.checkpoints.begin() + (plan.firstCheckpoint - kFirstCheckpointId);
+        std::vector<Playable> boards(kCheckpointsPerChapter);
+        std::vector<char> kept(kCheckpointsPerChapter, 0);
+        parallelFor(kCheckpointsPerChapter, jobs, [&](int i) {
+            const Solution sol = solutionOf(*(first + i));
+            if (const auto look = playable(sol, plan.maxBranches)) {
+                boards[static_cast<std::size_t>(i)] = {sol, *look};
+                kept[static_cast<std::size_t>(i)] = 1;
+            }
+        });
+        const bool allKept = std::all_of(kept.begin(), kept.end(), [](char k) { return k != 0; });
+        auto easierFirst = [](const Playable& a, const Playable& b) { return easier(a.look, b.look); };
+        if (allKept && std::is_sorted(boards.begin(), boards.end(), easierFirst)) continue;
+        if (allKept) std::stable_sort(boards.begin(), boards.end(), easierFirst);
+        else boards = generateChapter(plan, seed, jobs);
+        std::printf("chapter %d: %s\n", plan.record.ID, allKept ? "put easier first again" : "made again");
+        for (int i = 0; i < kCheckpointsPerChapter; ++i) {
+            const Solution& b = boards[static_cast<std::size_t>(i)].board;
+            CheckpointRecord& r = *(first + i);
+            r.Row = r.Col = b.size;
+            r.Target = static_cast<int>(b.lines.size());
+            r.Maps = encodeMaps(b);
+        }
+    }
+    std::vector<char> replace(t.daily.size(), 0);
+    parallelFor(static_cast<int>(t.daily.size()), jobs, [&](int i) {
+        DailyRecord& r = t.daily[static_cast<std::size_t>(i)];
+        const DayPlan day = dayPlan(r.ID);
+        if (playable(solutionOf(r), day.maxBranches)) return;
+        const auto p = dailyBoard(day, seed);
+        if (!p) throw std::runtime_error("day " + std::to_string(r.ID) + ": no playable board");
+        r = {r.ID, p->board.size, p->board.size, static_cast<int>(p->board.lines.size()), encodeMaps(p->board)};
+        replace[static_cast<std::size_t>(i)] = 1;
+    });
+    for (std::size_t i = 0; i < t.daily.size(); ++i)
+        if (replace[i]) std::printf("day %d: made again\n", t.daily[i].ID);
+    writeFile(dir + "/G00301.json", writeCheckpoints(t.campaign.checkpoints));
+    writeFile(dir + "/Daily.json", writeDaily(t.daily));
+    return 0;
 }
 
 int report(const std::string& dir, int jobs) {
@@ -218,7 +285,10 @@ int main(int argc, char** argv) {
         const std::uint64_t seed = opts.count("--seed") ? std::stoull(opts["--seed"]) : kDefaultSeed;
         const int jobs = opts.count("--jobs") ? std::stoi(opts["--jobs"]) : 1;
         if (mode == "generate") return generate(seed, opts.count("--out") ? opts["--out"] : ".", jobs);
-        if (mode == "validate") return validate(opts.count("--dir") ? opts["--dir"] : ".", jobs);
+        if (mode == "validate")
+            return validate(opts.count("--dir") ? opts["--dir"] : ".", jobs,
+                            opts.count("--look-ahead-every") ? std::stoi(opts["--look-ahead-every"]) : 1);
+        if (mode == "repair") return repair(opts.count("--dir") ? opts["--dir"] : ".", seed, jobs);
         if (mode == "report") return report(opts.count("--dir") ? opts["--dir"] : ".", jobs);
         if (mode == "board" && opts.count("--id")) return board(std::stoi(opts["--id"]), seed, jobs);
         if (mode == "daily" && opts.count("--date")) return daily(std::stoi(opts["--date"]), seed);

@@ -9,7 +9,9 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 Deduction::Deduction(const Graph& graph)
-    : g_(graph), all_(graph.colours >= 32 ? ~0u : (1u << graph.colours) - 1) {}
+    : g_(graph), all_(graph.colours >= 32 ? ~0u : (1u << graph.colours) - 1) {
+    for (int k = 0; k < graph.colours; ++k) toBit_[at(graph.ends[at(k)][1])] |= 1u << k;
+}
 
 void Deduction::push(int cell) {
     if (queued_[at(cell)]) return;
@@ -115,50 +117,51 @@ int Deduction::narrowByRoutes(State& s) {
     const std::uint32_t due = s.routesDue;
     s.routesDue = 0;
     if (!due) return 0;
-    for (int c = 0; c < cells; ++c) reached_[at(c)] = left_[at(c)] = 0;
+    for (int c = 0; c < cells; ++c) reached_[at(c)] = left_[at(c)] = pending_[at(c)] = 0;
+    // The routes of all due colours at once, one bit each. A route leaves
+    // from a cell with nothing drawn, or from the far end of a drawn part it
+    // entered at the other end; each way is tried once per colour.
+    int top = 0;
+    auto leaveFrom = [&](int cell, std::uint32_t bits) {
+        reached_[at(cell)] |= bits;
+        bits &= ~left_[at(cell)];
+        if (!bits) return;
+        left_[at(cell)] |= bits;
+        if (!pending_[at(cell)]) stack_[at(top++)] = static_cast<std::int16_t>(cell);
+        pending_[at(cell)] |= bits;
+    };
+    std::uint32_t open = 0, arrived = 0;
     for (int k = 0; k < g_.colours; ++k) {
         const std::uint32_t bit = 1u << k;
         if (!(due & bit)) continue;
         const auto [from, to] = g_.ends[at(k)];
-        int x = from;
-        reached_[at(x)] |= bit;
-        if (s.on[at(from)] == 1) {
-            x = s.far[at(from)];
-            if (x == to) {  // finished: its cells keep it
-                reached_[at(to)] |= bit;
-                continue;
-            }
-            reached_[at(x)] |= bit;
+        reached_[at(from)] |= bit;
+        const int x = s.on[at(from)] == 1 ? s.far[at(from)] : from;
+        if (x == to) {  // finished: its cells keep it
+            reached_[at(to)] |= bit;
+            continue;
         }
-        // A route leaves from a cell with nothing drawn, or from the far end
-        // of a drawn part it entered at the other end; each way is tried once.
-        int top = 0;
-        bool arrived = false;
-        auto leaveFrom = [&](int cell) {
-            reached_[at(cell)] |= bit;
-            if (left_[at(cell)] & bit) return;
-            left_[at(cell)] |= bit;
-            stack_[at(top++)] = static_cast<std::int16_t>(cell);
-        };
-        leaveFrom(x);
-        while (top) {
-            x = stack_[at(--top)];
-            for (int e : g_.edgeAt[at(x)]) {
-                if (e < 0 || s.edge[at(e)] != kOpen) continue;
-                const int y = g_.across(e, x);
-                if (!(s.colours[at(y)] & bit) || s.on[at(y)] >= g_.need(y)) continue;
-                reached_[at(y)] |= bit;
-                const int exit = s.on[at(y)] == 1 ? s.far[at(y)] : y;  // a drawn part is passed along
-                if (exit != to) {
-                    leaveFrom(exit);
-                    continue;
-                }
-                reached_[at(to)] |= bit;
-                arrived = true;
-            }
-        }
-        if (!arrived) return -1;
+        open |= bit;
+        leaveFrom(x, bit);
     }
+    while (top) {
+        const int x = stack_[at(--top)];
+        const std::uint32_t bits = pending_[at(x)];
+        pending_[at(x)] = 0;
+        for (int e : g_.edgeAt[at(x)]) {
+            if (e < 0 || s.edge[at(e)] != kOpen) continue;
+            const int y = g_.across(e, x);
+            const std::uint32_t b = bits & s.colours[at(y)];
+            if (!b || s.on[at(y)] >= g_.need(y)) continue;
+            reached_[at(y)] |= b;
+            const int exit = s.on[at(y)] == 1 ? s.far[at(y)] : y;  // a drawn part is passed along
+            const std::uint32_t home = b & toBit_[at(exit)];     // routes that end there
+            reached_[at(exit)] |= home;
+            arrived |= home;
+            leaveFrom(exit, b & ~home);
+        }
+    }
+    if ((open & arrived) != open) return -1;
     int narrowed = 0;
     for (int c = 0; c < cells; ++c) {
         if (s.on[at(c)] >= g_.need(c)) continue;

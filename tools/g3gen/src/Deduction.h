@@ -78,7 +78,9 @@ private:
     std::array<std::int16_t, kMaxCells> queue_{};
     std::array<bool, kMaxCells> queued_{};
     int queueSize_ = 0;
-    std::array<std::uint32_t, kMaxCells> reached_{}, left_{};  // per cell, the colours whose routes reach it, leave it
+    // Per cell: the colours whose routes reach it, leave it, are yet to
+    // leave it; and the colour whose second end point it is.
+    std::array<std::uint32_t, kMaxCells> reached_{}, left_{}, pending_{}, toBit_{};
     std::array<std::int16_t, kMaxCells> stack_{}, parent_{};
     std::array<int, kMaxCells> disc_{}, low_{}, step_{};
 };

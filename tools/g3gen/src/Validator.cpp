@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <type_traits>
 
 #include "Campaign.h"
 #include "Daily.h"
 #include "MapText.h"
+#include "Measures.h"
 #include "Parallel.h"
 #include "Solver.h"
 
@@ -99,47 +101,81 @@ void checkLinks(const std::vector<ChapterRecord>& chapters, const std::vector<Ch
 // The board of one record: its text, the hint's order, and exactly one
 // solution. Faults are prefixed with `where`.
 template <class Record>
-bool checkBoard(const Record& rec, const std::string& where, bool prove, std::vector<std::string>& faults) {
+std::optional<Solution> readBoard(const Record& rec, const std::string& where, std::vector<std::string>& faults) {
     if (rec.Row != rec.Col) {
         faults.push_back(where + "board is not square");
-        return false;
+        return std::nullopt;
     }
     if (rec.Target > kMaxGameColours)
         faults.push_back(where + std::to_string(rec.Target) + " colours; the game shows " + std::to_string(kMaxGameColours));
     std::string error;
     const auto pairs = parseMaps(rec.Maps, error);
-    const auto sol = pairs ? linesFromPairs(rec.Row, rec.Target, *pairs, error) : std::nullopt;
+    auto sol = pairs ? linesFromPairs(rec.Row, rec.Target, *pairs, error) : std::nullopt;
     if (!sol) {
         faults.push_back(where + error);
-        return false;
+        return std::nullopt;
     }
     const Grid grid(rec.Row);
     for (std::size_t k = 0; k < sol->lines.size(); ++k)
         if (!hintOrderIsChain(grid, sol->lines[k]))
             faults.push_back(where + "the hint would draw colour " + std::to_string(k + 1) + " out of order");
-    if (!prove) return false;
-    Solver solver(sol->board());
+    return sol;
+}
+
+bool proveUnique(const Solution& sol, const std::string& where, std::vector<std::string>& faults) {
+    Solver solver(sol.board());
     const int found = solver.count(2);
     if (found != 1) faults.push_back(where + (found ? "more than one solution" : "no solution"));
     return found == 1;
 }
 
-// Runs checkBoard over the records on `jobs` threads; faults in record order.
-template <class Record, class Extra>
-void checkBoards(const std::vector<Record>& records, const char* kind, const Checks& checks, Validation& v, Extra&& extra) {
+// What a generated board was chosen by: not dull and, when `lookAhead`,
+// a look-ahead within `maxBranches` (returned).
+std::optional<LookAhead> checkPlayable(const Solution& sol, long maxBranches, bool lookAhead, const std::string& where,
+                                       std::vector<std::string>& faults) {
+    if (isDull(measureDullness(sol), sol.size)) faults.push_back(where + "dull (short lines, side-by-side runs or one long line)");
+    if (!lookAhead) return std::nullopt;
+    const auto look = measureLookAhead(sol.board(), maxBranches);
+    if (!look) faults.push_back(where + "needs more look-ahead than its limit of " + std::to_string(maxBranches) + " branch points");
+    return look;
+}
+
+// What checkBoards asks of a board beyond its text and uniqueness: its
+// look-ahead limit (negative: not a generated board) and whether to measure it.
+struct Playability {
+    long maxBranches = -1;
+    bool measure = false;
+};
+
+// Checks every record's board on `jobs` threads; faults in record order.
+// `playability(i)` says what record i must keep to; returns the look-ahead
+// of each board measured.
+template <class Record, class Plan>
+std::vector<std::optional<LookAhead>> checkBoards(const std::vector<Record>& records, const char* kind, const Checks& checks,
+                                                  Validation& v, Plan&& playability) {
     std::vector<std::vector<std::string>> faults(records.size());
     std::vector<char> proven(records.size(), 0);
+    std::vector<std::optional<LookAhead>> looks(records.size());
     parallelFor(static_cast<int>(records.size()), checks.jobs, [&](int i) {
-        const auto& rec = records[static_cast<std::size_t>(i)];
+        const auto at = static_cast<std::size_t>(i);
+        const auto& rec = records[at];
         const std::string where = std::string(kind) + " " + std::to_string(rec.ID) + ": ";
-        proven[static_cast<std::size_t>(i)] = checkBoard(rec, where, checks.prove, faults[static_cast<std::size_t>(i)]);
-        extra(rec, where, faults[static_cast<std::size_t>(i)]);
+        const auto sol = readBoard(rec, where, faults[at]);
+        if (!sol) return;
+        if (checks.prove) proven[at] = proveUnique(*sol, where, faults[at]);
+        const Playability p = playability(i);
+        if (p.maxBranches >= 0) looks[at] = checkPlayable(*sol, p.maxBranches, p.measure, where, faults[at]);
+        if constexpr (std::is_same_v<Record, CheckpointRecord>)
+            if (rec.ID == kFirstCheckpointId) checkFirstLesson(rec, *sol, faults[at]);
     });
     for (std::size_t i = 0; i < records.size(); ++i) {
         v.boardsProven += proven[i];
         v.faults.insert(v.faults.end(), faults[i].begin(), faults[i].end());
     }
+    return looks;
 }
+
+bool measured(int index, int every) { return every > 0 && index % every == 0; }
 
 }  // namespace
 
@@ -148,13 +184,28 @@ Validation validateTables(const std::vector<ChapterRecord>& chapters, const std:
     Validation v;
     checkChapters(chapters, checkpoints, v.faults);
     checkLinks(chapters, checkpoints, v.faults);
-    checkBoards(checkpoints, "checkpoint", checks, v, [](const CheckpointRecord& cp, const std::string&, std::vector<std::string>& faults) {
-        if (cp.ID != kFirstCheckpointId) return;
-        std::string error;
-        const auto pairs = parseMaps(cp.Maps, error);
-        if (const auto sol = pairs ? linesFromPairs(cp.Row, cp.Target, *pairs, error) : std::nullopt)
-            checkFirstLesson(cp, *sol, faults);
+    std::map<int, ChapterPlan> plans;
+    for (const ChapterPlan& p : generatedChapters()) plans[p.record.ID] = p;
+    auto planOf = [&](const CheckpointRecord& cp) -> const ChapterPlan* {
+        const auto it = plans.find(cp.G003);
+        return it == plans.end() ? nullptr : &it->second;
+    };
+    const auto looks = checkBoards(checkpoints, "checkpoint", checks, v, [&](int i) {
+        const CheckpointRecord& cp = checkpoints[static_cast<std::size_t>(i)];
+        const ChapterPlan* plan = planOf(cp);
+        if (!plan) return Playability{};
+        return Playability{plan->maxBranches, measured(cp.ID - plan->firstCheckpoint, checks.lookAheadEvery)};
     });
+    // Easier first within a chapter, over the boards measured.
+    const LookAhead* before = nullptr;
+    for (std::size_t i = 0; i < checkpoints.size(); ++i) {
+        if (i > 0 && checkpoints[i].G003 != checkpoints[i - 1].G003) before = nullptr;
+        if (!looks[i]) continue;
+        if (before && easier(*looks[i], *before))
+            v.faults.push_back("checkpoint " + std::to_string(checkpoints[i].ID) + ": easier (" + std::to_string(looks[i]->branches) +
+                               " branch points) than a checkpoint before it in its chapter (" + std::to_string(before->branches) + ")");
+        before = &*looks[i];
+    }
     return v;
 }
 
@@ -175,7 +226,11 @@ Validation validateDaily(const std::vector<DailyRecord>& days, const Checks& che
                                " board; its day of the week has " + std::to_string(plan[i].shape.size) + " x " +
                                std::to_string(plan[i].shape.size));
     }
-    checkBoards(days, "day", checks, v, [](const DailyRecord&, const std::string&, std::vector<std::string>&) {});
+    checkBoards(days, "day", checks, v, [&](int i) {
+        const int date = days[static_cast<std::size_t>(i)].ID;
+        if (date < kFirstDay || date > kLastDay) return Playability{};
+        return Playability{dayPlan(date).maxBranches, measured(i, checks.lookAheadEvery)};
+    });
     return v;
 }
 

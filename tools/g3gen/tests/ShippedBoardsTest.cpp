@@ -9,7 +9,7 @@
 #include "Campaign.h"
 #include "Daily.h"
 #include "MapText.h"
-#include "SatCount.h"
+#include "OneHotProof.h"
 #include "Search.h"
 #include "ShippedAssets.h"
 
@@ -21,6 +21,7 @@ namespace {
 struct Named {
     std::string name;
     Board board;
+    std::vector<int> colours;  // the shipped solution's colour per cell
 };
 
 template <class Record>
@@ -29,33 +30,54 @@ void addBoards(const std::vector<Record>& records, const char* kind, std::map<in
         std::string error;
         const auto pairs = parseMaps(r.Maps, error);
         const auto sol = pairs ? linesFromPairs(r.Row, r.Target, *pairs, error) : std::nullopt;
-        ASSERT_TRUE(sol) << kind << " " << r.ID << ": " << error;
-        bySize[r.Row].push_back({std::string(kind) + " " + std::to_string(r.ID), sol->board()});
+        if (sol) bySize[r.Row].push_back({std::string(kind) + " " + std::to_string(r.ID), sol->board(), sol->colours()});
+        else ADD_FAILURE() << kind << " " << r.ID << ": " << error;
     }
 }
 
-}  // namespace
-
-// The generator and validate prove each board with the solver (search, then
-// SAT when the search runs long); here every twentieth board of each size is
-// proven again by the SAT encoding alone and by the search alone.
-TEST(ShippedBoards, ASampleOfEverySizeIsUniqueByEachMethodAlone) {
+// The shipped boards of one size, checkpoints and days.
+std::vector<Named> boardsOfSize(int size) {
     std::map<int, std::vector<Named>> bySize;
     addBoards(readCheckpoints(readAsset("G00301.json")), "checkpoint", bySize);
     addBoards(readDaily(readAsset("Daily.json")), "day", bySize);
-    ASSERT_EQ(bySize.size(), 11u);  // 5 x 5 to 15 x 15
-    for (const auto& [size, boards] : bySize) {
-        int proven = 0;
-        for (std::size_t i = 0; i < boards.size(); i += 20, ++proven) {
-            const Named& b = boards[i];
-            Search search(b.board);
-            EXPECT_EQ(search.count(2), 1) << b.name;
-            SatCount sat(search.graph());
-            EXPECT_EQ(sat.count(2), 1) << b.name;
-        }
-        EXPECT_GE(proven * 20, static_cast<int>(boards.size())) << size << " x " << size;
-    }
+    return bySize[size];
 }
+
+// validate (and the generator) prove each board with the solver: forced
+// moves and a short search, then the SAT encoding. Here every twentieth
+// board of each size, 5 % at least, is proven again by the search alone,
+// which needs no SAT, and by the tests' own encoding, which shares no code
+// with the solver.
+class SampleOfSize : public ::testing::TestWithParam<int> {};
+
+TEST_P(SampleOfSize, IsUniqueByASecondEncoding) {
+    const std::vector<Named> boards = boardsOfSize(GetParam());
+    ASSERT_FALSE(boards.empty());
+    int proven = 0;
+    for (std::size_t i = 0; i < boards.size(); i += 20, ++proven) {
+        std::vector<std::vector<int>> found;
+        EXPECT_EQ(test::countByOneHotSat(boards[i].board, 2, &found), 1) << boards[i].name;
+        if (found.size() == 1) {
+            EXPECT_EQ(found[0], boards[i].colours) << boards[i].name << ": not the shipped solution";
+        }
+    }
+    EXPECT_GE(proven * 20, static_cast<int>(boards.size()));
+}
+
+TEST_P(SampleOfSize, IsUniqueBySearchAlone) {
+    const std::vector<Named> boards = boardsOfSize(GetParam());
+    ASSERT_FALSE(boards.empty());
+    int proven = 0;
+    for (std::size_t i = 0; i < boards.size(); i += 20, ++proven) EXPECT_EQ(Search(boards[i].board).count(2), 1) << boards[i].name;
+    EXPECT_GE(proven * 20, static_cast<int>(boards.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedBoards, SampleOfSize, ::testing::Range(5, 16),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "x" + std::to_string(info.param);
+                         });
+
+}  // namespace
 
 // The tables are the generator's output: the first generated chapter and
 // the first week of the daily puzzle come out again as shipped.

@@ -5,7 +5,10 @@
 #include "BoardText.h"
 #include "Campaign.h"
 #include "Generator.h"
+#include "OneHotProof.h"
 #include "Rng.h"
+#include "SatCount.h"
+#include "Search.h"
 #include "Solver.h"
 
 using namespace g3gen;
@@ -51,6 +54,16 @@ private:
     std::vector<char> used_;
     int limit_ = 2, found_ = 0;
 };
+
+// The solver, each of its two methods alone, and the tests' own encoding
+// that re-proves the shipped boards.
+int countEach(const Board& b, int limit, int expected, const std::string& what) {
+    Search search(b);
+    EXPECT_EQ(search.count(limit), expected) << what << ": search";
+    EXPECT_EQ(SatCount(search.graph()).count(limit), expected) << what << ": SAT";
+    EXPECT_EQ(test::countByOneHotSat(b, limit), expected) << what << ": one-hot SAT";
+    return Solver(b).count(limit);
+}
 
 Board randomBoard(int size, int colours, Rng& rng) {
     std::vector<int> cells(static_cast<std::size_t>(size * size));
@@ -111,8 +124,7 @@ TEST(Solver, AgreesWithPlainEnumerationOnRandomSmallBoards) {
         const int size = rng.range(3, 4);
         const Board b = randomBoard(size, rng.range(1, size == 3 ? 3 : 4), rng);
         const int expected = BruteForce(b).count(3);
-        Solver solver(b);
-        ASSERT_EQ(solver.count(3), expected) << "board " << i;
+        ASSERT_EQ(countEach(b, 3, expected, "board " + std::to_string(i)), expected) << "board " << i;
         ++seen[std::min(expected, 2)];
     }
     // The sample must reach all three verdicts to mean anything.
@@ -136,8 +148,8 @@ TEST(Solver, AgreesWithPlainEnumerationNearUniqueBoards) {
         const bool taken = std::any_of(b.ends.begin(), b.ends.end(), [&](const auto& e) { return e[0] == moved || e[1] == moved; });
         if (moved < 0 || taken) continue;
         end = moved;
-        Solver solver(b);
-        EXPECT_EQ(solver.count(3), BruteForce(b).count(3)) << "board " << i;
+        const int expected = BruteForce(b).count(3);
+        EXPECT_EQ(countEach(b, 3, expected, "board " + std::to_string(i)), expected) << "board " << i;
     }
 }
 
@@ -195,6 +207,7 @@ TEST(Solver, CountsRoutesNotCellSetsAndTakesSelfTouchingLines) {
         ASSERT_TRUE(board) << error;
         Solver solver(*board);
         ASSERT_EQ(solver.count(3), c.expected) << c.why;
+        EXPECT_EQ(Search(*board).count(3), c.expected) << c.why << ": search alone";
         if (board->size <= 4) {
             EXPECT_EQ(BruteForce(*board).count(3), c.expected) << c.why;
         }

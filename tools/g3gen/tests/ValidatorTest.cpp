@@ -19,6 +19,14 @@ struct Shipped {
     std::vector<DailyRecord> daily = readDaily(readAsset("Daily.json"));
 
     CheckpointRecord& checkpoint(int id) { return checkpoints[static_cast<std::size_t>(id - 30001)]; }
+    // Checkpoint `to` gets the board of checkpoint `from`.
+    void copyBoard(int from, int to) {
+        const CheckpointRecord source = checkpoint(from);
+        CheckpointRecord& r = checkpoint(to);
+        r.Row = r.Col = source.Row;
+        r.Target = source.Target;
+        r.Maps = source.Maps;
+    }
     DailyRecord& day(int date) {
         for (auto& d : daily)
             if (d.ID == date) return d;
@@ -31,6 +39,7 @@ struct Shipped {
 Checks structure() {
     Checks c;
     c.prove = false;
+    c.lookAheadEvery = 0;
     return c;
 }
 
@@ -145,4 +154,32 @@ TEST(ShippedTables, ABoardWithASecondSolutionIsRejected) {
     EXPECT_TRUE(mentions(validateTables(t.chapters, one), "checkpoint 30002: more than one solution"));
     DailyRecord day{20270104, 5, 5, 2, cp.Maps};
     EXPECT_TRUE(mentions(validateDaily({day}), "day 20270104: more than one solution"));
+}
+
+// A generated chapter must keep to what its boards were chosen by: the
+// look-ahead limit, not dull, easier first. Only chapter 311 is measured.
+TEST(ShippedTables, AGeneratedBoardPastItsMeasuresIsRejected) {
+    const struct {
+        const char* rule;
+        std::function<void(Shipped&)> breakIt;
+        const char* fault;
+    } cases[] = {
+        {"easier first", [](Shipped& t) { std::swap(t.checkpoint(30301).Maps, t.checkpoint(30330).Maps); },
+         "checkpoint 30330: easier"},
+        // A 12 x 12 board of chapter 331 needs more trying than chapter 311's limit.
+        {"look-ahead limit", [](Shipped& t) { t.copyBoard(30990, 30330); },
+         "checkpoint 30330: needs more look-ahead than its limit of 1500"},
+        // The tutorial's board has a line over 40 % of its cells.
+        {"not dull", [](Shipped& t) { t.copyBoard(30001, 30301); }, "checkpoint 30301: dull"},
+    };
+    const Shipped shipped;
+    Checks measure = structure();
+    measure.lookAheadEvery = 1;
+    for (const auto& c : cases) {
+        Shipped t = shipped;
+        c.breakIt(t);
+        const std::vector<CheckpointRecord> chapter(t.checkpoints.begin() + 300, t.checkpoints.begin() + 330);
+        const Validation v = validateTables(t.chapters, chapter, measure);
+        EXPECT_TRUE(mentions(v, c.fault)) << c.rule << ": " << (v.faults.empty() ? "no fault" : v.faults.front());
+    }
 }
