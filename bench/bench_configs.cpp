@@ -1,4 +1,4 @@
-// Start-up cost of the configuration tables: reading and indexing the ten
+// Start-up cost of the configuration tables: reading and indexing the nine
 // tables the boot reads (the largest is the 1,500 game-3 boards), as the boot
 // does once; and each shipped table read by the quick scanner (with the full
 // parser for what it leaves) against the full JSON parser alone.
@@ -15,7 +15,7 @@ void BM_LoadConfig(benchmark::State& state) {
     engine::Resources::setRoot(TD_ASSET_DIR);
     for (auto _ : state) {
         td::Configs::LoadConfig();
-        benchmark::DoNotOptimize(td::Configs::TG00301.size());
+        benchmark::DoNotOptimize(td::Configs::TG003.size());
     }
 }
 BENCHMARK(BM_LoadConfig)->Unit(benchmark::kMillisecond);

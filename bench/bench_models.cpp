@@ -118,7 +118,7 @@ BENCHMARK(BM_Game2ShotWithMerges);
 void BM_Game3DragStep(benchmark::State& state) {
     World world(false);
     const TG00301* largest = nullptr;
-    for (const TG00301& b : Configs::TG00301)
+    for (const TG00301& b : Configs::Checkpoints())
         if (!largest || b.Row > largest->Row) largest = &b;
     if (!largest) {
         state.SkipWithError("no game-3 boards");

@@ -21,7 +21,6 @@ void Configs::LoadConfig() {
     LoadSound();
     LoadLanguage();
     LoadG003();
-    LoadG00301();
 }
 
 void Configs::LoadPlayers() { load(TPlayers, "Config/Player"); }
@@ -35,6 +34,11 @@ void Configs::LoadLanguage() { load(TLanguages, "Config/Language"); }
 void Configs::LoadG003() { load(TG003, "Config/G003"); }
 void Configs::LoadG00301() { load(TG00301, "Config/G00301"); }
 void Configs::LoadDaily() { load(TDailys, "Config/Daily"); }
+
+const ConfigTable<TG00301>& Configs::Checkpoints() {
+    if (TG00301.empty()) LoadG00301();
+    return TG00301;
+}
 
 void Configs::ResetForTests() {
     TPlayers.clear();

@@ -35,10 +35,10 @@ public:
     static inline ConfigTable<td::TSound> TSounds;
     static inline ConfigTable<td::TLanguage> TLanguages;
     static inline ConfigTable<td::TG003> TG003;
-    static inline ConfigTable<td::TG00301> TG00301;
+    static inline ConfigTable<td::TG00301> TG00301;  // read on first use: see Checkpoints()
     static inline ConfigTable<td::TDaily> TDailys;  // the daily puzzle, keyed by date (yyyymmdd)
 
-    static void LoadConfig();  // the ten tables the boot needs, in the order below
+    static void LoadConfig();  // the nine tables the boot needs, in the order below
 
     static void LoadPlayers();
     static void LoadLifes();
@@ -53,6 +53,9 @@ public:
     // The daily puzzle (1,461 boards, 954 KB) is read when it is first
     // wanted, not by LoadConfig: most starts never show it.
     static void LoadDaily();
+    // The game-3 checkpoint table (1,500 boards, 1.5 MB of text), read by
+    // LoadG00301 when it is first wanted: the boot needs only the chapters.
+    static const ConfigTable<td::TG00301>& Checkpoints();
 
     // The records of the JSON array text `json` read from `resource`.
     template <class T>

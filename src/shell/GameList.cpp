@@ -281,9 +281,12 @@ void GameList::RefreshMaxScore(const std::vector<std::string>& array) {
     if (array.size() < 3) return;
     setText(m_txt_maxScore01, readable(array[0]));
     setText(m_txt_maxScore02, readable(array[1]));
-    const TG00301* row = Configs::TG00301.find(array[2]);
-    // The level of the highest board won, out of every board there is.
-    setText(m_txt_maxScore03, std::to_string(row ? row->Level : 0) + "/" + std::to_string(Configs::TG00301.size()));
+    // The level of the highest board won, out of every board the chapters
+    // hold. With none won (record 0) the checkpoint table stays unread.
+    const TG00301* row = array[2] == "0" ? nullptr : Configs::Checkpoints().find(array[2]);
+    int boards = 0;
+    for (const TG003& chapter : Configs::TG003) boards += chapter.Count;
+    setText(m_txt_maxScore03, std::to_string(row ? row->Level : 0) + "/" + std::to_string(boards));
 }
 
 void GameList::PlayRecordAni() {

@@ -73,7 +73,7 @@ void requireLegalLines(td::M00301& m) {
 // (most of them break the rules), or any text at all.
 std::string savedBoardText(int checkpoint, FuzzedDataProvider& in) {
     if (in.ConsumeBool()) return in.ConsumeRandomLengthString(600);
-    const td::TG00301* board = td::Configs::TG00301.find(checkpoint);
+    const td::TG00301* board = td::Configs::Checkpoints().find(checkpoint);
     const int cells = board ? board->Row * board->Col : 25;
     auto letters = [&] {
         std::string out;

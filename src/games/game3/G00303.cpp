@@ -58,7 +58,7 @@ void G00303::Load(int score, int next, int lv, int award, int exp) {
     m_award = award;
     m_exp = exp;
     if (auto* t = m_txt_coin.get<engine::Text>()) t->setText("+ " + std::to_string(award));
-    const TG00301* config = Configs::TG00301.find(score);
+    const TG00301* config = Configs::Checkpoints().find(score);
     if (auto* t = m_txt_level.get<engine::Text>()) t->setText(std::to_string(config ? config->Level : 0));
 }
 
@@ -89,7 +89,7 @@ void G00303::LoadDaily(int id, int paid) {
 }
 
 bool G00303::IsLastBoard() const {
-    const TG00301* next = Configs::TG00301.find(m_next);
+    const TG00301* next = Configs::Checkpoints().find(m_next);
     return !next || next->ID == m_level;
 }
 
@@ -119,7 +119,7 @@ void G00303::OnClickNext() {
         GM::GetInstance().SetSavedGameID(gameID);
         if (M00301* model = M00301::GetInstance()) {
             model->DestroyMap();
-            const TG00301* next = Configs::TG00301.find(m_next);
+            const TG00301* next = Configs::Checkpoints().find(m_next);
             model->StartNewGame(next ? next->ID : m_next);
         }
     }

@@ -29,7 +29,7 @@ void M003::Start() {
 
 void M003::LoadConfig() {
     m_config_G003 = Configs::TG003;
-    m_config_G00301 = Configs::TG00301;
+    m_config_G00301 = Configs::Checkpoints();
     chapterKeys_.clear();
 }
 

@@ -41,7 +41,7 @@ M00301::~M00301() {
 M00301* M00301::GetInstance() { return g_instance; }
 
 std::optional<TG00301> M00301::BoardRecord(int id) {
-    if (const TG00301* checkpoint = Configs::TG00301.find(id)) return *checkpoint;
+    if (const TG00301* checkpoint = Configs::Checkpoints().find(id)) return *checkpoint;
     if (const TDaily* day = DailyBoards::FindById(id)) return DailyBoards::AsCheckpoint(*day);
     return std::nullopt;
 }
@@ -94,7 +94,7 @@ void M00301::SaveScore() {
     GM& gm = GM::GetInstance();
     gm.SaveScoreRecord(3, m_topCheckPoint);
     gm.SaveG003ScoreRecord(m_map_config.G003, m_topCheckPoint);
-    const TG00301* next = Configs::TG00301.find(m_map_config.Next);
+    const TG00301* next = Configs::Checkpoints().find(m_map_config.Next);
     if (next && next->G003 != m_map_config.G003) gm.SaveG003ScoreRecord(next->G003, 0);
 }
 

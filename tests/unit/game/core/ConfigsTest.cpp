@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -242,11 +243,20 @@ TEST_F(ShippedTables, ChineseAndJapaneseTextsMarkTheirPhrases) {
 }
 
 TEST_F(ShippedTables, FirstGame3CheckpointExists) {
-    const TG00301* first = Configs::TG00301.find(30001);
+    const TG00301* first = Configs::Checkpoints().find(30001);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(Configs::TG003.contains(first->G003));
     EXPECT_EQ(first->Row, 5);
     EXPECT_EQ(first->Col, 5);
+}
+
+// The game list counts game 3's boards by the chapters' Count, so that a
+// start need not read the checkpoint table: each Count is its chapter's boards.
+TEST_F(ShippedTables, EachChapterCountsTheCheckpointsItHolds) {
+    std::map<int, int> boards;
+    for (const TG00301& b : Configs::Checkpoints()) ++boards[b.G003];
+    for (const TG003& chapter : Configs::TG003) EXPECT_EQ(chapter.Count, boards[chapter.ID]) << chapter.ID;
+    EXPECT_EQ(boards.size(), Configs::TG003.size()) << "a board outside every chapter";
 }
 
 // One board per calendar day, keyed by its date as yyyymmdd, sized by the

@@ -169,7 +169,7 @@ TEST_F(G003Test, TheChapterListReusesItsItemsForTheRowsInSight) {
         c.ID = 301 + i;
         chapters.push_back(c);
         for (int k = 0; k < 3; ++k) {
-            TG00301 b = *Configs::TG00301.find(30001 + k);
+            TG00301 b = *Configs::Checkpoints().find(30001 + k);
             b.ID = 30001 + 3 * i + k;
             b.Next = b.ID + 1;
             b.G003 = c.ID;
@@ -239,11 +239,11 @@ TEST_F(G00303Test, AFirstWinPaysOnceAndNextStartsTheFollowingCheckpoint) {
     G00303* d = win(30003);
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(find("panel_award") != nullptr);
-    EXPECT_EQ(textOf("m_txt_coin"), "+ " + std::to_string(Configs::TG00301.find(30003)->Award));
+    EXPECT_EQ(textOf("m_txt_coin"), "+ " + std::to_string(Configs::Checkpoints().find(30003)->Award));
     GM& gm = GM::GetInstance();
     const int paid = gm.Diamond();
-    EXPECT_EQ(paid, Configs::TG00301.find(30003)->Award);
-    EXPECT_EQ(gm.Exp(), Configs::TG00301.find(30003)->Target * 10);
+    EXPECT_EQ(paid, Configs::Checkpoints().find(30003)->Award);
+    EXPECT_EQ(gm.Exp(), Configs::Checkpoints().find(30003)->Target * 10);
     EXPECT_EQ(gm.GetScoreRecord(3), 30003);
     EXPECT_EQ(gm.GetG003ScoreRecord(301), 30003);
     EXPECT_EQ(gm.GetSavedGameID(), 3) << "the won board is the run to resume, with its dialog";
@@ -276,7 +276,7 @@ TEST_F(G00303Test, ACheckpointWonBeforePaysNothingAndItsVideoOnlyGoesOn) {
 TEST_F(G00303Test, TheVideoDoublesAFirstAward) {
     G00303* d = win(30002);
     ASSERT_NE(d, nullptr);
-    const int award = Configs::TG00301.find(30002)->Award;
+    const int award = Configs::Checkpoints().find(30002)->Award;
     tap("btn_again");
     frames(2);
     EXPECT_EQ(GM::GetInstance().Diamond(), 2 * award);
@@ -287,7 +287,7 @@ TEST_F(G00303Test, TheVideoDoublesAFirstAward) {
 // board again. It tells the player every board is finished and offers home.
 TEST_F(G00303Test, NextOnTheLastBoardRestartedItRegression) {
     int last = 0;
-    for (const TG00301& b : Configs::TG00301) last = b.ID;
+    for (const TG00301& b : Configs::Checkpoints()) last = b.ID;
     std::vector<std::string> pages;
     GlobalEventHandle::OnClickPageButtonHandle.add([&](const std::string& name, int v) { pages.push_back(name + ":" + std::to_string(v)); });
     open(last);

@@ -35,7 +35,7 @@ protected:
     // Adds boards of chapter 301 to the shipped table (same IDs replace shipped ones).
     static void boards(const std::vector<TG00301>& extra) {
         std::vector<TG00301> rows;
-        for (const TG00301& b : Configs::TG00301)
+        for (const TG00301& b : Configs::Checkpoints())
             if (std::none_of(extra.begin(), extra.end(), [&](const TG00301& e) { return e.ID == b.ID; })) rows.push_back(b);
         rows.insert(rows.end(), extra.begin(), extra.end());
         Configs::Fill(Configs::TG00301, rows);

@@ -358,7 +358,7 @@ TEST_F(M00301Test, HintChargesForNothingRegression) {
     m.GetPrompted();
     EXPECT_TRUE(m.CheckIsConnected(*m.GetNode(12)));
     EXPECT_EQ(view.victories, 1);
-    const int award = Configs::TG00301.find(30002)->Award;
+    const int award = Configs::Checkpoints().find(30002)->Award;
     EXPECT_EQ(GM::GetInstance().diamond, 50 + award) << "the hint's price, and the award of the win it made";
 
     clearLog();

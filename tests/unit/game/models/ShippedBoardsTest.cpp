@@ -36,8 +36,8 @@ protected:
 };
 
 TEST_F(ShippedBoardsTest, EveryBoardIsWonByOneHintPerColour) {
-    ASSERT_FALSE(Configs::TG00301.empty());
-    for (const TG00301& board : Configs::TG00301) {
+    ASSERT_FALSE(Configs::Checkpoints().empty());
+    for (const TG00301& board : Configs::Checkpoints()) {
         m.StartNewGame(board.ID);
         m.StopNoviceGuide();
         GM::GetInstance().AddDiamond(M00301::TIPS_PRICE * board.Target, false);
@@ -74,10 +74,10 @@ TEST_F(ShippedBoardsTest, FirstCheckpointGuideFollowsItsBoard) {
 
 TEST_F(ShippedBoardsTest, WinningAChaptersLastCheckpointUnlocksTheNext) {
     const TG00301* last = nullptr;
-    for (const TG00301& b : Configs::TG00301)
+    for (const TG00301& b : Configs::Checkpoints())
         if (b.G003 == 301) last = &b;
     ASSERT_NE(last, nullptr);
-    const TG00301* next = Configs::TG00301.find(last->Next);
+    const TG00301* next = Configs::Checkpoints().find(last->Next);
     ASSERT_NE(next, nullptr);
     ASSERT_NE(next->G003, 301);
     EXPECT_EQ(GM::GetInstance().GetG003ScoreRecord(next->G003), -1);

@@ -126,7 +126,7 @@ public:
         for (std::size_t k = 0; k < kSnakePath.size(); ++k)
             cells[kSnakePath[k]] = {1, k + 1 == kSnakePath.size() ? 0 : static_cast<int>(k)};
         snake.Maps = MapText(cells);
-        std::vector<TG00301> rows(Configs::TG00301.begin(), Configs::TG00301.end());
+        std::vector<TG00301> rows(Configs::Checkpoints().begin(), Configs::Checkpoints().end());
         rows.push_back(snake);
         Configs::Fill(Configs::TG00301, rows);
         game3 = open(G00301::kPrefab).get<G00301>();

@@ -1,5 +1,6 @@
 // The game list: records, a saved game at start, starting a kept game again,
 // and the return button.
+#include "Configs/Configs.h"
 #include "GameManager/AchiveData.h"
 #include "GameManager/Constant.h"
 #include "engine/scene/Text.h"
@@ -28,6 +29,28 @@ protected:
     }
 };
 
+// Game 3's figure is the level of the best board won, out of every board the
+// chapters hold; a player who has won none starts without the checkpoint
+// table read (1.5 MB of text, read when game 3 first opens).
+TEST_F(GameListTest, FirstStartLeavesTheCheckpointTableUnread) {
+    openMain();
+    EXPECT_TRUE(Configs::TG00301.empty());
+    EXPECT_EQ(textOf(list().m_txt_maxScore03), "0/" + std::to_string(Configs::Checkpoints().size()));
+}
+
+TEST_F(GameListTest, Game3ShowsTheLevelOfTheBestBoardWon) {
+    struct Case {
+        int record;
+        std::string level;
+    };
+    openMain();
+    for (const Case& c : {Case{29999, "0"}, Case{30003, "3"}, Case{31500, "1500"}}) {
+        GM::GetInstance().SaveScoreRecord(3, c.record);
+        EXPECT_EQ(textOf(list().m_txt_maxScore03), c.level + "/" + std::to_string(Configs::Checkpoints().size()))
+            << c.record;
+    }
+}
+
 TEST_F(GameListTest, RecordsBelowTheMinimumShowTheMinimumAndScoresReadAsNumbers) {
     GM::GetInstance().SaveScoreRecord(1, 12345);
     openMain();
@@ -35,7 +58,7 @@ TEST_F(GameListTest, RecordsBelowTheMinimumShowTheMinimumAndScoresReadAsNumbers)
     EXPECT_EQ(textOf(list().m_maxNumber02), "64");
     EXPECT_EQ(list().m_record_number, 64);
     EXPECT_EQ(textOf(list().m_txt_maxScore01), "12,345");
-    EXPECT_EQ(textOf(list().m_txt_maxScore03), "0/" + std::to_string(Configs::TG00301.size()))
+    EXPECT_EQ(textOf(list().m_txt_maxScore03), "0/" + std::to_string(Configs::Checkpoints().size()))
         << "a best checkpoint missing from the table counts 0, out of every board";
 
     AchiveData::GetInstance().Add(Constant::CONSATNT_ACHIVE_TYPE_6, 128, false);
