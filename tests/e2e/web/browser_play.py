@@ -200,14 +200,18 @@ def reload_resumes(b, url, before):
         expect(after.get(key) == before.get(key), f"the reload lost {key}: {before.get(key)!r} -> {after.get(key)!r}")
 
 
+def page_message(b, what):
+    """The text of the page's own message (shown instead of the game), once it shows."""
+    b.wait_for("var m = document.getElementById('message'); return m && m.style.display === 'flex'", what)
+    return b.js("return document.getElementById('message-text').textContent")
+
+
 def second_tab_refused(b, url):
     first = b.driver.current_window_handle
     before = b.store()
     b.driver.switch_to.new_window("tab")
     b.driver.get(url)
-    b.wait_for("var m = document.getElementById('message'); return m && m.style.display === 'flex'",
-               "the second tab's message")
-    text = b.js("return document.getElementById('message-text').textContent")
+    text = page_message(b, "the second tab's message")
     expect("another tab" in text, f"the second tab says {text!r}")
     expect(not b.js("return !!Module.tdWeb.started"), "the second tab started the game")
     b.driver.close()
@@ -328,9 +332,7 @@ def too_old(url):
     with browser.Browser() as b:
         b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.DecompressionStream;"})
         b.driver.get(url)
-        b.wait_for("var m = document.getElementById('message'); return m && m.style.display === 'flex'",
-                   "the too-old message")
-        text = b.js("return document.getElementById('message-text').textContent")
+        text = page_message(b, "the too-old message")
         expect("too old" in text, f"a browser without DecompressionStream is told {text!r}")
         expect(not b.js("return !!(window.Module && Module.tdWeb)"), "the game's code loaded all the same")
 
