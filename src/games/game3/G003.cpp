@@ -154,7 +154,7 @@ void G003::BindRows() {
 }
 
 void G003::BindChapter(G00305& item, int row) {
-    const TG003& chapter = *(m_model->m_config_G003.begin() + row);
+    const TG003& chapter = *(m_model->m_config_G003->begin() + row);
     engine::Node& n = item.node();
     n.setName("chapter_" + std::to_string(chapter.ID));
     n.setPosition({0, -(static_cast<float>(row) + 0.5f) * M003::LV_CELL_HEIGHT - ChaptersTop()});
@@ -200,7 +200,7 @@ void G003::UpdateCheckPoint(int lv) {
                                 M003::CHECK_POINT_CELL_WIDTH,
                             -(static_cast<float>(M003::GetRow(idx)) + 0.5f) * M003::CHECK_POINT_CELL_HEIGHT - kListTop});
             n->setActive(true);
-            const TG00301* point = m_model->m_config_G00301.find(keys[i]);
+            const TG00301* point = m_model->m_config_G00301->find(keys[i]);
             button->activity = point && point->ID <= r + 1;
             button->solved = point && r > 0 && point->ID <= r;
             button->Init(idx + 1, idx, keys[i]);

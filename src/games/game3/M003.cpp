@@ -28,8 +28,8 @@ void M003::Start() {
 }
 
 void M003::LoadConfig() {
-    m_config_G003 = Configs::TG003;
-    m_config_G00301 = Configs::Checkpoints();
+    m_config_G003 = &Configs::TG003;
+    m_config_G00301 = &Configs::Checkpoints();
     chapterKeys_.clear();
 }
 
@@ -38,16 +38,16 @@ void M003::LoadScore() {
     GM& gm = GM::GetInstance();
     const int top = gm.GetScoreRecord(3);
     m_topCheckPoint = top == 0 ? kBeforeFirstCheckPoint : top;
-    for (const TG003& chapter : m_config_G003) m_lv_score[std::to_string(chapter.ID)] = gm.GetG003ScoreRecord(chapter.ID);
+    for (const TG003& chapter : *m_config_G003) m_lv_score[std::to_string(chapter.ID)] = gm.GetG003ScoreRecord(chapter.ID);
 }
 
 const std::vector<std::string>& M003::GetcheckPointByLv(int lv) const {
     auto found = chapterKeys_.find(lv);
     if (found != chapterKeys_.end()) return found->second;
     std::vector<std::string>& keys = chapterKeys_[lv];
-    const auto& all = m_config_G00301.keys();
+    const auto& all = m_config_G00301->keys();
     std::size_t i = 0;
-    for (const TG00301& point : m_config_G00301) {
+    for (const TG00301& point : *m_config_G00301) {
         if (point.G003 == lv) keys.push_back(all[i]);
         ++i;
     }
@@ -55,11 +55,11 @@ const std::vector<std::string>& M003::GetcheckPointByLv(int lv) const {
 }
 
 int M003::GetCheckPointCount(int lv) const {
-    if (lv == 0) return static_cast<int>(m_config_G00301.size());
+    if (lv == 0) return static_cast<int>(m_config_G00301->size());
     return static_cast<int>(GetcheckPointByLv(lv).size());
 }
 
-int M003::GetLvCount() const { return static_cast<int>(m_config_G003.size()); }
+int M003::GetLvCount() const { return static_cast<int>(m_config_G003->size()); }
 
 int M003::GetGameBoxHeight(int lv) const { return GetCheckPointCount(lv) / CHECK_POINT_ROW * CHECK_POINT_CELL_HEIGHT; }
 
@@ -71,7 +71,7 @@ int M003::GetGameBoxHeightEx(int lv) const {
 int M003::GetLvBoxHeight() const { return GetLvCount() * LV_CELL_HEIGHT; }
 
 void M003::StartNewGame(const std::string& idx) {
-    const TG00301* point = m_config_G00301.find(idx);
+    const TG00301* point = m_config_G00301->find(idx);
     if (!point) return;
     GlobalEventHandle::EmitClickPageButtonHandle("Game03", point->ID);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Configs/ConfigTable.h"
+#include "Configs/Configs.h"
 #include "Configs/TG003.h"
 #include "Configs/TG00301.h"
 #include "engine/core/Event.h"
@@ -55,8 +56,9 @@ public:
     int m_lv = 0;
     int m_checkPoint = 0;
     int m_topCheckPoint = 30000;
-    ConfigTable<TG003> m_config_G003;
-    ConfigTable<TG00301> m_config_G00301;
+    // The shared tables, read only (the checkpoint table is a megabyte and a half: not copied).
+    const ConfigTable<TG003>* m_config_G003 = &Configs::TG003;
+    const ConfigTable<TG00301>* m_config_G00301 = &Configs::TG00301;
     int m_gamebox_height = 113;
 
 private:
